@@ -1,0 +1,121 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/inventory/StoreCatalogue.h"
+
+namespace engine {
+
+// Persistent balances of currencies and goods, and which goods are equipped.
+//
+// Lives in the game's SQLite file next to the preferences, in its own tables
+// and on its own connection. Every change is one transaction, so a crash
+// leaves either the old or the new state. Call from the main thread only.
+//
+// Notifications are raised synchronously on the calling thread, after the
+// change has been committed and before the operation returns, so handlers see
+// the new balances and may call back into the inventory.
+class Inventory {
+public:
+    template <class... Args>
+    class Notification {
+    public:
+        using Handler = std::function<void(Args...)>;
+
+        // The token is for Unsubscribe.
+        int Subscribe(Handler handler) {
+            handlers_.emplace_back(++lastToken_, std::move(handler));
+            return lastToken_;
+        }
+        void Unsubscribe(int token) {
+            std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+        }
+
+    private:
+        friend class Inventory;
+
+        // A handler may subscribe or unsubscribe others while this runs: the
+        // ones subscribed meanwhile wait for the next round, the ones removed
+        // are not called any more.
+        void Raise(Args... args) const {
+            std::vector<int> tokens;
+            for (const auto& entry : handlers_) tokens.push_back(entry.first);
+            for (int token : tokens) {
+                auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                                       [token](const auto& entry) { return entry.first == token; });
+                if (it == handlers_.end()) continue;
+                Handler handler = it->second;  // it may unsubscribe itself
+                handler(args...);
+            }
+        }
+
+        std::vector<std::pair<int, Handler>> handlers_;
+        int lastToken_ = 0;
+    };
+
+    static Inventory& Instance();
+    // Forgets the catalogue, the balances held in memory, the subscribers and
+    // the test hook, and closes the file, as if the process had restarted.
+    static void ResetForTesting();
+
+    // Reads the catalogue and the stored balances. Only the first call in a
+    // process does anything: later ones are ignored and return false. A file
+    // that can't be used is reported with one line on `log` and the inventory
+    // then runs in memory (returning true) so the game keeps going. `log` must
+    // outlive the inventory: later write failures are reported there too.
+    bool Initialize(const StoreCatalogue& catalogue, const std::filesystem::path& sqliteFile,
+                    std::ostream& log);
+    bool IsInitialized() const;
+
+    // Pays the good's price from its currency and adds one unit, both or
+    // neither. False, with nothing changed, for an unknown item, a currency or
+    // pack, or a price the player can't afford.
+    bool Buy(const std::string& itemId);
+    // Adds to a currency or good (giving a pack credits its currency). Amount
+    // 0 changes nothing but still notifies. Negative amounts are ignored.
+    void Give(const std::string& itemId, int amount);
+    // Removes from a currency or good, never below 0. Negative amounts are ignored.
+    void Take(const std::string& itemId, int amount);
+    // 0 for an item never owned and for an unknown one.
+    int Balance(const std::string& itemId) const;
+    bool CanAfford(const std::string& itemId) const;
+
+    // Only an owned (balance > 0) equippable good can be equipped; what else
+    // gets unequipped follows its EquippingModel. Both raise their
+    // notification even when the good was already in that state.
+    void Equip(const std::string& itemId);
+    void UnEquip(const std::string& itemId);
+    bool IsEquipped(const std::string& itemId) const;
+
+    // Balance of the catalogue's first currency.
+    int CurrencyBalance() const;
+
+    Notification<> storeInitialized;
+    // (item id, new balance, amount added: the actual change, negative when taken)
+    Notification<const std::string&, int, int> currencyBalanceChanged;
+    Notification<const std::string&, int, int> goodBalanceChanged;
+    // An equip that unequips others raises goodUnequipped for each of them
+    // first, then goodEquipped.
+    Notification<const std::string&> goodEquipped;
+    Notification<const std::string&> goodUnequipped;
+
+    // Runs inside a transaction of several writes, between them (e.g. a buy's
+    // payment and its unit), so a test can kill the process there.
+    void SetMidTransactionHookForTesting(std::function<void()> hook);
+
+private:
+    Inventory();
+    ~Inventory();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

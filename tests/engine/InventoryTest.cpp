@@ -1,0 +1,441 @@
+#include "engine/inventory/Inventory.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::EquippingModel;
+using engine::Inventory;
+
+class TestCatalogue : public engine::StoreCatalogue {
+public:
+    int Version() const override { return 1; }
+    std::vector<engine::VirtualCurrency> currencies() const override {
+        return {{"Coins", "", "coin"}, {"Gems", "", "gem"}};
+    }
+    std::vector<engine::VirtualGood> goods() const override {
+        std::vector<engine::VirtualGood> goods = {
+            engine::SingleUseGood{"Apple", "", "apple", {"coin", 3}},
+            engine::SingleUseGood{"Ruby", "", "ruby", {"gem", 2}},
+            engine::EquippableGood{"Red Hat", "", "red_hat", {"coin", 0}, EquippingModel::Category},
+            engine::EquippableGood{"Blue Hat", "", "blue_hat", {"coin", 0}, EquippingModel::Category},
+            engine::EquippableGood{"Feather", "", "feather", {"coin", 0}, EquippingModel::Local},
+            engine::EquippableGood{"Boots", "", "boots", {"coin", 0}, EquippingModel::Category},
+            engine::EquippableGood{"Crown", "", "crown", {"coin", 0}, EquippingModel::Global},
+        };
+        if (withBrokenEntries) {
+            goods.push_back(engine::SingleUseGood{"Dup", "", "apple", {"coin", 1}});
+            goods.push_back(engine::SingleUseGood{"Ghost", "", "ghost", {"no_such_currency", 1}});
+            goods.push_back(engine::SingleUseGood{"Gift", "", "gift", {"coin", -4}});
+        }
+        return goods;
+    }
+    std::vector<engine::CurrencyPack> currencyPacks() const override {
+        return {{"Coin Bag", "", "coin_bag", "coin", 10}};
+    }
+    std::vector<engine::VirtualCategory> categories() const override {
+        return {{"Hats", {"red_hat", "blue_hat", "feather"}}, {"Feet", {"boots"}}};
+    }
+
+    bool withBrokenEntries = false;
+};
+
+// Everything the notifications said, in order, as readable lines.
+struct Recorder {
+    std::vector<std::string> lines;
+
+    void Attach(Inventory& inventory) {
+        inventory.storeInitialized.Subscribe([this] { lines.push_back("initialized"); });
+        inventory.currencyBalanceChanged.Subscribe([this](const std::string& id, int balance, int added) {
+            lines.push_back("currency " + id + " " + std::to_string(balance) + " " + std::to_string(added));
+        });
+        inventory.goodBalanceChanged.Subscribe([this](const std::string& id, int balance, int added) {
+            lines.push_back("good " + id + " " + std::to_string(balance) + " " + std::to_string(added));
+        });
+        inventory.goodEquipped.Subscribe([this](const std::string& id) { lines.push_back("equipped " + id); });
+        inventory.goodUnequipped.Subscribe([this](const std::string& id) { lines.push_back("unequipped " + id); });
+    }
+};
+
+class InventoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Inventory::ResetForTesting();
+        char pattern[] = "/tmp/inventory-test-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        file_ = dir_ / "save.db";
+    }
+    void TearDown() override {
+        Inventory::ResetForTesting();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // A fresh process's view of the same file.
+    Inventory& Reopen() {
+        Inventory::ResetForTesting();
+        Inventory& inventory = Inventory::Instance();
+        EXPECT_TRUE(inventory.Initialize(catalogue_, file_, log_));
+        return inventory;
+    }
+
+    // Reads a balance row straight from the file, as another connection would.
+    int StoredBalance(const std::string& id) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file_.c_str(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT balance FROM inventory_balance WHERE item_id = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        const int balance = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return balance;
+    }
+
+    TestCatalogue catalogue_;
+    std::filesystem::path dir_;
+    std::filesystem::path file_;
+    std::ostringstream log_;
+};
+
+TEST_F(InventoryTest, BuyPaysThePriceAndAddsOneUnit) {
+    Inventory& inventory = Reopen();
+    inventory.Give("coin", 7);
+    EXPECT_TRUE(inventory.CanAfford("apple"));
+    EXPECT_TRUE(inventory.Buy("apple"));
+    EXPECT_TRUE(inventory.Buy("apple"));
+    EXPECT_EQ(inventory.Balance("coin"), 1);
+    EXPECT_EQ(inventory.CurrencyBalance(), 1);
+    EXPECT_EQ(inventory.Balance("apple"), 2);
+    EXPECT_FALSE(inventory.CanAfford("apple"));
+
+    // A good priced in the second currency pays from that one.
+    inventory.Give("gem", 2);
+    EXPECT_TRUE(inventory.Buy("ruby"));
+    EXPECT_EQ(inventory.Balance("gem"), 0);
+    EXPECT_EQ(inventory.Balance("coin"), 1);
+}
+
+TEST_F(InventoryTest, RefusedBuyChangesNothing) {
+    Inventory& inventory = Reopen();
+    inventory.Give("coin", 2);
+    inventory.Give("gem", 5);
+    Recorder recorder;
+    recorder.Attach(inventory);
+    for (const char* id : {"apple", "ruby_missing", "coin", "coin_bag", ""}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(inventory.Buy(id));
+        EXPECT_EQ(inventory.Balance("coin"), 2);
+        EXPECT_EQ(inventory.Balance("gem"), 5);
+        EXPECT_EQ(inventory.Balance("apple"), 0);
+    }
+    EXPECT_FALSE(inventory.CanAfford("apple"));
+    EXPECT_TRUE(recorder.lines.empty());
+}
+
+TEST_F(InventoryTest, BrokenCatalogueEntriesAreSkipped) {
+    catalogue_.withBrokenEntries = true;
+    Inventory& inventory = Reopen();
+    const std::string logged = log_.str();
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 3) << logged;
+
+    inventory.Give("coin", 100);
+    EXPECT_TRUE(inventory.Buy("apple"));
+    EXPECT_EQ(inventory.Balance("coin"), 97);  // the first "apple" wins
+    for (const char* id : {"ghost", "gift"}) {
+        EXPECT_FALSE(inventory.Buy(id)) << id;
+        inventory.Give(id, 1);
+        EXPECT_EQ(inventory.Balance(id), 0) << id;
+    }
+    EXPECT_EQ(inventory.Balance("coin"), 97);
+}
+
+TEST_F(InventoryTest, GiveAndTakeAdjustBalances) {
+    struct Case {
+        const char* name;
+        int start;
+        bool give;
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {"give adds", 2, true, 5, 7},
+        {"take removes", 7, false, 3, 4},
+        {"take stops at zero", 2, false, 5, 0},
+        {"give saturates", INT_MAX - 1, true, 5, INT_MAX},
+        {"negative give ignored", 4, true, -3, 4},
+        {"negative take ignored", 4, false, -3, 4},
+        {"take INT_MAX", 4, false, INT_MAX, 0},
+    };
+    Inventory& inventory = Reopen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* id : {"coin", "apple"}) {
+            inventory.Take(id, inventory.Balance(id));
+            inventory.Give(id, c.start);
+            c.give ? inventory.Give(id, c.amount) : inventory.Take(id, c.amount);
+            EXPECT_EQ(inventory.Balance(id), c.expected) << id;
+        }
+    }
+
+    // Unknown items hold nothing and can't be made to.
+    inventory.Give("pebble", 3);
+    EXPECT_EQ(inventory.Balance("pebble"), 0);
+
+    // A pack credits its currency.
+    inventory.Take("coin", INT_MAX);
+    inventory.Give("coin_bag", 2);
+    EXPECT_EQ(inventory.Balance("coin"), 20);
+    EXPECT_EQ(inventory.Balance("coin_bag"), 0);
+}
+
+TEST_F(InventoryTest, NotificationsFollowEachCommittedChange) {
+    Inventory& inventory = Inventory::Instance();
+    Recorder recorder;
+    recorder.Attach(inventory);
+    ASSERT_TRUE(inventory.Initialize(catalogue_, file_, log_));
+
+    // Handlers run after the commit: the file already holds what they're told.
+    std::vector<int> seenInFile;
+    inventory.goodBalanceChanged.Subscribe(
+        [&](const std::string& id, int, int) { seenInFile.push_back(StoredBalance(id)); });
+
+    inventory.Give("coin", 10);
+    inventory.Buy("apple");
+    inventory.Give("apple", 0);
+    inventory.Take("apple", 5);
+    inventory.Give("coin_bag", 1);
+    inventory.Give("red_hat", 1);
+    inventory.Equip("red_hat");
+    inventory.UnEquip("red_hat");
+
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{
+                                  "initialized",
+                                  "currency coin 10 10",
+                                  "currency coin 7 -3",
+                                  "good apple 1 1",
+                                  "good apple 1 0",
+                                  "good apple 0 -1",
+                                  "currency coin 17 10",
+                                  "good red_hat 1 1",
+                                  "equipped red_hat",
+                                  "unequipped red_hat",
+                              }));
+    EXPECT_EQ(seenInFile, (std::vector<int>{1, 1, 0, 1}));
+}
+
+TEST_F(InventoryTest, SubscribersMayChangeTheListWhileNotified) {
+    Inventory& inventory = Reopen();
+    int laterCalls = 0;
+    int victimCalls = 0;
+    int victim = 0;
+    inventory.goodEquipped.Subscribe([&](const std::string&) {
+        inventory.goodEquipped.Unsubscribe(victim);
+        inventory.goodEquipped.Subscribe([&](const std::string&) { ++laterCalls; });
+    });
+    victim = inventory.goodEquipped.Subscribe([&](const std::string&) { ++victimCalls; });
+    inventory.Give("feather", 1);
+    inventory.Equip("feather");
+    EXPECT_EQ(victimCalls, 0);
+    EXPECT_EQ(laterCalls, 0);
+    inventory.Equip("feather");
+    EXPECT_EQ(laterCalls, 1);
+}
+
+TEST_F(InventoryTest, EquipFollowsTheEquippingModel) {
+    Inventory& inventory = Reopen();
+    for (const char* id : {"red_hat", "blue_hat", "feather", "boots", "crown"}) inventory.Give(id, 1);
+    Recorder recorder;
+    recorder.Attach(inventory);
+
+    inventory.Equip("red_hat");
+    inventory.Equip("feather");   // local: red hat stays
+    inventory.Equip("boots");     // other category: hats stay
+    inventory.Equip("blue_hat");  // same category: red hat and feather go
+    EXPECT_FALSE(inventory.IsEquipped("red_hat"));
+    EXPECT_FALSE(inventory.IsEquipped("feather"));
+    EXPECT_TRUE(inventory.IsEquipped("blue_hat"));
+    EXPECT_TRUE(inventory.IsEquipped("boots"));
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{
+                                  "equipped red_hat",
+                                  "equipped feather",
+                                  "equipped boots",
+                                  "unequipped feather",
+                                  "unequipped red_hat",
+                                  "equipped blue_hat",
+                              }));
+
+    inventory.Equip("crown");  // global: everything else goes
+    EXPECT_TRUE(inventory.IsEquipped("crown"));
+    EXPECT_FALSE(inventory.IsEquipped("blue_hat"));
+    EXPECT_FALSE(inventory.IsEquipped("boots"));
+
+    // Unequipping keeps the unit.
+    inventory.UnEquip("crown");
+    EXPECT_FALSE(inventory.IsEquipped("crown"));
+    EXPECT_EQ(inventory.Balance("crown"), 1);
+}
+
+TEST_F(InventoryTest, OnlyOwnedEquippableGoodsCanBeEquipped) {
+    Inventory& inventory = Reopen();
+    inventory.Give("apple", 1);
+    inventory.Give("coin", 1);
+    for (const char* id : {"red_hat", "apple", "coin", "pebble"}) {
+        inventory.Equip(id);
+        EXPECT_FALSE(inventory.IsEquipped(id)) << id;
+    }
+}
+
+TEST_F(InventoryTest, StateSurvivesAReopen) {
+    {
+        Inventory& inventory = Reopen();
+        inventory.Give("coin", 10);
+        inventory.Buy("apple");
+        inventory.Give("red_hat", 1);
+        inventory.Give("boots", 1);
+        inventory.Equip("red_hat");
+        inventory.Equip("boots");
+        inventory.UnEquip("boots");
+    }
+    Inventory& inventory = Reopen();
+    EXPECT_EQ(inventory.Balance("coin"), 7);
+    EXPECT_EQ(inventory.Balance("apple"), 1);
+    EXPECT_TRUE(inventory.IsEquipped("red_hat"));
+    EXPECT_FALSE(inventory.IsEquipped("boots"));
+    EXPECT_EQ(inventory.Balance("boots"), 1);
+}
+
+TEST_F(InventoryTest, InitializesOncePerProcess) {
+    Inventory& inventory = Reopen();
+    inventory.Give("coin", 4);
+    Recorder recorder;
+    recorder.Attach(inventory);
+    EXPECT_TRUE(inventory.IsInitialized());
+    EXPECT_FALSE(inventory.Initialize(catalogue_, dir_ / "other.db", log_));
+    EXPECT_TRUE(recorder.lines.empty());
+    EXPECT_EQ(inventory.Balance("coin"), 4);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "other.db"));
+}
+
+TEST_F(InventoryTest, DoesNothingBeforeInitialization) {
+    Inventory& inventory = Inventory::Instance();
+    EXPECT_FALSE(inventory.IsInitialized());
+    inventory.Give("coin", 5);
+    inventory.Equip("red_hat");
+    EXPECT_FALSE(inventory.Buy("apple"));
+    EXPECT_EQ(inventory.CurrencyBalance(), 0);
+    EXPECT_FALSE(inventory.IsEquipped("red_hat"));
+}
+
+TEST_F(InventoryTest, UnusableFileFallsBackToMemory) {
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+    };
+    const std::string garbage(4096, 'x');
+    std::ofstream(dir_ / "garbage.db") << garbage;
+    std::filesystem::create_directory(dir_ / "a_directory");
+    const Case cases[] = {
+        {"not a database", dir_ / "garbage.db"},
+        {"a directory", dir_ / "a_directory"},
+        {"missing folder", dir_ / "missing" / "save.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventory::ResetForTesting();
+        std::ostringstream log;
+        Inventory& inventory = Inventory::Instance();
+        EXPECT_TRUE(inventory.Initialize(catalogue_, c.file, log));
+        const std::string logged = log.str();
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+
+        inventory.Give("coin", 5);
+        EXPECT_TRUE(inventory.Buy("apple"));
+        EXPECT_EQ(inventory.Balance("coin"), 2);
+        EXPECT_EQ(inventory.Balance("apple"), 1);
+    }
+    // The player's file is left for the preferences store to deal with.
+    std::ifstream in(dir_ / "garbage.db");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+    Inventory::ResetForTesting();  // before the ostringstreams above are gone
+}
+
+TEST_F(InventoryTest, SharesTheFileWithAnotherConnection) {
+    // The preferences store keeps its own connection open on the same file.
+    sqlite3* prefs = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &prefs), SQLITE_OK);
+    sqlite3_busy_timeout(prefs, 2000);
+    ASSERT_EQ(sqlite3_exec(prefs, "PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT);"
+                                  "INSERT INTO preferences VALUES('volume', '7')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    Inventory& inventory = Reopen();
+    inventory.Give("coin", 5);
+    EXPECT_EQ(sqlite3_exec(prefs, "UPDATE preferences SET value = '8'", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(inventory.Buy("apple"));
+    sqlite3_close(prefs);
+
+    EXPECT_EQ(Reopen().Balance("apple"), 1);
+    sqlite3* db = nullptr;
+    sqlite3_open(file_.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'volume'", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "8");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// A buy in a child process that dies either inside the transaction or right
+// after it; the parent then reopens the file as the next run of the game would.
+TEST_F(InventoryTest, CrashDuringBuyKeepsOldOrNewBalancesNeverAMix) {
+    struct Case {
+        const char* name;
+        bool dieInside;
+        int expectedCoin;
+        int expectedApple;
+    };
+    const Case cases[] = {
+        {"killed between the writes", true, 10, 0},
+        {"exits right after the buy", false, 7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file_);
+        std::filesystem::remove(file_.string() + "-wal");
+        std::filesystem::remove(file_.string() + "-shm");
+        Reopen().Give("coin", 10);
+        Inventory::ResetForTesting();  // no connection may cross the fork
+
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            std::ostringstream log;
+            Inventory& inventory = Inventory::Instance();
+            inventory.Initialize(catalogue_, file_, log);
+            if (c.dieInside) inventory.SetMidTransactionHookForTesting([] { _exit(42); });
+            const bool bought = inventory.Buy("apple");
+            _exit(bought ? 43 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.dieInside ? 42 : 43);
+
+        Inventory& inventory = Reopen();
+        EXPECT_EQ(inventory.Balance("coin"), c.expectedCoin);
+        EXPECT_EQ(inventory.Balance("apple"), c.expectedApple);
+    }
+}
+
+}  // namespace
