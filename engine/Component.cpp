@@ -1,0 +1,83 @@
+#include "engine/Component.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+Component::~Component() { SceneManager::UnregisterComponent(*this); }
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::IsDestroyed() const { return destroyed_ || !owner_ || owner_->IsDestroyed(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !IsDestroyed() && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (on)
+        Lifecycle::EnableComponent(*this);
+    else
+        Lifecycle::DisableComponent(*this);
+}
+
+SequenceHandle Component::StartSequence(Sequence body) {
+    if (IsDestroyed() || !owner_->activeInHierarchy() || !body.Valid()) return {};
+    auto state = std::make_shared<SequenceState>();
+    state->body = std::move(body);
+    sequences_.push_back(state);
+    state->running = true;
+    ++sequenceDepth_;
+    state->body.Begin();
+    --sequenceDepth_;
+    state->running = false;
+    if (state->body.Done()) state->finished = true;
+    SweepSequences();
+    return SequenceHandle(state);
+}
+
+void Component::StopSequence(const SequenceHandle& handle) {
+    if (!handle) return;
+    handle.State()->stopped = true;
+    SweepSequences();
+}
+
+void Component::StopAllSequences() {
+    for (auto& s : sequences_) s->stopped = true;
+    SweepSequences();
+}
+
+void Component::StepSequences() {
+    // Sequences started during this pass wait for the next frame: their first run was at start.
+    const size_t count = sequences_.size();
+    for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        auto state = sequences_[i];
+        if (!state->Live()) continue;
+        state->running = true;
+        ++sequenceDepth_;
+        bool finished = state->body.Step();
+        --sequenceDepth_;
+        state->running = false;
+        if (finished) state->finished = true;
+    }
+    SweepSequences();
+}
+
+void Component::SweepSequences() {
+    // A sequence that is still on the call stack (it stopped itself, or started the one that
+    // stopped it) is freed on a later sweep, once it has returned.
+    if (sequenceDepth_ > 0) return;
+    std::erase_if(sequences_, [](const std::shared_ptr<SequenceState>& s) {
+        if (s->Live() || s->running) return false;
+        s->body.Reset();
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Lifecycle.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    for (auto& c : components_) c->owner_ = nullptr;
+}
+
+GameObject& GameObject::Create(const std::string& name) {
+    auto obj = std::make_shared<GameObject>(name);
+    GameObject& ref = *obj;
+    SceneManager::Adopt(std::move(obj), SceneManager::TargetScene());
+    if (SceneManager::InBatch()) SceneManager::AddToBatch(ref);
+    return ref;
+}
+
+GameObject& GameObject::Create(const std::string& name, GameObject& parent) {
+    GameObject& obj = Create(name);
+    obj.SetParent(&parent, false);
+    return obj;
+}
+
+namespace {
+void MarkDestroyed(GameObject& obj, bool& any) {
+    if (obj.IsDestroyed()) return;
+    any = true;
+    SceneRegistryAccess::MarkDestroyed(obj);
+    for (auto* child : obj.children()) MarkDestroyed(*child, any);
+}
+}  // namespace
+
+void GameObject::Destroy(GameObject& obj) {
+    bool any = false;
+    MarkDestroyed(obj, any);
+    if (any) SceneManager::QueueDestroy(obj);
+}
+
+void GameObject::Destroy(Component& component) {
+    if (component.IsDestroyed()) return;
+    SceneRegistryAccess::MarkDestroyed(component);
+    SceneManager::QueueDestroy(component);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+    c->owner_ = this;
+    components_.push_back(c);
+    SceneManager::RegisterComponent(*c);
+    if (!pendingAwake_ && activeInHierarchy_) {
+        c->awoken_ = true;
+        c->Awake();
+        Lifecycle::EnableComponent(*c);
+    }
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now)
+        Lifecycle::Activated(*this);
+    else
+        Lifecycle::Deactivated(*this);
+    auto children = children_;
+    for (auto* child : children) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_ || newParent == this) return;
+    Vec3 worldPos = transform_.position();
+    Quat worldRot = transform_.rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(this);
+        if (newParent->scene_ != scene_) SceneManager::Adopt(shared_from_this(), *newParent->scene_);
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(worldPos);
+        transform_.SetRotation(worldRot);
+    }
+    RefreshActiveInHierarchy();
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+    for (auto* child : children_)
+        if (child->name_ == name && !child->IsDestroyed()) return child;
+    return nullptr;
+}
+
+}  // namespace engine

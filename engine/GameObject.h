@@ -1,0 +1,112 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
+// its components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+struct Prefab;
+
+class GameObject : public Object, public std::enable_shared_from_this<GameObject> {
+public:
+    // Creates an object in the scene being built, or else the active scene.
+    static GameObject& Create(const std::string& name);
+    static GameObject& Create(const std::string& name, GameObject& parent);
+    // Marks the object and everything below it destroyed: references read empty at once,
+    // the hooks run and the memory goes at the end of the frame.
+    static void Destroy(GameObject& obj);
+    static void Destroy(Component& component);
+
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool on);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    GameObject* FindChild(const std::string& name) const;
+    Scene* scene() const { return scene_; }
+    Ref<GameObject> SelfRef() { return Ref<GameObject>(shared_from_this()); }
+    const Prefab* prefab() const { return prefab_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
+    // Depth first in child order, starting with this object.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class SceneManager;
+    friend class Scene;
+    friend class Lifecycle;
+    friend class Resources;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        for (auto* child : children_) child->CollectInChildren(out, includeInactive);
+    }
+    void Attach(std::shared_ptr<Component> c);
+    void RefreshActiveInHierarchy();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Scene* scene_ = nullptr;
+    const Prefab* prefab_ = nullptr;
+    bool pendingAwake_ = false;  // created in a batch that has not ended yet
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,387 @@
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/Lifecycle.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+namespace {
+
+struct SceneEntry {
+    int buildIndex;
+    std::string name;
+    SceneManager::Builder build;
+};
+
+struct PendingLoad {
+    int buildIndex;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;  // empty for an immediate load
+};
+
+struct Registry {
+    std::vector<SceneEntry> entries;
+    std::vector<std::unique_ptr<Scene>> loaded;
+    std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
+    std::unique_ptr<Scene> loose;  // objects made while no scene is loaded (tests, tools)
+    Scene* building = nullptr;
+    std::vector<Component*> components;  // every live component, creation order; null = gone
+    bool componentsHaveGaps = false;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<std::shared_ptr<GameObject>> pendingDestroy;
+    std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
+    int batchDepth = 0;
+    std::vector<Ref<GameObject>> batch;
+    std::vector<PendingLoad> loads;
+    int asyncLoadFrames = 3;
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+const SceneEntry* FindEntry(int buildIndex) {
+    for (auto& e : R().entries)
+        if (e.buildIndex == buildIndex) return &e;
+    return nullptr;
+}
+
+void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
+    out.push_back(&obj);
+    for (auto* child : obj.children()) CollectSubtree(*child, out);
+}
+
+std::shared_ptr<GameObject> TakeFromScene(GameObject* obj,
+                                          std::vector<std::shared_ptr<GameObject>>& objects) {
+    auto it = std::find_if(objects.begin(), objects.end(),
+                           [&](const std::shared_ptr<GameObject>& o) { return o.get() == obj; });
+    if (it == objects.end()) return nullptr;
+    auto owned = *it;
+    objects.erase(it);
+    return owned;
+}
+
+
+template <class Hook>
+void ForEachStartedComponent(Hook hook) {
+    auto& list = R().components;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->IsActiveAndEnabled() && !SceneManager::StartPending(*c)) hook(*c);
+    }
+}
+
+}  // namespace
+
+void SceneManager::DestroyAll(std::vector<std::shared_ptr<GameObject>>& objects) {
+    for (auto& o : objects) SceneRegistryAccess::MarkDestroyed(*o);
+    for (auto& o : objects)
+        if (!o->parent()) Lifecycle::Destroying(*o);
+    for (auto& o : objects) o->scene_ = nullptr;
+    objects.clear();
+}
+
+void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build) {
+    auto& entries = R().entries;
+    std::erase_if(entries, [&](const SceneEntry& e) { return e.buildIndex == buildIndex; });
+    entries.push_back({buildIndex, std::move(name), std::move(build)});
+}
+
+bool SceneManager::HasScene(int buildIndex) { return FindEntry(buildIndex) != nullptr; }
+
+void SceneManager::SetAsyncLoadFrames(int frames) { R().asyncLoadFrames = std::max(1, frames); }
+
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    R().loads.push_back({buildIndex, mode, nullptr});
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->buildIndex_ = buildIndex;
+    op->mode_ = mode;
+    R().loads.push_back({buildIndex, mode, op});
+    return op;
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(R().loaded.size()); }
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& loaded = R().loaded;
+    return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[index].get() : nullptr;
+}
+
+Scene* SceneManager::ActiveScene() { return R().loaded.empty() ? nullptr : R().loaded.front().get(); }
+
+Scene& SceneManager::TargetScene() {
+    auto& r = R();
+    if (r.building) return *r.building;
+    if (!r.loaded.empty()) return *r.loaded.front();
+    if (!r.loose) r.loose = std::make_unique<Scene>(-1, "Untitled");
+    return *r.loose;
+}
+
+void SceneManager::Adopt(std::shared_ptr<GameObject> obj, Scene& scene) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*obj, subtree);
+    for (GameObject* o : subtree) {
+        std::shared_ptr<GameObject> owned = o == obj.get() ? obj : nullptr;
+        if (o->scene_) {
+            auto taken = TakeFromScene(o, o->scene_->objects_);
+            if (taken) owned = taken;
+        }
+        if (!owned) continue;
+        o->scene_ = &scene;
+        scene.objects_.push_back(std::move(owned));
+    }
+}
+
+Scene* SceneManager::SetBuildTarget(Scene* scene) {
+    return std::exchange(R().building, scene);
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& obj) {
+    GameObject* root = &obj;
+    while (root->parent()) root = root->parent();
+    if (root->scene_ != R().persistent.get()) Adopt(root->shared_from_this(), *R().persistent);
+}
+
+void SceneManager::ForEachLoadedObject(const std::function<bool(GameObject&)>& visit) {
+    auto& r = R();
+    auto visitScene = [&](Scene* s) {
+        if (!s) return false;
+        for (size_t i = 0; i < s->objects_.size(); ++i) {
+            GameObject& o = *s->objects_[i];
+            if (!o.IsDestroyed() && visit(o)) return true;
+        }
+        return false;
+    };
+    for (auto& s : r.loaded)
+        if (visitScene(s.get())) return;
+    if (visitScene(r.loose.get())) return;
+    visitScene(r.persistent.get());
+}
+
+GameObject* SceneManager::FindWithTag(const std::string& tag) {
+    GameObject* found = nullptr;
+    ForEachLoadedObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.CompareTag(tag)) found = &o;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> found;
+    ForEachLoadedObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.CompareTag(tag)) found.push_back(&o);
+        return false;
+    });
+    return found;
+}
+
+GameObject* SceneManager::Find(const std::string& name) {
+    GameObject* found = nullptr;
+    ForEachLoadedObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.name() == name) found = &o;
+        return found != nullptr;
+    });
+    return found;
+}
+
+SceneManager::Batch::Batch() { ++R().batchDepth; }
+
+SceneManager::Batch::~Batch() {
+    auto& r = R();
+    if (--r.batchDepth > 0) return;
+    auto batch = std::move(r.batch);
+    r.batch.clear();
+    for (auto& o : batch)
+        if (o) o->pendingAwake_ = false;
+    for (auto& o : batch)
+        if (o && o->activeInHierarchy()) Lifecycle::Activated(*o);
+}
+
+bool SceneManager::InBatch() { return R().batchDepth > 0; }
+
+void SceneManager::AddToBatch(GameObject& obj) {
+    obj.pendingAwake_ = true;
+    R().batch.push_back(obj.SelfRef());
+}
+
+void SceneManager::RegisterComponent(Component& c) {
+    auto& list = R().components;
+    c.registryIndex_ = list.size();
+    list.push_back(&c);
+}
+
+void SceneManager::UnregisterComponent(Component& c) {
+    auto& r = R();
+    if (c.registryIndex_ < r.components.size() && r.components[c.registryIndex_] == &c) {
+        r.components[c.registryIndex_] = nullptr;
+        r.componentsHaveGaps = true;
+    }
+}
+
+bool SceneManager::StartPending(const Component& c) { return c.startPending_; }
+
+void SceneManager::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    R().pendingStart.push_back(c.SelfRef<Component>());
+}
+
+void SceneManager::QueueDestroy(GameObject& obj) {
+    R().pendingDestroy.push_back(obj.shared_from_this());
+}
+
+void SceneManager::QueueDestroy(Component& c) {
+    R().pendingDestroyComponents.push_back(c.shared_from_this());
+}
+
+void SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
+    auto& r = R();
+    const SceneEntry* entry = FindEntry(buildIndex);
+    if (!entry) {
+        std::fprintf(stderr, "scene %d is not in the build; load ignored\n", buildIndex);
+        return;
+    }
+    if (mode == LoadSceneMode::Single) {
+        auto old = std::move(r.loaded);
+        r.loaded.clear();
+        for (auto& s : old) DestroyAll(s->objects_);
+        if (r.loose) DestroyAll(r.loose->objects_);
+    }
+    r.loaded.push_back(std::make_unique<Scene>(entry->buildIndex, entry->name));
+    Scene* scene = r.loaded.back().get();
+    auto build = entry->build;  // the builder may register scenes itself
+    {
+        Batch batch;
+        r.building = scene;
+        build(*scene);
+        r.building = nullptr;
+    }
+}
+
+void SceneManager::ProcessSceneLoads() {
+    auto& r = R();
+    for (size_t i = 0; i < r.loads.size();) {
+        PendingLoad load = r.loads[i];
+        if (load.op) {
+            auto& op = *load.op;
+            op.framesLoading_ = std::min(op.framesLoading_ + 1, r.asyncLoadFrames);
+            op.progress_ = op.framesLoading_ >= r.asyncLoadFrames
+                               ? 0.9f
+                               : 0.9f * static_cast<float>(op.framesLoading_) /
+                                     static_cast<float>(r.asyncLoadFrames);
+            if (op.progress_ != 0.9f || !op.allowSceneActivation) {
+                ++i;
+                continue;
+            }
+        }
+        r.loads.erase(r.loads.begin() + static_cast<long>(i));
+        Activate(load.buildIndex, load.mode);
+        if (load.op) {
+            load.op->progress_ = 1.0f;
+            load.op->done_ = true;
+        }
+    }
+}
+
+void SceneManager::RunStarts() {
+    auto& r = R();
+    while (!r.pendingStart.empty()) {
+        auto pending = std::move(r.pendingStart);
+        r.pendingStart.clear();
+        for (auto& ref : pending) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (!c->startPending_ || !c->IsActiveAndEnabled()) continue;
+            c->startPending_ = false;
+            c->Start();
+        }
+    }
+}
+
+void SceneManager::RunFixedUpdate() {
+    ForEachStartedComponent([](Component& c) { c.FixedUpdate(); });
+}
+
+void SceneManager::RunUpdate() {
+    ForEachStartedComponent([](Component& c) { c.Update(); });
+}
+
+void SceneManager::RunLateUpdate() {
+    ForEachStartedComponent([](Component& c) { c.LateUpdate(); });
+}
+
+void SceneManager::RunSequences() {
+    auto& list = R().components;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->HasSequences() && !c->IsDestroyed() && c->gameObject().activeInHierarchy())
+            c->StepSequences();
+    }
+}
+
+void SceneManager::BroadcastApplicationPause(bool paused) {
+    auto& list = R().components;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = list[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void SceneManager::FlushDestroyed() {
+    auto& r = R();
+    while (!r.pendingDestroy.empty() || !r.pendingDestroyComponents.empty()) {
+        auto components = std::move(r.pendingDestroyComponents);
+        r.pendingDestroyComponents.clear();
+        for (auto& c : components) {
+            Lifecycle::Destroying(*c);
+            if (GameObject* owner = c->owner_) std::erase(owner->components_, c);
+        }
+        auto objects = std::move(r.pendingDestroy);
+        r.pendingDestroy.clear();
+        for (auto& root : objects) {
+            Lifecycle::Destroying(*root);
+            if (GameObject* p = root->parent_) std::erase(p->children_, root.get());
+            root->parent_ = nullptr;
+            std::vector<GameObject*> subtree;
+            CollectSubtree(*root, subtree);
+            for (GameObject* o : subtree)
+                if (o->scene_) TakeFromScene(o, o->scene_->objects_);
+        }
+    }
+    if (r.componentsHaveGaps) {
+        std::erase(r.components, nullptr);
+        for (size_t i = 0; i < r.components.size(); ++i) r.components[i]->registryIndex_ = i;
+        r.componentsHaveGaps = false;
+    }
+}
+
+void SceneManager::Shutdown() {
+    auto& r = R();
+    auto loaded = std::move(r.loaded);
+    r.loaded.clear();
+    for (auto& s : loaded) DestroyAll(s->objects_);
+    if (r.loose) DestroyAll(r.loose->objects_);
+    DestroyAll(r.persistent->objects_);
+    r.pendingStart.clear();
+    r.loads.clear();
+    r.batch.clear();
+    r.batchDepth = 0;
+    r.building = nullptr;
+    FlushDestroyed();
+    Resources::Clear();
+    r.entries.clear();
+    r.asyncLoadFrames = 3;
+}
+
+}  // namespace engine

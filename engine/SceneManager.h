@@ -1,0 +1,114 @@
+#pragma once
+// The scene registry: the scenes a build knows by index, the loaded scenes and their objects,
+// and the per-frame passes over their components. Together with the frame clock it is the
+// engine's only global state.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+// A scene loading in the background. Its progress climbs to 0.9 while loading and holds
+// there until activation is allowed; activation replaces or adds the scene at the start of
+// the next frame, after which progress is 1 and isDone is true.
+class AsyncOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool allowSceneActivation = true;
+
+private:
+    friend class SceneManager;
+    int buildIndex_ = 0;
+    LoadSceneMode mode_ = LoadSceneMode::Single;
+    int framesLoading_ = 0;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void RegisterScene(int buildIndex, std::string name, Builder build);
+    static bool HasScene(int buildIndex);
+    // Frames an asynchronous load takes to reach 0.9 (a setting, so loads are deterministic).
+    static void SetAsyncLoadFrames(int frames);
+
+    // Takes effect at the start of the next frame.
+    static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+
+    static int sceneCount();  // loaded scenes, not counting the persistent one
+    static Scene* GetSceneAt(int index);
+    static Scene* ActiveScene();
+    // The object (a root) survives scene loads from now on.
+    static void DontDestroyOnLoad(GameObject& obj);
+
+    template <class T>
+    static T* FindObjectOfType() {
+        T* found = nullptr;
+        ForEachLoadedObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return false;
+            found = o.GetComponent<T>();
+            return found != nullptr && found->enabled();
+        });
+        return found;
+    }
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    static GameObject* Find(const std::string& name);
+    // Visits objects of every loaded scene (persistent ones last) until `visit` returns true.
+    static void ForEachLoadedObject(const std::function<bool(GameObject&)>& visit);
+
+    // Objects created inside a batch (a scene being built, a template being copied) are only
+    // awoken once the batch ends, so every one of them exists before any of them is awoken.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    // The frame loop's passes.
+    static void ProcessSceneLoads();
+    static void RunStarts();
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunSequences();
+    static void RunLateUpdate();
+    static void BroadcastApplicationPause(bool paused);
+    static void FlushDestroyed();
+    static bool StartPending(const Component& c);
+
+    // Destroys every scene, the persistent one too, and forgets registrations: a clean slate.
+    static void Shutdown();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Resources;
+    friend class Lifecycle;
+    static Scene& TargetScene();
+    static void Adopt(std::shared_ptr<GameObject> obj, Scene& scene);
+    static void RegisterComponent(Component& c);
+    static void UnregisterComponent(Component& c);
+    static void QueueDestroy(GameObject& obj);
+    static void QueueDestroy(Component& c);
+    static void QueueStart(Component& c);
+    static bool InBatch();
+    static void AddToBatch(GameObject& obj);
+    static void Activate(int buildIndex, LoadSceneMode mode);
+    static Scene* SetBuildTarget(Scene* scene);  // returns the previous target
+    static void DestroyAll(std::vector<std::shared_ptr<GameObject>>& objects);
+};
+
+}  // namespace engine

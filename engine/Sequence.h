@@ -1,0 +1,119 @@
+#pragma once
+// Sequences: routines written as C++20 coroutines, started on a component and stepped once per
+// frame. Inside one, `co_await` a wait:
+//   co_await NextFrame{};            resume on the next frame
+//   co_await WaitSeconds{t};         resume once t seconds of game (scaled) time have passed
+//   co_await WaitRealSeconds{t};     the same in real time, which runs while the game is frozen
+//   co_await SomeSequence(...);      run a nested sequence at once, resume when it ends
+//   co_await handle;                 resume when an already started sequence has ended
+// A sequence ends when its body returns, or when its component's sequences are stopped.
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+struct NextFrame {};
+struct WaitSeconds {
+    double seconds;
+};
+struct WaitRealSeconds {
+    double seconds;
+};
+
+struct SequenceState;
+struct NestedAwaiter;
+
+// Refers to a started sequence. Empty when the start was refused (inactive object).
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+    explicit SequenceHandle(std::shared_ptr<SequenceState> s) : state_(std::move(s)) {}
+    bool Running() const;
+    explicit operator bool() const { return state_ != nullptr; }
+    const std::shared_ptr<SequenceState>& State() const { return state_; }
+
+private:
+    std::shared_ptr<SequenceState> state_;
+};
+
+class Sequence {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct Wait {
+        enum class Kind { None, Frame, GameSeconds, RealSeconds, Started } kind = Kind::None;
+        double until = 0;
+        std::uint64_t issuedFrame = 0;
+        std::shared_ptr<SequenceState> started;
+    };
+
+    struct promise_type {
+        Wait wait;
+        Handle child;  // a nested sequence being awaited, owned here
+
+        Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+        ~promise_type() {
+            if (child) child.destroy();
+        }
+
+        struct WaitAwaiter {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        WaitAwaiter await_transform(NextFrame);
+        WaitAwaiter await_transform(WaitSeconds w);
+        WaitAwaiter await_transform(WaitRealSeconds w);
+        WaitAwaiter await_transform(const SequenceHandle& h);
+
+        NestedAwaiter await_transform(Sequence&& nested);
+    };
+
+    Sequence() = default;
+    Sequence(Sequence&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+    Sequence& operator=(Sequence&& o) noexcept;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() { Reset(); }
+
+    bool Valid() const { return static_cast<bool>(h_); }
+    bool Done() const { return !h_ || h_.done(); }
+    // First run, up to the first wait.
+    void Begin();
+    // One frame's step: resumes if the current wait is over. True once the body has returned.
+    bool Step();
+    void Reset();
+
+private:
+    friend struct NestedAwaiter;
+    explicit Sequence(Handle h) : h_(h) {}
+    static bool Advance(Handle h);
+    static bool WaitOver(const Wait& w);
+    Handle h_;
+};
+
+// Awaiting a sequence runs it at once; the awaiting one resumes in the step it ends.
+struct NestedAwaiter {
+    Sequence nested;
+    Sequence::promise_type* parent;
+    bool await_ready();
+    void await_suspend(Sequence::Handle) noexcept;
+    void await_resume() const noexcept {}
+};
+
+// A started sequence as its component keeps it.
+struct SequenceState {
+    Sequence body;
+    bool running = false;   // on the call stack right now: it must not be destroyed yet
+    bool finished = false;
+    bool stopped = false;
+    bool Live() const { return !finished && !stopped; }
+};
+
+}  // namespace engine
