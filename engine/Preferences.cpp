@@ -1,0 +1,376 @@
+#include "engine/Preferences.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <variant>
+
+namespace engine {
+namespace {
+
+using Value = std::variant<std::string, int>;
+// A change that has not reached the file yet: a value, or nullopt for a deleted key.
+using Change = std::optional<Value>;
+
+enum Kind : int { kText = 0, kInteger = 1 };
+
+// The value column has no declared type so SQLite keeps each value's own storage class;
+// `kind` says which Get* reads it.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// Resets a statement on every way out, so no read snapshot lingers and blocks checkpoints
+// of the other connection sharing the file.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* s) : s_(s) {}
+    ~ResetOnExit() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
+void BindText(sqlite3_stmt* s, int index, const std::string& text) {
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
+    return text;
+}
+
+// Runs `sql` and returns the first column of its first row in `out` (empty if no row).
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement s(raw);
+    if (rc != SQLITE_OK) return rc;
+    out.clear();
+    rc = sqlite3_step(s.get());
+    if (rc == SQLITE_ROW) {
+        if (const unsigned char* t = sqlite3_column_text(s.get(), 0)) out = reinterpret_cast<const char*>(t);
+        return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Moves a store that cannot be read out of the way, together with its journal files: a stale
+// write-ahead log left beside a fresh database would be replayed into it.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {
+    namespace fs = std::filesystem;
+    const std::string base = file.string() + ".corrupt-" + UtcStamp();
+    fs::path aside = base;
+    std::error_code probe;
+    for (int n = 1; fs::exists(aside, probe); ++n) aside = base + "-" + std::to_string(n);
+    fs::rename(file, aside, ec);
+    if (ec) return {};
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const fs::path side = file.string() + suffix;
+        std::error_code sideEc;
+        if (!fs::exists(side, sideEc)) continue;
+        fs::rename(side, aside.string() + suffix, sideEc);
+        if (sideEc) fs::remove(side, sideEc);
+    }
+    return aside;
+}
+
+}  // namespace
+
+struct Preferences::Impl {
+    enum class Outcome { Ok, Unusable, Failed };
+
+    sqlite3* db = nullptr;
+    std::filesystem::path file;
+    std::ostream* log = nullptr;
+    Statement get, put, erase, eraseAll, begin, commit, rollback;
+    // Changes the file has not taken yet (a failed write), or every value of an in-memory store.
+    // Reads look here first, so the session never sees a value go back.
+    std::map<std::string, Change> pending;
+    bool pendingEraseAll = false;
+    bool reportedFailure = false;
+
+    ~Impl() {
+        Flush();
+        Close();
+    }
+
+    void Close() {
+        get.reset();
+        put.reset();
+        erase.reset();
+        eraseAll.reset();
+        begin.reset();
+        commit.reset();
+        rollback.reset();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    Outcome Fail(int rc, std::string& why) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        Close();
+        return IsCorruption(rc) ? Outcome::Unusable : Outcome::Failed;
+    }
+
+    bool Prepare(const char* sql, Statement& into) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        into.reset(raw);
+        return rc == SQLITE_OK;
+    }
+
+    Outcome TryOpen(std::chrono::milliseconds busyTimeout, std::string& why) {
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, why);
+        sqlite3_extended_result_codes(db, 1);
+        // The inventory library writes the same file through its own connection.
+        sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+
+        std::string text;
+        // WAL lets the other connection read while we write. With WAL, synchronous=NORMAL
+        // makes a commit durable against a crash or kill of the process (the log is in the
+        // OS's hands once the commit returns) and never corrupts the file; only a power cut
+        // can lose the latest commits. FULL would fsync on every flag toggle, costing
+        // milliseconds per write on phone storage for no gain against the failures we face.
+        if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return Fail(rc, why);
+        if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return Fail(rc, why);
+        if ((rc = QueryText(db, "PRAGMA quick_check", text)) != SQLITE_OK) return Fail(rc, why);
+        if (text != "ok") {
+            why = "integrity check: " + text;
+            Close();
+            return Outcome::Unusable;
+        }
+        if ((rc = SetAsideForeignTable()) != SQLITE_OK) return Fail(rc, why);
+        if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc, why);
+
+        const bool prepared = Prepare("SELECT kind, value FROM preferences WHERE key = ?1", get) &&
+                              Prepare("INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", put) &&
+                              Prepare("DELETE FROM preferences WHERE key = ?1", erase) &&
+                              Prepare("DELETE FROM preferences", eraseAll) && Prepare("BEGIN IMMEDIATE", begin) &&
+                              Prepare("COMMIT", commit) && Prepare("ROLLBACK", rollback);
+        if (!prepared) return Fail(sqlite3_errcode(db), why);
+        return Outcome::Ok;
+    }
+
+    // A "preferences" table of another shape (an old layout, someone else's table) is renamed
+    // rather than the whole file moved: the inventory's tables in the same file stay usable.
+    int SetAsideForeignTable() {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('preferences')", -1, &raw, nullptr);
+        Statement columns(raw);
+        if (rc != SQLITE_OK) return rc;
+        std::string layout;
+        while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(columns.get(), 0);
+            layout += name ? reinterpret_cast<const char*>(name) : "";
+            layout += sqlite3_column_int(columns.get(), 1) ? "* " : " ";
+        }
+        if (rc != SQLITE_DONE) return rc;
+        if (layout.empty() || layout == "key* kind value ") return SQLITE_OK;
+        columns.reset();
+
+        // The new name is made of digits only, never of anything read from the file.
+        const std::string base = "preferences_unusable_" + UtcStamp();
+        std::string name = base;
+        std::string found;
+        for (int n = 1; n < 1000; ++n) {
+            const std::string probe = "SELECT name FROM sqlite_master WHERE name = '" + name + "'";
+            if ((rc = QueryText(db, probe.c_str(), found)) != SQLITE_OK) return rc;
+            if (found.empty()) break;
+            name = base + "_" + std::to_string(n);
+        }
+        const std::string rename = "ALTER TABLE preferences RENAME TO \"" + name + "\"";
+        if ((rc = sqlite3_exec(db, rename.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+        if (log) {
+            *log << "preferences: the preferences table in " << file.string()
+                 << " has an unexpected layout; renamed it to " << name << " and started a fresh one\n";
+        }
+        return SQLITE_OK;
+    }
+
+    std::optional<Value> Lookup(const std::string& key) {
+        if (auto it = pending.find(key); it != pending.end()) return it->second;
+        if (pendingEraseAll || !db) return std::nullopt;
+        sqlite3_stmt* s = get.get();
+        ResetOnExit reset(s);
+        BindText(s, 1, key);
+        // A read error is treated as a missing key: the caller falls back to its default.
+        if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
+        if (sqlite3_column_int(s, 0) == kInteger) {
+            const std::int64_t v = sqlite3_column_int64(s, 1);
+            if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+            if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+            return static_cast<int>(v);
+        }
+        const unsigned char* text = sqlite3_column_text(s, 1);
+        if (!text) return std::string();
+        return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    }
+
+    void Record(const std::string& key, Change change) {
+        pending[key] = std::move(change);
+        Flush();
+    }
+
+    static bool Step(sqlite3_stmt* s) {
+        ResetOnExit reset(s);
+        const int rc = sqlite3_step(s);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+
+    // Writes every pending change in one transaction. On failure the changes stay pending
+    // and are retried with the next write and at close.
+    bool Flush() {
+        if (pending.empty() && !pendingEraseAll) return true;
+        if (!db) return false;
+        bool ok = Step(begin.get());
+        if (ok && pendingEraseAll) ok = Step(eraseAll.get());
+        for (auto it = pending.begin(); ok && it != pending.end(); ++it) {
+            const auto& [key, change] = *it;
+            if (!change) {
+                BindText(erase.get(), 1, key);
+                ok = Step(erase.get());
+            } else if (const int* number = std::get_if<int>(&*change)) {
+                BindText(put.get(), 1, key);
+                sqlite3_bind_int(put.get(), 2, kInteger);
+                sqlite3_bind_int(put.get(), 3, *number);
+                ok = Step(put.get());
+            } else {
+                BindText(put.get(), 1, key);
+                sqlite3_bind_int(put.get(), 2, kText);
+                BindText(put.get(), 3, std::get<std::string>(*change));
+                ok = Step(put.get());
+            }
+        }
+        if (ok) ok = Step(commit.get());
+        if (!ok) {
+            const std::string error = sqlite3_errmsg(db);
+            if (!sqlite3_get_autocommit(db)) Step(rollback.get());
+            if (log && !reportedFailure) {
+                *log << "preferences: cannot write " << file.string() << " (" << error
+                     << "); keeping the changes in memory and retrying on the next write\n";
+            }
+            reportedFailure = true;
+            return false;
+        }
+        pending.clear();
+        pendingEraseAll = false;
+        if (log && reportedFailure) *log << "preferences: writing " << file.string() << " works again\n";
+        reportedFailure = false;
+        return true;
+    }
+};
+
+Preferences::Preferences(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Preferences::~Preferences() = default;
+
+std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file, std::ostream& log,
+                                               std::chrono::milliseconds busyTimeout) {
+    auto impl = std::make_unique<Impl>();
+    impl->file = file;
+    impl->log = &log;
+    std::string why;
+    Impl::Outcome outcome = impl->TryOpen(busyTimeout, why);
+    if (outcome == Impl::Outcome::Unusable) {
+        std::error_code ec;
+        const std::filesystem::path aside = MoveAside(file, ec);
+        if (!ec) {
+            log << "preferences: " << file.string() << " is not a usable store (" << why << "); moved it to "
+                << aside.string() << " and started a fresh one\n";
+            outcome = impl->TryOpen(busyTimeout, why);
+        } else {
+            why += "; cannot move it aside: " + ec.message();
+        }
+    }
+    if (outcome != Impl::Outcome::Ok) {
+        log << "preferences: cannot use " << file.string() << " (" << why
+            << "); preferences are kept in memory for this session\n";
+    }
+    return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
+}
+
+std::unique_ptr<Preferences> Preferences::OpenInMemory() {
+    return std::unique_ptr<Preferences>(new Preferences(std::make_unique<Impl>()));
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) { impl_->Record(key, Value(value)); }
+
+std::string Preferences::GetString(const std::string& key) const {
+    const std::optional<Value> v = impl_->Lookup(key);
+    const std::string* text = v ? std::get_if<std::string>(&*v) : nullptr;
+    return text ? *text : std::string();
+}
+
+void Preferences::SetInt(const std::string& key, int value) { impl_->Record(key, Value(value)); }
+
+int Preferences::GetInt(const std::string& key) const {
+    const std::optional<Value> v = impl_->Lookup(key);
+    const int* number = v ? std::get_if<int>(&*v) : nullptr;
+    return number ? *number : 0;
+}
+
+bool Preferences::HasKey(const std::string& key) const { return impl_->Lookup(key).has_value(); }
+
+void Preferences::DeleteKey(const std::string& key) { impl_->Record(key, std::nullopt); }
+
+void Preferences::DeleteAll() {
+    impl_->pending.clear();
+    impl_->pendingEraseAll = true;
+    impl_->Flush();
+}
+
+bool Preferences::IsPersistent() const { return impl_->db != nullptr; }
+
+std::filesystem::path Preferences::DefaultDataDir() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "voltrix";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* pw = getpwuid(getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "voltrix";
+    return "voltrix";  // no home at all: beside the working directory rather than nowhere
+}
+
+bool Preferences::EnsureDir(const std::filesystem::path& dir, std::ostream& log) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return true;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    log << "preferences: cannot create the data directory " << dir.string() << " ("
+        << (ec ? ec.message() : std::string("not a directory")) << ")\n";
+    return false;
+}
+
+}  // namespace engine

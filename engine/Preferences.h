@@ -1,0 +1,58 @@
+#pragma once
+// The persistent preferences store: text keys mapping to a text or an integer value, kept in
+// one SQLite file that other subsystems (the inventory library) may share with their own tables.
+#include <chrono>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Preferences {
+public:
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
+    // Opens or creates the store in `file`. Never throws and never returns null:
+    //  - a file that is not a usable database (garbage, corrupt) is moved aside to
+    //    "<file>.corrupt-<UTC time>" with one line on `log`, and a fresh store starts at `file`;
+    //  - a "preferences" table of an unexpected shape is renamed aside inside the file, so the
+    //    other tables sharing the file (the player's inventory) are kept;
+    //  - when the file cannot be used at all (missing directory, no permission, locked) the
+    //    store lives in memory for this session, with one line on `log`.
+    // `log` must outlive the store: a later write failure is reported there too.
+    static std::unique_ptr<Preferences> Open(const std::filesystem::path& file, std::ostream& log,
+                                             std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+    // A store that lives only as long as the object (tests, or no writable data directory).
+    static std::unique_ptr<Preferences> OpenInMemory();
+
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // Each value is stored with its kind. Reading a key as the other kind gives that kind's
+    // default: a key set by SetInt reads "" through GetString, a key set by SetString reads 0
+    // through GetInt. HasKey is true for either kind. Keys are compared byte for byte.
+    void SetString(const std::string& key, const std::string& value);
+    std::string GetString(const std::string& key) const;  // "" when missing
+    void SetInt(const std::string& key, int value);
+    int GetInt(const std::string& key) const;  // 0 when missing
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // True while the values reach the file; false for an in-memory store.
+    bool IsPersistent() const;
+
+    // $XDG_DATA_HOME/voltrix, else $HOME/.local/share/voltrix. Does not create it.
+    static std::filesystem::path DefaultDataDir();
+    // Creates `dir` and its parents if needed; false (with one line on `log`) when it cannot.
+    static bool EnsureDir(const std::filesystem::path& dir, std::ostream& log);
+
+private:
+    struct Impl;
+    explicit Preferences(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The game's one source of randomness. The same seed gives the same numbers on every run:
+// the mapping from raw bits to ranges is our own, not the standard library's distributions,
+// whose results differ between library versions.
+#include <cstdint>
+#include <random>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed);
+    void Seed(std::uint64_t seed);
+
+    // An integer in [a, b); a when b <= a.
+    int Range(int a, int b);
+    // A float in [a, b], both ends included (in [b, a] when b < a).
+    float Range(float a, float b);
+    // A point whose length is at most 1, uniform over the ball.
+    Vec3 InsideUnitSphere();
+
+    // The process-wide source: seeded with 0 until the game's --seed flag reseeds it.
+    static Random& Default();
+
+private:
+    std::mt19937_64 bits_;
+};
+
+}  // namespace engine
