@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/inventory/StoreCatalogue.h"
 
 namespace engine {
@@ -25,40 +26,7 @@ namespace engine {
 class Inventory {
 public:
     template <class... Args>
-    class Notification {
-    public:
-        using Handler = std::function<void(Args...)>;
-
-        // The token is for Unsubscribe.
-        int Subscribe(Handler handler) {
-            handlers_.emplace_back(++lastToken_, std::move(handler));
-            return lastToken_;
-        }
-        void Unsubscribe(int token) {
-            std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
-        }
-
-    private:
-        friend class Inventory;
-
-        // A handler may subscribe or unsubscribe others while this runs: the
-        // ones subscribed meanwhile wait for the next round, the ones removed
-        // are not called any more.
-        void Raise(Args... args) const {
-            std::vector<int> tokens;
-            for (const auto& entry : handlers_) tokens.push_back(entry.first);
-            for (int token : tokens) {
-                auto it = std::find_if(handlers_.begin(), handlers_.end(),
-                                       [token](const auto& entry) { return entry.first == token; });
-                if (it == handlers_.end()) continue;
-                Handler handler = it->second;  // it may unsubscribe itself
-                handler(args...);
-            }
-        }
-
-        std::vector<std::pair<int, Handler>> handlers_;
-        int lastToken_ = 0;
-    };
+    using Notification = Event<Args...>;
 
     static Inventory& Instance();
     // Forgets the catalogue, the balances held in memory, the subscribers and
