@@ -1,0 +1,59 @@
+#include "game/core/GameManager.h"
+
+#include "engine/Time.h"
+#include "game/core/DataKey.h"
+#include "game/core/GameTrace.h"
+#include "game/core/PersistenceHelper.h"
+#include "game/presentation/AudioManager.h"
+#include "game/ui/GUIManager.h"
+
+void GameManager::SetCurrentGameState(GameState value) {
+    currentGameState = value;
+    HandleOnChangeState();
+}
+
+void GameManager::HandleOnChangeState() {
+    switch (currentGameState) {
+        case GameState::MainMenu:
+        case GameState::Start:
+        case GameState::Resume: engine::Time::timeScale = 1; break;
+        case GameState::Paused:
+        case GameState::Continue:
+        case GameState::GameOver: engine::Time::timeScale = 0; break;
+        default: break;  // Ready keeps the game frozen after Paused
+    }
+    GameTrace::State(currentGameState);
+    if (!OnChangeState.Empty()) OnChangeState.Raise(currentGameState);
+}
+
+void GameManager::Play() { engine::Time::timeScale = 1; }
+
+void GameManager::Pause() { engine::Time::timeScale = 0; }
+
+void GameManager::InitializeOnFirstExecution() {
+    if (PersistenceHelper::Exists(DataKey::FirstGameExecution)) return;
+    PersistenceHelper::Save(DataKey::FirstGameExecution, true);
+    PersistenceHelper::Save(DataKey::MusicConfigEnabled, true);
+    PersistenceHelper::Save(DataKey::SFXConfigEnabled, true);
+    PersistenceHelper::Save(DataKey::GameplayTutorial, false);
+    PersistenceHelper::Save(DataKey::SpaceStoreTutorial, false);
+    PersistenceHelper::Save(DataKey::HowToBuyTutorial, false);
+    PersistenceHelper::Save(DataKey::HowToEquipTutorial, false);
+    PersistenceHelper::Save(DataKey::HowToGetYellowCrystalTutorial, false);
+    PersistenceHelper::Save(DataKey::EffectStore, false);
+    PersistenceHelper::Save(DataKey::FirstEquippedItem, false);
+    PersistenceHelper::Save(DataKey::EquippedBarTutorial, false);
+}
+
+void GameManager::Awake() { InitializeOnFirstExecution(); }
+
+void GameManager::Start() {
+    currentGameState = GameState::MainMenu;
+    HandleOnChangeState();
+    if (auto* audio = AudioManager::Instance()) audio->TransitionTo(AudioSnapshot::Unpaused);
+}
+
+void GameManager::OnApplicationPause(bool) {
+    if (!IsPlaying(currentGameState)) return;
+    if (auto* gui = GUIManager::Instance()) gui->PauseAction();
+}

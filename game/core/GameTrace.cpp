@@ -1,0 +1,44 @@
+#include "game/core/GameTrace.h"
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+#include "engine/Time.h"
+
+namespace {
+std::unique_ptr<std::ofstream> file;
+std::ostream* sink = nullptr;
+}  // namespace
+
+bool GameTrace::Open(const std::string& path) {
+    auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
+    if (!*f) return false;
+    file = std::move(f);
+    sink = file.get();
+    return true;
+}
+
+void GameTrace::UseStream(std::ostream* out) {
+    file.reset();
+    sink = out;
+}
+
+void GameTrace::Close() {
+    sink = nullptr;
+    file.reset();
+}
+
+bool GameTrace::Enabled() { return sink != nullptr; }
+
+void GameTrace::Emit(std::string_view event, nlohmann::json fields) {
+    if (!sink) return;
+    nlohmann::json line = {{"event", event}};
+    for (auto& [key, value] : fields.items()) line[key] = value;
+    line["t"] = engine::Time::time;
+    line["rt"] = engine::Time::realtimeSinceStartup;
+    // Flushed per line so a trace survives a crash up to its last event.
+    *sink << line.dump() << std::endl;
+}
+
+void GameTrace::State(GameState state) { Emit("state", {{"state", GameStateName(state)}}); }

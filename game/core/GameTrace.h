@@ -1,0 +1,21 @@
+#pragma once
+// The game's event trace (`--trace FILE`): one JSON object per line for each game event, so
+// automated runs can be checked from outside. Silent until a sink is opened.
+#include <iosfwd>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameState.h"
+
+class GameTrace {
+public:
+    static bool Open(const std::string& path);
+    static void UseStream(std::ostream* out);  // tests
+    static void Close();
+    static bool Enabled();
+
+    // Writes {"event": name, ...fields, "t": game time, "rt": real time}.
+    static void Emit(std::string_view event, nlohmann::json fields = nlohmann::json::object());
+    static void State(GameState state);
+};

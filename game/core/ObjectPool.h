@@ -1,0 +1,78 @@
+#pragma once
+// Reusable copies of templates: one first-in first-out list of inactive copies per template.
+// Templates and copies are known by a component; the pool acts on the objects carrying them.
+#include <deque>
+#include <map>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+
+class ObjectPool : public engine::Component {
+public:
+    static ObjectPool& instance();
+
+    template <class T>
+    static void CreatePool(T& prefab) {
+        auto& lookup = instance().objectLookup;
+        lookup.try_emplace(&prefab.gameObject());
+    }
+
+    template <class T>
+    static T* Spawn(T& prefab, engine::Vec3 position, engine::Quat rotation) {
+        return static_cast<T*>(SpawnObject(prefab, position, rotation,
+                                           [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+    }
+    template <class T>
+    static T* Spawn(T& prefab, engine::Vec3 position) {
+        return Spawn(prefab, position, engine::Quat::Identity());
+    }
+    template <class T>
+    static T* Spawn(T& prefab) {
+        return Spawn(prefab, engine::Vec3{}, engine::Quat::Identity());
+    }
+
+    static void Recycle(engine::Component& obj);
+    static int Count(engine::Component& prefab);
+    static void Clear();
+
+    // Pooled copies of each template, oldest first; a copy is referenced by its component.
+    std::map<const engine::GameObject*, std::deque<engine::Ref<engine::Component>>> objectLookup;
+    // Copies handed out, with the template they came from.
+    std::map<const engine::Component*, const engine::GameObject*> templateLookup;
+
+private:
+    template <class Pred>
+    static engine::Component* SpawnObject(engine::Component& prefab, engine::Vec3 position,
+                                          engine::Quat rotation, Pred isOfType);
+    static engine::Ref<ObjectPool> current;
+};
+
+template <class Pred>
+engine::Component* ObjectPool::SpawnObject(engine::Component& prefab, engine::Vec3 position,
+                                           engine::Quat rotation, Pred isOfType) {
+    ObjectPool& pool = instance();
+    auto list = pool.objectLookup.find(&prefab.gameObject());
+    if (list == pool.objectLookup.end())
+        return engine::Resources::Instantiate(prefab, position, rotation);
+    engine::Component* copy = nullptr;
+    while (!copy && !list->second.empty()) {
+        engine::Component* candidate = list->second.front().get();
+        list->second.pop_front();
+        if (candidate && isOfType(*candidate)) copy = candidate;
+    }
+    if (copy) {
+        engine::GameObject& obj = copy->gameObject();
+        obj.SetParent(nullptr, false);
+        obj.transform().SetLocalPosition(position);
+        obj.transform().SetLocalRotation(rotation);
+        obj.SetActive(true);
+    } else {
+        copy = engine::Resources::Instantiate(prefab, position, rotation);
+        if (!copy) return nullptr;
+    }
+    pool.templateLookup[copy] = &prefab.gameObject();
+    return copy;
+}

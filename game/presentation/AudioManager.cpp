@@ -1,0 +1,3 @@
+#include "game/presentation/AudioManager.h"
+
+void AudioManager::TransitionTo(AudioSnapshot snapshot) { currentSnapshot = snapshot; }
