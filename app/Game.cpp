@@ -1,0 +1,54 @@
+#include "app/Game.h"
+
+#include <ostream>
+
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/GameTrace.h"
+#include "game/core/PersistenceHelper.h"
+#include "scenes/Scenes.h"
+
+namespace voltrix {
+
+Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)), log_(log) {
+    engine::SceneManager::Shutdown();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
+                                  static_cast<float>(options_.screenHeight)});
+    engine::Random::Default().Seed(options_.seed);
+
+    std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir()
+                                                         : options_.dataDir;
+    engine::Preferences::EnsureDir(dir, log_);
+    preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
+    PersistenceHelper::UseStore(preferences_.get());
+    if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
+        log_ << "cannot write the trace to " << options_.tracePath << "\n";
+
+    SceneSettings settings;
+    settings.autostart = options_.autostart;
+    RegisterScenes(settings);
+    engine::SceneManager::LoadScene(kLoadingSceneIndex);
+}
+
+Game::~Game() {
+    engine::SceneManager::Shutdown();
+    PersistenceHelper::UseStore(nullptr);
+    GameTrace::Close();
+}
+
+void Game::Frame() { Frame(options_.frameTime, options_.frameTime); }
+
+void Game::Frame(float unscaledDelta, double realDelta) {
+    engine::Input::BeginFrame();
+    loop_.Frame(unscaledDelta, realDelta);
+}
+
+void Game::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+}  // namespace voltrix

@@ -1,0 +1,45 @@
+#pragma once
+// The whole game without a window: stores, physics, the scenes and the frame loop. The
+// executable drives it from a window or headless; tests drive it frame by frame.
+#include <iosfwd>
+#include <memory>
+
+#include "app/GameOptions.h"
+#include "engine/FrameLoop.h"
+#include "engine/Preferences.h"
+
+namespace voltrix {
+
+class Game {
+public:
+    explicit Game(GameOptions options, std::ostream& log);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One frame of `options.frameTime` in game and real time.
+    void Frame();
+    void Frame(float unscaledDelta, double realDelta);
+    void RunFrames(int count);
+    // Runs frames until `done` returns true or `maxFrames` have passed; true if it did.
+    template <class Pred>
+    bool RunUntil(Pred done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void ApplicationPause(bool paused) { loop_.ApplicationPause(paused); }
+
+    engine::Preferences& preferences() { return *preferences_; }
+    const GameOptions& options() const { return options_; }
+
+private:
+    GameOptions options_;
+    std::ostream& log_;
+    std::unique_ptr<engine::Preferences> preferences_;
+    engine::FrameLoop loop_;
+};
+
+}  // namespace voltrix

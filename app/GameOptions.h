@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace voltrix {
+
+struct GameOptions {
+    std::filesystem::path dataDir;   // empty: the player's XDG data directory
+    std::uint64_t seed = 0;
+    bool headless = false;
+    bool fullscreen = false;
+    bool autostart = false;          // start a run as soon as the main menu is entered
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike
+    std::string tracePath;
+};
+
+}  // namespace voltrix

@@ -1,0 +1,47 @@
+#include "game/core/LoadingBarScript.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kGameSceneIndex = 1;
+}
+
+void LoadingBarScript::Start() { StartSequence(StartAfterASecond()); }
+
+engine::Sequence LoadingBarScript::StartAfterASecond() {
+    co_await engine::WaitSeconds{1};
+    StartSequence(LoadlLevelWithProgress());
+}
+
+void LoadingBarScript::LoadLevel() { StartSequence(LoadlLevelWithProgress()); }
+
+engine::Sequence LoadingBarScript::LoadlLevelWithProgress() {
+    co_await engine::WaitSeconds{1};
+    async = engine::SceneManager::LoadSceneAsync(kGameSceneIndex, engine::LoadSceneMode::Single);
+    async->allowSceneActivation = false;
+    while (!async->isDone()) {
+        ShowProgress(async->progress(), async->progress() * 100);
+        // The load holds at 0.9 until activation is allowed.
+        if (async->progress() == 0.9f) {
+            ShowProgress(1, 100);
+            async->allowSceneActivation = true;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void LoadingBarScript::ShowProgress(float fill, float percentage) {
+    if (loadingBarFlow) loadingBarFlow->fillAmount = fill;
+    if (loadingBarPercentage) loadingBarPercentage->text = FormatPercentage(percentage);
+}
+
+std::string LoadingBarScript::FormatPercentage(float value) {
+    long whole = std::lround(value);
+    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return (whole < 0 ? "-" : "") + grouped + "%";
+}

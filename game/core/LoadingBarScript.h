@@ -1,0 +1,26 @@
+#pragma once
+// The loading screen: loads the game scene in the background behind a progress bar.
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UIElement.h"
+
+class LoadingBarScript : public engine::Component {
+public:
+    std::shared_ptr<engine::AsyncOperation> async;
+    engine::Image* loadingBarFlow = nullptr;
+    engine::Text* loadingBarPercentage = nullptr;
+
+    void Start() override;
+    void LoadLevel();
+    engine::Sequence LoadlLevelWithProgress();
+
+    // "{0:N0}%": a whole number with group separators, then a percent sign.
+    static std::string FormatPercentage(float value);
+
+private:
+    engine::Sequence StartAfterASecond();
+    void ShowProgress(float fill, float percentage);
+};

@@ -1,0 +1,10 @@
+#include "scenes/Scenes.h"
+
+#include "engine/SceneManager.h"
+
+void RegisterScenes(const SceneSettings& settings) {
+    engine::SceneManager::RegisterScene(kLoadingSceneIndex, "Loading", BuildLoadingScene);
+    engine::SceneManager::RegisterScene(kGameSceneIndex, "Game", [settings](engine::Scene& scene) {
+        BuildGameScene(scene, settings);
+    });
+}

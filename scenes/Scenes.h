@@ -1,0 +1,17 @@
+#pragma once
+// The game's two scenes, as data: the loading screen (build index 0) and the game (1).
+namespace engine {
+class Scene;
+}
+
+constexpr int kLoadingSceneIndex = 0;
+constexpr int kGameSceneIndex = 1;
+
+struct SceneSettings {
+    bool autostart = false;  // automated play: start a run as soon as the main menu shows
+};
+
+// Registers both scenes and the templates they copy from.
+void RegisterScenes(const SceneSettings& settings);
+void BuildLoadingScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene, const SceneSettings& settings);
