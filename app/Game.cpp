@@ -40,11 +40,9 @@ Game::~Game() {
     GameTrace::Close();
 }
 
-void Game::Frame() { Frame(options_.frameTime, options_.frameTime); }
-
-void Game::Frame(float unscaledDelta, double realDelta) {
+void Game::Frame() {
     engine::Input::BeginFrame();
-    loop_.Frame(unscaledDelta, realDelta);
+    loop_.Frame(options_.frameTime, options_.frameTime);
 }
 
 void Game::RunFrames(int count) {

@@ -17,9 +17,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame of `options.frameTime` in game and real time.
+    // One frame of `options.frameTime` in game and real time, input taken as it stands.
     void Frame();
-    void Frame(float unscaledDelta, double realDelta);
+    // One frame of the given length; the caller has already moved input on (a window does).
+    void Frame(float unscaledDelta, double realDelta) { loop_.Frame(unscaledDelta, realDelta); }
     void RunFrames(int count);
     // Runs frames until `done` returns true or `maxFrames` have passed; true if it did.
     template <class Pred>

@@ -33,7 +33,7 @@ bool GameTrace::Enabled() { return sink != nullptr; }
 
 void GameTrace::Emit(std::string_view event, nlohmann::json fields) {
     if (!sink) return;
-    nlohmann::json line = {{"event", event}};
+    nlohmann::ordered_json line = {{"event", event}};
     for (auto& [key, value] : fields.items()) line[key] = value;
     line["t"] = engine::Time::time;
     line["rt"] = engine::Time::realtimeSinceStartup;
