@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "support/EngineFixture.h"
+
+using engine::GameObject;
+using engine::SceneManager;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Hooks : engine::Component {
+    std::string id;
+    void Awake() override { calls.push_back(id + ":Awake"); }
+    void OnEnable() override { calls.push_back(id + ":OnEnable"); }
+    void Start() override { calls.push_back(id + ":Start"); }
+    void Update() override { calls.push_back(id + ":Update"); }
+    void OnDisable() override { calls.push_back(id + ":OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ":OnDestroy"); }
+};
+
+// Finds its peer at Awake, which only works when the whole scene exists by then.
+struct Finder : engine::Component {
+    bool foundPeer = false;
+    void Awake() override { foundPeer = SceneManager::Find("peer") != nullptr; }
+};
+
+struct Marker : engine::Component {};
+
+class SceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        calls.clear();
+    }
+    Hooks& MakeHooks(const std::string& id) {
+        SceneManager::Batch batch;  // fields set before Awake, as scene data is
+        auto& h = GameObject::Create(id).AddComponent<Hooks>();
+        h.id = id;
+        return h;
+    }
+};
+
+TEST_F(SceneTest, LifeCycleRunsInOrderAndStartPrecedesTheFirstUpdate) {
+    MakeHooks("a");
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
+}
+
+TEST_F(SceneTest, DestroyedObjectsReadEmptyAtOnceAndGetTheirHooksAtTheEndOfTheFrame) {
+    Hooks& h = MakeHooks("a");
+    auto& child = GameObject::Create("child", h.gameObject());
+    engine::Ref<Hooks> ref = h.SelfRef<Hooks>();
+    engine::Ref<GameObject> childRef = child.SelfRef();
+    Frames(1);
+    calls.clear();
+    GameObject::Destroy(h.gameObject());
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(calls.empty());
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(SceneManager::Find("child"), nullptr);
+}
+
+TEST_F(SceneTest, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake) {
+    Hooks& h = MakeHooks("a");
+    Frames(1);
+    calls.clear();
+    h.gameObject().SetActive(false);
+    Frames(1);
+    h.gameObject().SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDisable", "a:OnEnable"}));
+}
+
+TEST_F(SceneTest, ComponentSearchIsDepthFirstInChildOrder) {
+    auto& root = GameObject::Create("root");
+    auto& first = GameObject::Create("first", root);
+    auto& deep = GameObject::Create("deep", first);
+    auto& second = GameObject::Create("second", root);
+    deep.AddComponent<Marker>();
+    second.AddComponent<Marker>();
+    EXPECT_EQ(&root.GetComponentInChildren<Marker>()->gameObject(), &deep);
+    deep.SetActive(false);
+    EXPECT_EQ(&root.GetComponentInChildren<Marker>()->gameObject(), &second);
+    EXPECT_EQ(&root.GetComponentInChildren<Marker>(true)->gameObject(), &deep);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+TEST_F(SceneTest, FindsByTagAndTheFirstActiveObjectOfAClass) {
+    auto& a = GameObject::Create("a");
+    a.AddComponent<Marker>();
+    a.SetTag("Player");
+    auto& b = GameObject::Create("b");
+    b.AddComponent<Marker>();
+    EXPECT_EQ(SceneManager::FindWithTag("Player"), &a);
+    EXPECT_EQ(&SceneManager::FindObjectOfType<Marker>()->gameObject(), &a);
+    a.SetActive(false);
+    EXPECT_EQ(SceneManager::FindWithTag("Player"), nullptr);
+    EXPECT_EQ(&SceneManager::FindObjectOfType<Marker>()->gameObject(), &b);
+}
+
+TEST_F(SceneTest, SceneObjectsAreAwokenOnlyOnceTheWholeSceneExists) {
+    Finder* finder = nullptr;
+    SceneManager::RegisterScene(0, "s", [&](engine::Scene&) {
+        finder = &GameObject::Create("finder").AddComponent<Finder>();
+        GameObject::Create("peer");
+    });
+    SceneManager::LoadScene(0);
+    Frames(1);
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->foundPeer);
+}
+
+TEST_F(SceneTest, ReloadReplacesTheSceneButKeepsPersistentObjects) {
+    int builds = 0;
+    SceneManager::RegisterScene(1, "game", [&](engine::Scene&) {
+        ++builds;
+        GameObject::Create("level-object").AddComponent<Marker>();
+    });
+    SceneManager::LoadScene(1);
+    Frames(1);
+    auto oldObject = SceneManager::Find("level-object")->SelfRef();
+    auto& keeper = GameObject::Create("keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+
+    SceneManager::LoadScene(1);
+    Frames(1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(oldObject);
+    EXPECT_NE(SceneManager::Find("level-object"), nullptr);
+    EXPECT_EQ(SceneManager::Find("keeper"), &keeper);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneTest, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
+    SceneManager::RegisterScene(1, "game", [](engine::Scene&) { GameObject::Create("loaded"); });
+    auto op = SceneManager::LoadSceneAsync(1);
+    op->allowSceneActivation = false;
+    Frames(10);
+    EXPECT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneManager::Find("loaded"), nullptr);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_NE(SceneManager::Find("loaded"), nullptr);
+}
+
+TEST_F(SceneTest, TemplateCopiesAreBuiltAfreshAndAwokenWhenComplete) {
+    engine::Resources::Register("Props/Thing", [](GameObject& root) {
+        auto& part = GameObject::Create("part", root);
+        part.AddComponent<Hooks>().id = "part";
+        root.AddComponent<Marker>();
+    });
+    Marker* stored = engine::Resources::Load<Marker>("Props/Thing");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(calls.empty());  // the stored object is never awoken
+    EXPECT_EQ(SceneManager::FindObjectOfType<Marker>(), nullptr);
+
+    Marker* copy = engine::Resources::Instantiate(*stored, {1, 2, 3});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, stored);
+    EXPECT_EQ(copy->gameObject().name(), "Thing(Clone)");
+    EXPECT_EQ(copy->transform().position(), (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"part:Awake", "part:OnEnable"}));
+    EXPECT_EQ(engine::Resources::Load("Props/Missing"), nullptr);
+}
+
+TEST_F(SceneTest, PhysicsStepsRunInGameTimeOnly) {
+    struct Stepper : engine::Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto& s = GameObject::Create("s").AddComponent<Stepper>();
+    Frames(1);
+    s.steps = 0;
+    Frames(60);  // one second of game time at 0.02 s a step
+    EXPECT_EQ(s.steps, 50);
+    engine::Time::timeScale = 0;
+    Frames(60);
+    EXPECT_EQ(s.steps, 50);
+}
+
+TEST_F(SceneTest, WorldPositionFollowsTheParent) {
+    auto& parent = GameObject::Create("p");
+    parent.transform().SetPosition({10, 0, 0});
+    auto& child = GameObject::Create("c", parent);
+    child.transform().SetLocalPosition({1, 2, 0});
+    EXPECT_EQ(child.transform().position(), (engine::Vec3{11, 2, 0}));
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.transform().position(), (engine::Vec3{11, 2, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A clean engine for each test: no scenes, the clock at zero, and a frame loop to drive.
+#include <gtest/gtest.h>
+
+#include "engine/FrameLoop.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Clean(); }
+    void TearDown() override { Clean(); }
+    static void Clean() {
+        engine::SceneManager::Shutdown();
+        engine::Time::Reset();
+        engine::Input::Reset();
+    }
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) loop.Frame(dt);
+    }
+    engine::FrameLoop loop;
+};
