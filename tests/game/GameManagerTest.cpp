@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "game/core/DataKey.h"
+#include "game/core/GameManager.h"
+#include "game/core/PersistenceHelper.h"
+#include "game/presentation/AudioManager.h"
+#include "game/ui/GUIManager.h"
+#include "support/EngineFixture.h"
+
+using engine::GameObject;
+
+namespace {
+
+class GameManagerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        store = engine::Preferences::OpenInMemory();
+        PersistenceHelper::UseStore(store.get());
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        PersistenceHelper::UseStore(nullptr);
+    }
+    GameManager& MakeGame() {
+        engine::SceneManager::Batch batch;
+        auto& gm = GameObject::Create("GameManager").AddComponent<GameManager>();
+        GameObject::Create("GUIManager").AddComponent<GUIManager>();
+        GameObject::Create("AudioManager").AddComponent<AudioManager>();
+        return gm;
+    }
+    std::unique_ptr<engine::Preferences> store;
+};
+
+TEST_F(GameManagerTest, EachStateSetsTheTimeScaleItOwns) {
+    struct Case {
+        GameState state;
+        float before, after;
+    };
+    const Case cases[] = {
+        {GameState::MainMenu, 0, 1},     {GameState::Tutorial, 0.5f, 0.5f},
+        {GameState::PrepareStart, 0, 0}, {GameState::Intro, 0.4f, 0.4f},
+        {GameState::Start, 0, 1},        {GameState::Paused, 1, 0},
+        {GameState::Resume, 0, 1},       {GameState::Continue, 1, 0},
+        {GameState::Ready, 0, 0},        {GameState::GameOver, 1, 0},
+    };
+    GameManager& gm = MakeGame();
+    for (const Case& c : cases) {
+        engine::Time::timeScale = c.before;
+        gm.SetCurrentGameState(c.state);
+        EXPECT_EQ(engine::Time::timeScale, c.after) << GameStateName(c.state);
+    }
+}
+
+TEST_F(GameManagerTest, ReadyAfterPausedStaysFrozenUntilResume) {
+    GameManager& gm = MakeGame();
+    gm.SetCurrentGameState(GameState::Start);
+    gm.SetCurrentGameState(GameState::Paused);
+    gm.SetCurrentGameState(GameState::Ready);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    gm.SetCurrentGameState(GameState::Resume);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(GameManagerTest, AChangeInsideTheBroadcastCompletesBeforeTheOuterOneGoesOn) {
+    GameManager& gm = MakeGame();
+    std::vector<std::string> seen;
+    gm.AddOnChangeState([&](GameState s) { seen.push_back("first:" + std::string(GameStateName(s))); });
+    gm.AddOnChangeState([&](GameState s) {
+        seen.push_back("player:" + std::string(GameStateName(s)));
+        if (s == GameState::PrepareStart) gm.SetCurrentGameState(GameState::Intro);
+    });
+    gm.AddOnChangeState([&](GameState s) {
+        seen.push_back("last:" + std::string(GameStateName(s)) + "/" +
+                       std::string(GameStateName(gm.CurrentGameState())));
+    });
+    gm.SetCurrentGameState(GameState::PrepareStart);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:PrepareStart", "player:PrepareStart",
+                                              "first:Intro", "player:Intro", "last:Intro/Intro",
+                                              "last:PrepareStart/Intro"}));
+}
+
+TEST_F(GameManagerTest, EntersMainMenuBeforeTheFirstFrameAndMovesToUnpaused) {
+    GameManager& gm = MakeGame();
+    AudioManager::Instance()->TransitionTo(AudioSnapshot::Paused);
+    std::vector<GameState> seen;
+    gm.AddOnChangeState([&](GameState s) { seen.push_back(s); });
+    engine::Time::timeScale = 0;
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<GameState>{GameState::MainMenu}));
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(AudioManager::Instance()->CurrentSnapshot(), AudioSnapshot::Unpaused);
+}
+
+TEST_F(GameManagerTest, FirstRunDefaultsAreWrittenOnceAndAgainWhenTheirMarkerIsDeleted) {
+    MakeGame();
+    EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::FirstGameExecution));
+    EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::MusicConfigEnabled));
+    EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::SFXConfigEnabled));
+    EXPECT_TRUE(PersistenceHelper::Exists(DataKey::EquippedBarTutorial));
+
+    PersistenceHelper::Save(DataKey::FirstGameExecution, false);
+    PersistenceHelper::Save(DataKey::MusicConfigEnabled, false);
+    PersistenceHelper::Save(DataKey::GameplayTutorial, true);
+    GameManager::InitializeOnFirstExecution();
+    EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::MusicConfigEnabled));
+    EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::GameplayTutorial));
+
+    PersistenceHelper::Remove(DataKey::FirstGameExecution);
+    GameManager::InitializeOnFirstExecution();
+    EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::MusicConfigEnabled));
+    EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::GameplayTutorial));
+}
+
+TEST_F(GameManagerTest, ApplicationPausePausesOnlyWhilePlaying) {
+    GameManager& gm = MakeGame();
+    Frames(1);
+    for (GameState s : {GameState::MainMenu, GameState::Paused, GameState::GameOver}) {
+        gm.SetCurrentGameState(s);
+        loop.ApplicationPause(true);
+        EXPECT_EQ(gm.CurrentGameState(), s);
+    }
+    gm.SetCurrentGameState(GameState::Resume);
+    loop.ApplicationPause(true);
+    EXPECT_EQ(gm.CurrentGameState(), GameState::Paused);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    loop.ApplicationPause(false);
+    EXPECT_EQ(gm.CurrentGameState(), GameState::Paused);
+}
+
+TEST_F(GameManagerTest, InstanceIsEmptyWithoutAManagerAndFindsTheNewOneAfterAReload) {
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    engine::SceneManager::RegisterScene(1, "game", [](engine::Scene&) {
+        GameObject::Create("GameManager").AddComponent<GameManager>();
+    });
+    engine::SceneManager::LoadScene(1);
+    Frames(1);
+    GameManager* first = GameManager::Instance();
+    ASSERT_NE(first, nullptr);
+    engine::SceneManager::LoadScene(1);
+    Frames(1);
+    GameManager* second = GameManager::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, engine::SceneManager::FindObjectOfType<GameManager>());
+}
+
+}  // namespace
