@@ -1,0 +1,567 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/platform/FontLocator.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultLogicalW = 1080;
+constexpr int kDefaultLogicalH = 1920;
+constexpr Uint64 kTextKeepMs = 3000;   // a text not drawn for this long gives its texture back
+constexpr Uint64 kFontKeepMs = 10000;  // likewise a font at a size nobody draws any more
+constexpr int kMaxFontPx = 512;        // beyond this a glyph texture only wastes memory
+constexpr int kSpaceTouchId = -1;
+constexpr int kMouseTouchId = 0;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(Rect r) { return Finite(r.x) && Finite(r.y) && Finite(r.w) && Finite(r.h); }
+
+int FingerTouchId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff) + 1; }
+
+}  // namespace
+
+struct Window::Impl {
+    std::ostream& log;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ttfReady = false;
+    int logicalW = kDefaultLogicalW;
+    int logicalH = kDefaultLogicalH;
+
+    bool mouseHeld = false;
+    bool spaceHeld = false;
+    std::set<int> fingersHeld;
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;  // null: the text could not be rendered
+        int w = 0, h = 0;                // output pixels
+        Uint64 lastUsed = 0;
+    };
+    struct FontEntry {
+        TTF_Font* font = nullptr;
+        Uint64 lastUsed = 0;
+    };
+    std::unordered_map<std::string, TextEntry> texts;
+    std::unordered_map<std::string, FontEntry> fonts;          // "path#px"
+    std::unordered_map<std::string, std::string> familyFiles;  // resolved once per family
+    std::unordered_map<std::string, SDL_Texture*> sprites;     // null: missing, asked once
+    std::set<std::string> warned;
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    DrawList lastList;
+    Color lastClear{0, 0, 0, 1};
+
+    explicit Impl(std::ostream& out) : log(out) {}
+    ~Impl();
+
+    void WarnOnce(const std::string& key, const std::string& message) {
+        if (warned.insert(key).second) log << "window: " << message << '\n';
+    }
+
+    Vec2 FromLogicalPixel(int x, int y) const {
+        float fx = std::clamp(static_cast<float>(x), 0.0f, static_cast<float>(logicalW));
+        float fy = std::clamp(static_cast<float>(y), 0.0f, static_cast<float>(logicalH));
+        return {fx, static_cast<float>(logicalH) - fy};
+    }
+    Vec2 FromNormalised(float x, float y) const {
+        return {Clamp01(x) * static_cast<float>(logicalW), (1.0f - Clamp01(y)) * static_cast<float>(logicalH)};
+    }
+    Vec2 Centre() const { return {logicalW * 0.5f, logicalH * 0.5f}; }
+
+    void CancelHeldTouches();
+    void HandleKey(const SDL_KeyboardEvent& key, bool down);
+
+    float OutputScale() const;
+    void Render(const DrawList& list, Color clear);
+    void Draw(const DrawCommand& c);
+    void FillQuad(const Vec2 corners[4], Color color);
+    void FillEllipse(Rect r, Color color);
+    void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
+    void DrawText(const DrawCommand& c);
+    void DrawSprite(const DrawCommand& c);
+    TTF_Font* FontFor(const std::string& path, int px, Uint64 now);
+    void EvictStale(Uint64 now);
+};
+
+Window::Impl::~Impl() {
+    for (auto& [key, e] : texts)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, t] : sprites)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, f] : fonts)
+        if (f.font) TTF_CloseFont(f.font);
+    if (ttfReady) TTF_Quit();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int logicalH, bool fullscreen,
+                                     std::ostream& log) {
+    if (logicalW <= 0 || logicalH <= 0) {
+        logicalW = kDefaultLogicalW;
+        logicalH = kDefaultLogicalH;
+    }
+    // A finger must stay a finger: without these SDL would also report it as the mouse (or the
+    // mouse as a finger) and one touch would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log << "window: no display (" << SDL_GetError() << "); running without a window\n";
+        return nullptr;
+    }
+    // With no display SDL settles for an invisible window; nobody could play in it, so that only
+    // counts when asked for by name (tests use the dummy driver).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (!asked || std::string(asked).find(driver) == std::string::npos) {
+            log << "window: no display (only SDL's " << driver << " video driver started); running without a window\n";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+    }
+    auto impl = std::make_unique<Impl>(log);
+    impl->logicalW = logicalW;
+    impl->logicalH = logicalH;
+
+    // Portrait window filling most of the desktop's height, narrowed if the desktop is slim.
+    SDL_Rect desk{0, 0, 1280, 800};
+    if (SDL_GetDisplayUsableBounds(0, &desk) != 0 || desk.w <= 0 || desk.h <= 0) desk = {0, 0, 1280, 800};
+    double aspect = static_cast<double>(logicalW) / logicalH;
+    int h = static_cast<int>(desk.h * 0.85);
+    int w = static_cast<int>(std::lround(h * aspect));
+    if (w > desk.w * 0.95) {
+        w = static_cast<int>(desk.w * 0.95);
+        h = static_cast<int>(std::lround(w / aspect));
+    }
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!impl->window) {
+        log << "window: cannot create the window (" << SDL_GetError() << "); running without a window\n";
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        log << "window: cannot create a renderer (" << SDL_GetError() << "); running without a window\n";
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(impl->renderer, logicalW, logicalH);
+    SDL_RenderSetIntegerScale(impl->renderer, SDL_FALSE);
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetWindowMinimumSize(impl->window, std::max(1, logicalW / 20), std::max(1, logicalH / 20));
+
+    if (TTF_Init() == 0)
+        impl->ttfReady = true;
+    else
+        log << "window: no text rendering (" << TTF_GetError() << ")\n";
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    Input::SetScreenSize({static_cast<float>(logicalW), static_cast<float>(logicalH)});
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+Vec2 Window::LogicalSize() const {
+    return {static_cast<float>(impl_->logicalW), static_cast<float>(impl_->logicalH)};
+}
+
+std::uint32_t Window::NativeId() const { return SDL_GetWindowID(impl_->window); }
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        impl_->WarnOnce("fullscreen", std::string("cannot switch fullscreen (") + SDL_GetError() + ")");
+}
+
+// ---- input ----
+
+void Window::Impl::CancelHeldTouches() {
+    if (mouseHeld) Input::PointerCancel(kMouseTouchId);
+    if (spaceHeld) Input::PointerCancel(kSpaceTouchId);
+    for (int id : fingersHeld) Input::PointerCancel(id);
+    mouseHeld = spaceHeld = false;
+    fingersHeld.clear();
+}
+
+void Window::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_SPACE:
+            if (down && !spaceHeld) {
+                spaceHeld = true;
+                Input::PointerDown(kSpaceTouchId, Centre());
+            } else if (!down && spaceHeld) {
+                spaceHeld = false;
+                Input::PointerUp(kSpaceTouchId, Centre());
+            }
+            break;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_BACKSPACE:
+        case SDL_SCANCODE_AC_BACK:
+            if (down && !key.repeat) Input::PressBack();
+            break;
+        default:
+            break;
+    }
+}
+
+WindowEvents Window::PollEvents() {
+    Impl& m = *impl_;
+    WindowEvents out;
+    Input::SetScreenSize(LogicalSize());  // survives an Input::Reset()
+    const Uint32 ourId = SDL_GetWindowID(m.window);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                out.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID != ourId) break;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.focusLost = true;
+                        m.CancelHeldTouches();  // the release would go to another window
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        out.minimized = true;
+                        m.CancelHeldTouches();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED: out.restored = true; break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                out.minimized = true;
+                m.CancelHeldTouches();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.restored = true;
+                break;
+            // With a logical size set, SDL already reports mouse positions in logical pixels.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m.mouseHeld) break;
+                m.mouseHeld = true;
+                Input::PointerDown(kMouseTouchId, m.FromLogicalPixel(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !m.mouseHeld) break;
+                Input::PointerMove(kMouseTouchId, m.FromLogicalPixel(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m.mouseHeld) break;
+                m.mouseHeld = false;
+                Input::PointerUp(kMouseTouchId, m.FromLogicalPixel(e.button.x, e.button.y));
+                break;
+            // Finger coordinates arrive normalised to the logical screen (SDL maps them out of the bars).
+            case SDL_FINGERDOWN: {
+                int id = FingerTouchId(e.tfinger.fingerId);
+                m.fingersHeld.insert(id);
+                Input::PointerDown(id, m.FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERMOTION: {
+                int id = FingerTouchId(e.tfinger.fingerId);
+                if (m.fingersHeld.count(id)) Input::PointerMove(id, m.FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERUP: {
+                int id = FingerTouchId(e.tfinger.fingerId);
+                if (m.fingersHeld.erase(id)) Input::PointerUp(id, m.FromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_KEYDOWN: m.HandleKey(e.key, true); break;
+            case SDL_KEYUP: m.HandleKey(e.key, false); break;
+            default: break;
+        }
+    }
+    Input::BeginFrame();
+    return out;
+}
+
+// ---- drawing ----
+
+float Window::Impl::OutputScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return sx > 0 && std::isfinite(sx) ? sx : 1.0f;
+}
+
+void Window::Present(const DrawList& list, Color clear) {
+    impl_->Render(list, clear);
+    SDL_RenderPresent(impl_->renderer);
+    impl_->lastList = list;
+    impl_->lastClear = clear;
+}
+
+void Window::Impl::Render(const DrawList& list, Color clear) {
+    // Clearing ignores the viewport, so it paints the bars; the logical screen is filled next.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Color bg = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    SDL_Rect screen{0, 0, logicalW, logicalH};
+    SDL_RenderFillRect(renderer, &screen);
+
+    for (const auto& c : list.Commands()) Draw(c);
+    EvictStale(SDL_GetTicks64());
+}
+
+void Window::Impl::Draw(const DrawCommand& c) {
+    if (c.color.a <= 0 && c.kind != DrawCommand::Kind::Sprite) return;
+    switch (c.kind) {
+        case DrawCommand::Kind::Rect: {
+            Rect r = c.rect;
+            if (!Finite(r) || !Finite(c.angleDeg) || r.w <= 0 || r.h <= 0) return;
+            if (c.angleDeg == 0) {
+                SDL_Color col = ToSdl(c.color);
+                SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
+                SDL_FRect fr{r.x, r.y, r.w, r.h};
+                SDL_RenderFillRectF(renderer, &fr);
+                return;
+            }
+            // y is down, so a positive angle turns clockwise on screen, as SDL_RenderCopyEx does.
+            float a = c.angleDeg * kPi / 180.0f, cs = std::cos(a), sn = std::sin(a);
+            Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+            const Vec2 local[4] = {{-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
+            Vec2 corners[4];
+            for (int i = 0; i < 4; ++i)
+                corners[i] = {centre.x + local[i].x * cs - local[i].y * sn, centre.y + local[i].x * sn + local[i].y * cs};
+            FillQuad(corners, c.color);
+            return;
+        }
+        case DrawCommand::Kind::Ellipse:
+            if (Finite(c.rect) && c.rect.w > 0 && c.rect.h > 0) FillEllipse(c.rect, c.color);
+            return;
+        case DrawCommand::Kind::Line:
+            if (Finite(c.from.x) && Finite(c.from.y) && Finite(c.to.x) && Finite(c.to.y) && Finite(c.thickness))
+                DrawLine(c.from, c.to, c.thickness, c.color);
+            return;
+        case DrawCommand::Kind::Text:
+            if (Finite(c.rect) && Finite(c.size)) DrawText(c);
+            return;
+        case DrawCommand::Kind::Sprite:
+            if (Finite(c.rect) && Finite(c.angleDeg)) DrawSprite(c);
+            return;
+    }
+}
+
+void Window::Impl::FillQuad(const Vec2 corners[4], Color color) {
+    SDL_Color col = ToSdl(color);
+    vertices.clear();
+    for (int i = 0; i < 4; ++i) vertices.push_back({{corners[i].x, corners[i].y}, col, {0, 0}});
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), 4, kQuad, 6);
+}
+
+void Window::Impl::FillEllipse(Rect r, Color color) {
+    SDL_Color col = ToSdl(color);
+    float rx = r.w * 0.5f, ry = r.h * 0.5f;
+    Vec2 centre{r.x + rx, r.y + ry};
+    // Enough segments that the outline looks round at the current window size.
+    float radiusPx = std::max(rx, ry) * OutputScale();
+    int segments = std::clamp(static_cast<int>(radiusPx * 0.6f) + 12, 12, 128);
+    vertices.clear();
+    indices.clear();
+    vertices.push_back({{centre.x, centre.y}, col, {0, 0}});
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        vertices.push_back({{centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)}, col, {0, 0}});
+    }
+    for (int i = 0; i < segments; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % segments);
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Window::Impl::DrawLine(Vec2 from, Vec2 to, float thickness, Color color) {
+    Vec2 d = to - from;
+    float len = d.Length();
+    if (len <= 0) return;
+    // Never thinner than one output pixel, or a thin line vanishes when the window is small.
+    float half = std::max(thickness, 1.0f / OutputScale()) * 0.5f;
+    Vec2 n{-d.y / len * half, d.x / len * half};
+    const Vec2 corners[4] = {from + n, to + n, to - n, from - n};
+    FillQuad(corners, color);
+}
+
+TTF_Font* Window::Impl::FontFor(const std::string& path, int px, Uint64 now) {
+    std::string key = path + '#' + std::to_string(px);
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        FontEntry entry;
+        entry.font = TTF_OpenFont(path.c_str(), px);
+        if (!entry.font) WarnOnce("font:" + path, "cannot open font " + path + " (" + TTF_GetError() + ")");
+        it = fonts.emplace(key, entry).first;
+    }
+    it->second.lastUsed = now;
+    return it->second.font;
+}
+
+void Window::Impl::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.size <= 0 || !ttfReady) return;
+    std::string family = c.font.empty() ? "sans" : c.font;
+    auto fam = familyFiles.find(family);
+    if (fam == familyFiles.end()) {
+        fam = familyFiles.emplace(family, FontLocator::Find(family)).first;
+        if (fam->second.empty())
+            WarnOnce("family:" + family, "no font file for family '" + family + "'; its texts are not drawn");
+    }
+    const std::string& path = fam->second;
+    if (path.empty()) return;
+
+    // Rasterise at the window's real pixel size so text stays sharp however the window is scaled.
+    const float scale = OutputScale();
+    const int px = std::clamp(static_cast<int>(std::lround(c.size * scale)), 1, kMaxFontPx);
+    const int wrap = c.rect.w > 0 ? std::max(1, static_cast<int>(std::lround(c.rect.w * scale))) : 0;
+    const Uint64 now = SDL_GetTicks64();
+    // Colour is applied as a texture modulation, so a fading or tinted text keeps its texture.
+    std::string key = path + '\n' + std::to_string(px) + '\n' + std::to_string(wrap) + '\n' +
+                      std::to_string(static_cast<int>(c.align)) + '\n' + c.text;
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        TextEntry entry;
+        if (TTF_Font* font = FontFor(path, px, now)) {
+            int wrapAlign = c.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                            : c.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_LEFT;
+            TTF_SetFontWrappedAlign(font, wrapAlign);
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), white, static_cast<Uint32>(wrap))
+                                      : TTF_RenderUTF8_Blended(font, c.text.c_str(), white);
+            if (s) {
+                entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+                entry.w = s->w;
+                entry.h = s->h;
+                SDL_FreeSurface(s);
+                if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = texts.emplace(std::move(key), entry).first;
+    }
+    TextEntry& e = it->second;
+    e.lastUsed = now;
+    if (!e.texture) return;
+
+    SDL_Color col = ToSdl(c.color);
+    SDL_SetTextureColorMod(e.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(e.texture, col.a);
+    float w = static_cast<float>(e.w) / scale, h = static_cast<float>(e.h) / scale;
+    float x = c.rect.x;
+    if (c.align == TextAlign::Center) x += (c.rect.w - w) * 0.5f;
+    if (c.align == TextAlign::Right) x += c.rect.w - w;
+    float y = c.rect.y + (c.rect.h - h) * 0.5f;
+    SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+}
+
+void Window::Impl::DrawSprite(const DrawCommand& c) {
+    if (c.text.empty() || c.rect.w == 0 || c.rect.h == 0) return;
+    auto it = sprites.find(c.text);
+    if (it == sprites.end()) {
+        SDL_Texture* t = IMG_LoadTexture(renderer, c.text.c_str());
+        if (t)
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        else
+            WarnOnce("image:" + c.text, "cannot load image " + c.text + " (" + IMG_GetError() + "); it is not drawn");
+        it = sprites.emplace(c.text, t).first;
+    }
+    SDL_Texture* t = it->second;
+    if (!t) return;
+    SDL_Color col = ToSdl(c.color);
+    SDL_SetTextureColorMod(t, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t, col.a);
+    // A negative width or height mirrors the image.
+    int flip = SDL_FLIP_NONE;
+    Rect r = c.rect;
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopyExF(renderer, t, nullptr, &dst, c.angleDeg, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Window::Impl::EvictStale(Uint64 now) {
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (now - it->second.lastUsed > kTextKeepMs) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = fonts.begin(); it != fonts.end();) {
+        // A font that failed to open stays, so it is not retried (and reported) every frame.
+        if (it->second.font && now - it->second.lastUsed > kFontKeepMs) {
+            TTF_CloseFont(it->second.font);
+            it = fonts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Window::SaveScreenshot(const std::string& pngPath) {
+    Impl& m = *impl_;
+    // The back buffer is undefined after a present, so draw the last frame again and read it
+    // without the logical scaling, to get the whole window with its bars.
+    m.Render(m.lastList, m.lastClear);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    SDL_RenderSetLogicalSize(m.renderer, 0, 0);
+    bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_RenderSetLogicalSize(m.renderer, m.logicalW, m.logicalH);
+    SDL_RenderSetIntegerScale(m.renderer, SDL_FALSE);
+    if (ok) ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+    if (!ok) m.log << "window: cannot save screenshot " << pngPath << " (" << SDL_GetError() << ")\n";
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The desktop window: an SDL2 window showing the logical portrait screen letterboxed (black bars)
+// in a resizable window, feeding mouse, fingers and keys into engine::Input and drawing DrawLists.
+// All calls on the main thread.
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+struct WindowEvents {
+    bool quit = false;         // window closed or the process asked to quit
+    bool focusLost = false;
+    bool focusGained = false;
+    bool minimized = false;    // also: the app went to the background
+    bool restored = false;     // also: the app came back to the foreground
+};
+
+class Window {
+public:
+    // nullptr, with a line in `log`, when there is no display (or SDL cannot start). `log` must
+    // outlive the window. The window is sized to fit the desktop; logical sizes <= 0 mean
+    // 1080x1920.
+    static std::unique_ptr<Window> Open(const std::string& title, int logicalW, int logicalH,
+                                        bool fullscreen, std::ostream& log);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Once per frame, before the game's frame: drains the window's events into Input and then
+    // calls Input::BeginFrame(), so the game sees this frame's touches (nobody else should call
+    // BeginFrame in a windowed run). Input mapping, positions in logical pixels with the origin
+    // bottom-left:
+    //   left mouse button        touch id 0 (held and unmoved = stationary)
+    //   touch-screen fingers     touch id = SDL finger id + 1
+    //   Space                    touch id -1 at the screen centre while held
+    //   Escape, Backspace, AC Back   Input::PressBack()
+    // Losing focus or minimising cancels every held touch, as a phone does.
+    WindowEvents PollEvents();
+
+    // Draws the list (logical pixels, origin top-left, y down; angles in degrees, clockwise on
+    // screen) over `clear`, with black bars outside the logical screen, and shows it.
+    void Present(const DrawList& list, Color clear);
+
+    // Writes the last presented frame, whole window including the bars, as a PNG.
+    bool SaveScreenshot(const std::string& pngPath);
+
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+
+    Vec2 LogicalSize() const;
+    std::uint32_t NativeId() const;  // the SDL window id, for tools and tests that inject events
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

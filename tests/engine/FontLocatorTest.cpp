@@ -1,0 +1,94 @@
+#include "engine/platform/FontLocator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::FontLocator;
+
+namespace {
+
+class FontLocatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("voltrix-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        if (const char* old = std::getenv("VOLTRIX_FONT_DIR")) savedEnv_ = old;
+    }
+    void TearDown() override {
+        if (savedEnv_)
+            setenv("VOLTRIX_FONT_DIR", savedEnv_->c_str(), 1);
+        else
+            unsetenv("VOLTRIX_FONT_DIR");
+        fs::remove_all(root_);
+    }
+    std::string Folder(const std::string& name) {
+        fs::create_directories(root_ / name);
+        return (root_ / name).string();
+    }
+    std::string Touch(const std::string& folder, const std::string& file) {
+        fs::path p = fs::path(folder) / file;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "font";
+        return p.string();
+    }
+
+    fs::path root_;
+    std::optional<std::string> savedEnv_;
+};
+
+TEST_F(FontLocatorTest, FamiliesResolveToTheirFilesWithFallbacks) {
+    const std::string debian = Folder("debian"), flat = Folder("flat"), empty = Folder("empty");
+    const std::string sans = Touch(debian, "dejavu/DejaVuSans.ttf");
+    const std::string noto = Touch(flat, "NotoSans-Regular.ttf");
+    const std::string cjk = Touch(debian, "wqy/wqy-microhei.ttc");
+
+    struct Case {
+        const char* family;
+        std::vector<std::string> folders;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"sans", {debian}, sans},
+        {"", {debian}, sans},
+        {"no-such-family", {debian}, sans},
+        {"Sans", {debian}, sans},
+        {"sans-bold", {debian}, sans},          // no bold face: regular text beats no text
+        {"sans", {flat, debian}, sans},         // DejaVu wherever it is beats Noto in an earlier folder
+        {"sans", {flat}, noto},
+        {"cjk", {debian}, cjk},
+        {"cjk", {flat}, ""},                    // a Latin font would only draw boxes
+        {"sans", {empty}, ""},
+        {"sans", {}, ""},
+        {"sans", {(root_ / "missing").string()}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " in " + std::to_string(c.folders.size()) + " folder(s)");
+        EXPECT_EQ(FontLocator::FindIn(c.family, c.folders), c.expected);
+    }
+
+    const std::string bold = Touch(debian, "dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(FontLocator::FindIn("sans-bold", {debian}), bold);
+}
+
+TEST_F(FontLocatorTest, OverrideFolderComesFirst) {
+    unsetenv("VOLTRIX_FONT_DIR");
+    const std::string systemCjk = FontLocator::Find("cjk");
+    const std::string own = Folder("own");
+    const std::string mine = Touch(own, "DejaVuSans.ttf");
+    setenv("VOLTRIX_FONT_DIR", own.c_str(), 1);
+    EXPECT_EQ(FontLocator::Find("sans"), mine);
+    EXPECT_EQ(FontLocator::Find(""), mine);
+    // A family the override folder lacks still comes from the system.
+    EXPECT_EQ(FontLocator::Find("cjk"), systemCjk);
+}
+
+}  // namespace
