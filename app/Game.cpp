@@ -28,6 +28,9 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
 
+    engine::PhysicsWorld::SetCurrent(&physics_);
+    loop_.SetPhysics(&physics_);
+
     SceneSettings settings;
     settings.autostart = options_.autostart;
     RegisterScenes(settings);

@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace voltrix {
 
@@ -34,12 +35,14 @@ public:
     void ApplicationPause(bool paused) { loop_.ApplicationPause(paused); }
 
     engine::Preferences& preferences() { return *preferences_; }
+    engine::PhysicsWorld& physics() { return physics_; }
     const GameOptions& options() const { return options_; }
 
 private:
     GameOptions options_;
     std::ostream& log_;
     std::unique_ptr<engine::Preferences> preferences_;
+    engine::PhysicsWorld physics_;
     engine::FrameLoop loop_;
 };
 
