@@ -2,54 +2,40 @@
 
 namespace engine {
 
-void DrawList::FillRect(Rect r, Color c, float angleDeg) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Rect;
-    d.rect = r;
-    d.color = c;
-    d.angleDeg = angleDeg;
-    commands_.push_back(std::move(d));
+DrawCommand& DrawList::Add(DrawCommand::Kind kind, Rect rect, Color color) {
+    DrawCommand& d = commands_.emplace_back();
+    d.kind = kind;
+    d.rect = rect;
+    d.color = color;
+    return d;
 }
 
-void DrawList::FillEllipse(Rect r, Color c) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Ellipse;
-    d.rect = r;
-    d.color = c;
-    commands_.push_back(std::move(d));
+void DrawList::FillRect(Rect r, Color c, float angleDeg) {
+    Add(DrawCommand::Kind::Rect, r, c).angleDeg = angleDeg;
 }
+
+void DrawList::FillEllipse(Rect r, Color c) { Add(DrawCommand::Kind::Ellipse, r, c); }
 
 void DrawList::Line(Vec2 from, Vec2 to, float thickness, Color c) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Line;
+    DrawCommand& d = Add(DrawCommand::Kind::Line, {}, c);
     d.from = from;
     d.to = to;
     d.thickness = thickness;
-    d.color = c;
-    commands_.push_back(std::move(d));
 }
 
 void DrawList::Text(const std::string& text, Rect box, float size, Color c, TextAlign align,
                     const std::string& font) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Text;
-    d.rect = box;
+    DrawCommand& d = Add(DrawCommand::Kind::Text, box, c);
     d.text = text;
     d.size = size;
-    d.color = c;
     d.align = align;
     d.font = font;
-    commands_.push_back(std::move(d));
 }
 
 void DrawList::Sprite(const std::string& path, Rect r, Color tint, float angleDeg) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Sprite;
-    d.rect = r;
+    DrawCommand& d = Add(DrawCommand::Kind::Sprite, r, tint);
     d.text = path;
-    d.color = tint;
     d.angleDeg = angleDeg;
-    commands_.push_back(std::move(d));
 }
 
 }  // namespace engine

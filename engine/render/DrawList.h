@@ -37,6 +37,7 @@ public:
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
 private:
+    DrawCommand& Add(DrawCommand::Kind kind, Rect rect, Color color);
     std::vector<DrawCommand> commands_;
 };
 
