@@ -1,0 +1,22 @@
+#pragma once
+// A light source. Nothing in the engine shades with it yet: drawables that glow read its
+// intensity and colour, and switching the component off (SetEnabled(false)) puts it out.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Light : public Component {
+public:
+    enum class Type { Point, Spot, Directional };
+
+    Type type = Type::Point;
+    Color color{1, 1, 1, 1};
+    float intensity = 1;
+    float range = 10;  // world units a point or spot light reaches
+
+    // The intensity a viewer sees: 0 while the light is off or its object inactive.
+    float EffectiveIntensity() const { return IsActiveAndEnabled() ? intensity : 0; }
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// A solid part of the world drawn as a simple shape: a box (a rectangle in the orthographic
+// view) or a sphere (an ellipse), centred on its object, in one colour. Switching the
+// component off hides it.
+#include "engine/Math.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class MeshRenderer : public Drawable {
+public:
+    enum class Shape { Box, Sphere };
+
+    Shape shape = Shape::Box;
+    Vec3 size{1, 1, 1};  // world units along the object's own axes
+    Color color{1, 1, 1, 1};
+
+    // The screen rectangle (logical pixels) the shape covers through `camera`, unrotated.
+    Rect ScreenRect(const Camera& camera) const;
+    // Rotation of the shape on screen, degrees clockwise (screen y grows downwards).
+    float ScreenAngle() const;
+
+    void Draw(DrawList& out, const Camera& camera) const override;
+};
+
+}  // namespace engine

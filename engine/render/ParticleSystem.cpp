@@ -1,0 +1,114 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+template <class Fn>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn fn) {
+    if (!withChildren) {
+        fn(*this);
+        return;
+    }
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*p);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
+        if (p.playing_) return;
+        p.playing_ = true;
+        p.elapsed_ = 0;
+        p.toEmit_ = 0;
+        if (p.burst > 0) p.Emit(p.burst);
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    ForSelfAndChildren(withChildren, [clear](ParticleSystem& p) {
+        p.playing_ = false;
+        if (clear) p.particles_.clear();
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
+}
+
+bool ParticleSystem::isEmitting() const {
+    return playing_ && emission.enabled && (looping || elapsed_ < duration);
+}
+
+float ParticleSystem::NextUnit() {
+    seed_ = seed_ * 1664525u + 1013904223u;
+    return static_cast<float>(seed_ >> 8) / 16777216.0f;
+}
+
+void ParticleSystem::Emit(int count) {
+    const Vec3 axis = (transform().rotation() * direction).Normalized();
+    const Vec3 origin = worldSpace ? transform().position() : Vec3{};
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<int>(particles_.size()) >= maxParticles) return;
+        // A direction within the cone, turned about z (the axis the camera looks along).
+        const float angle = (NextUnit() * 2 - 1) * spreadDeg * kPi / 180.0f;
+        const float c = std::cos(angle), s = std::sin(angle);
+        const Vec3 dir{axis.x * c - axis.y * s, axis.x * s + axis.y * c, axis.z};
+        Particle p;
+        p.position = origin;
+        p.velocity = dir * (startSpeed * (0.75f + 0.5f * NextUnit()));
+        p.lifetime = std::max(startLifetime * (0.8f + 0.4f * NextUnit()), 1e-3f);
+        particles_.push_back(p);
+        ++emitted_;
+    }
+}
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::Update() {
+    const float dt = Time::deltaTime;
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity += acceleration * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!playing_) return;
+
+    if (isEmitting()) {
+        toEmit_ += emission.rateOverTime * dt;
+        const int whole = static_cast<int>(toEmit_);
+        if (whole > 0) {
+            toEmit_ -= static_cast<float>(whole);
+            Emit(whole);
+        }
+    } else {
+        toEmit_ = 0;
+    }
+    elapsed_ += dt;
+    if (!looping && elapsed_ >= duration && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Draw(DrawList& out, const Camera& camera) const {
+    if (particles_.empty()) return;
+    const float scale = camera.WorldToScreenScale();
+    const Vec3 base = worldSpace ? Vec3{} : transform().position();
+    for (const auto& p : particles_) {
+        const float t = Clamp01(p.age / p.lifetime);
+        const float size = Lerp(startSize, endSize, t) * scale;
+        if (size <= 0) continue;
+        const Vec2 c = camera.WorldToScreen(base + p.position);
+        const Rect r{c.x - size / 2, c.y - size / 2, size, size};
+        const Color color = Color::Lerp(startColor, endColor, t);
+        if (texture.empty())
+            out.FillEllipse(r, color);
+        else
+            out.Sprite(texture, r, color);
+    }
+}
+
+}  // namespace engine

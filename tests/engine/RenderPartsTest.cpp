@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/EngineFixture.h"
+
+using engine::GameObject;
+using engine::ParticleSystem;
+
+class RenderPartsTest : public EngineFixture {};
+
+TEST_F(RenderPartsTest, PlayAndStopReachTheEffectsBelowUnlessToldOtherwise) {
+    auto& root = GameObject::Create("laser");
+    auto& parent = root.AddComponent<ParticleSystem>();
+    auto& child = GameObject::Create("sparks", root).AddComponent<ParticleSystem>();
+
+    parent.Play(false);
+    EXPECT_TRUE(parent.isPlaying());
+    EXPECT_FALSE(child.isPlaying());
+
+    parent.Play();
+    EXPECT_TRUE(child.isPlaying());
+    EXPECT_EQ(parent.playCount(), 1) << "playing a playing effect does not restart it";
+
+    parent.emission.enabled = false;
+    EXPECT_TRUE(parent.isPlaying());
+    EXPECT_FALSE(parent.isEmitting());
+
+    parent.Stop();
+    EXPECT_FALSE(parent.isPlaying());
+    EXPECT_FALSE(child.isPlaying());
+}
+
+TEST_F(RenderPartsTest, AOneShotEffectEndsAfterItsDurationAndDeactivationStopsAnyEffect) {
+    auto& obj = GameObject::Create("burst");
+    auto& burst = obj.AddComponent<ParticleSystem>();
+    burst.loop = false;
+    burst.duration = 0.5f;
+    burst.Play();
+    Frames(20);  // a third of a second
+    EXPECT_TRUE(burst.isPlaying());
+    EXPECT_NEAR(burst.time(), 20 / 60.0f, 1e-4);
+    Frames(20);
+    EXPECT_FALSE(burst.isPlaying());
+
+    burst.loop = true;
+    burst.Play();
+    obj.SetActive(false);
+    obj.SetActive(true);
+    EXPECT_FALSE(burst.isPlaying());
+
+    burst.playOnAwake = true;
+    obj.SetActive(false);
+    obj.SetActive(true);
+    EXPECT_TRUE(burst.isPlaying());
+}
+
+TEST_F(RenderPartsTest, ALightSwitchedOffOrInactiveShinesWithZero) {
+    auto& obj = GameObject::Create("glow");
+    auto& light = obj.AddComponent<engine::Light>();
+    light.intensity = 8;
+    EXPECT_EQ(light.EffectiveIntensity(), 8);
+    light.SetEnabled(false);
+    EXPECT_EQ(light.EffectiveIntensity(), 0);
+    light.SetEnabled(true);
+    obj.SetActive(false);
+    EXPECT_EQ(light.EffectiveIntensity(), 0);
+}
+
+TEST_F(RenderPartsTest, AMeshIsDrawnAtItsWorldPlaceSizeAndTurn) {
+    engine::Input::SetScreenSize({1080, 1920});
+    auto& camObj = GameObject::Create("camera");
+    camObj.transform().SetPosition({0, 0, -10});
+    auto& camera = camObj.AddComponent<engine::Camera>();
+    camera.orthographicSize = 16;  // 60 pixels per unit on a 1920-pixel-high screen
+
+    auto& part = GameObject::Create("part");
+    part.transform().SetPosition({-8, 2, 0});
+    auto& mesh = part.AddComponent<engine::MeshRenderer>();
+    mesh.size = {1, 2, 1};
+    engine::Rect r = mesh.ScreenRect(camera);
+    EXPECT_NEAR(r.x, (9 - 8 - 0.5f) * 60, 1e-3);
+    EXPECT_NEAR(r.y, (16 - 2 - 1) * 60, 1e-3);
+    EXPECT_NEAR(r.w, 60, 1e-3);
+    EXPECT_NEAR(r.h, 120, 1e-3);
+
+    part.transform().SetRotation(engine::Quat::Euler(0, 0, 90));
+    EXPECT_NEAR(mesh.ScreenAngle(), -90, 1e-3);
+
+    engine::DrawList list;
+    mesh.Draw(list, camera);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    EXPECT_EQ(list.Commands()[0].kind, engine::DrawCommand::Kind::Rect);
+}
