@@ -21,6 +21,7 @@ void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
         if (p.playing_) return;
         p.playing_ = true;
+        ++p.playCount_;
         p.elapsed_ = 0;
         p.toEmit_ = 0;
         if (p.burst > 0) p.Emit(p.burst);
@@ -39,7 +40,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::isEmitting() const {
-    return playing_ && emission.enabled && (looping || elapsed_ < duration);
+    return playing_ && emission.enabled;
 }
 
 float ParticleSystem::NextUnit() {
@@ -65,9 +66,11 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Awake() {
+void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);
 }
+
+void ParticleSystem::OnDisable() { Stop(false, true); }
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
@@ -90,7 +93,8 @@ void ParticleSystem::Update() {
         toEmit_ = 0;
     }
     elapsed_ += dt;
-    if (!looping && elapsed_ >= duration && particles_.empty()) playing_ = false;
+    // The particles already out live on after a one-shot effect has ended.
+    if (!loop && elapsed_ >= duration) playing_ = false;
 }
 
 void ParticleSystem::Draw(DrawList& out, const Camera& camera) const {

@@ -3,6 +3,8 @@
 // in a cone, fade from a start to an end colour and shrink or grow over their life; it draws
 // them as discs (or as an image). Play and Stop also reach the effects below it, as effects
 // built from several parts expect. Particles move in game time, so they freeze with the game.
+// An effect whose object goes inactive stops; one with playOnAwake plays whenever it becomes
+// active again.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,9 +22,9 @@ public:
     };
 
     Emission emission;
-    bool playOnAwake = true;
-    bool looping = true;
-    float duration = 1;   // seconds a system that does not loop emits for
+    bool playOnAwake = false;
+    bool loop = true;
+    float duration = 1;   // seconds a system that does not loop plays for
     int burst = 0;        // particles emitted at once when played
     float startLifetime = 0.5f;
     float startSpeed = 4;
@@ -37,6 +39,7 @@ public:
     int maxParticles = 200;
     std::string texture;       // image the particles show; empty draws discs
 
+    // Starts an effect that is not playing (a playing one goes on undisturbed).
     void Play(bool withChildren = true);
     // Emission ends; the particles alive live out their lives unless `clear`.
     void Stop(bool withChildren = true, bool clear = false);
@@ -44,12 +47,15 @@ public:
     void Emit(int count);
 
     bool isPlaying() const { return playing_; }
-    // Playing with the emission on (and, when not looping, within its duration).
+    // Playing with the emission on.
     bool isEmitting() const;
+    float time() const { return elapsed_; }  // game seconds since it was last started
+    int playCount() const { return playCount_; }  // times it has been started
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::uint64_t emittedCount() const { return emitted_; }  // since creation
 
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Draw(DrawList& out, const Camera& camera) const override;
 
@@ -69,6 +75,7 @@ private:
     float elapsed_ = 0;
     float toEmit_ = 0;
     std::uint64_t emitted_ = 0;
+    int playCount_ = 0;
     // Its own generator, so effects never draw from the game's random numbers.
     std::uint32_t seed_ = 0x9E3779B9u;
 };
