@@ -1,12 +1,24 @@
 #pragma once
 // Music, sound effects and the mixer snapshots.
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
 #include "game/core/BaseManager.h"
 #include "game/presentation/AudioSnapshot.h"
+#include "game/presentation/GameplaySfx.h"
 
 class AudioManager : public BaseManager<AudioManager> {
 public:
     void TransitionTo(AudioSnapshot snapshot);
     AudioSnapshot CurrentSnapshot() const { return currentSnapshot; }
+
+    // Sounds on the callers' own sources; a missing source is skipped.
+    void Play(engine::AudioSource* sfxSource);                   // its own clip, from the start
+    void Play(engine::AudioSource* sfxSource, GameplaySfx sfx);  // a clip of the gameplay table
+    void Stop(engine::AudioSource* source);
+
+    std::vector<std::string> gameplaySfx;  // clip paths, indexed by GameplaySfx
 
 private:
     AudioSnapshot currentSnapshot = AudioSnapshot::Unpaused;

@@ -1,0 +1,45 @@
+#include "game/presentation/CameraManager.h"
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+void CameraManager::FlashScreen(engine::Color color, float duration) {
+    StartSequence(Flash(color, duration));
+}
+
+engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
+    if (flashImage) flashImage->SetEnabled(true);
+    float t = 0;
+    while (t < duration) {
+        // The caller's opacity is ignored: a flash always fades from opaque to clear.
+        if (flashImage) flashImage->color = {color.r, color.g, color.b, engine::Lerp(1, 0, t / duration)};
+        t += engine::Time::deltaTime;
+        co_await engine::NextFrame{};
+    }
+    if (flashImage) flashImage->SetEnabled(false);
+}
+
+void CameraManager::DisableFlash() {
+    if (flashImage) flashImage->SetEnabled(false);
+}
+
+void CameraManager::NormalizeCamera() {
+    shake = 0;
+    if (mainCamera) mainCamera->SetLocalPosition(originalPosition);
+}
+
+void CameraManager::OnEnable() {
+    if (mainCamera) originalPosition = mainCamera->localPosition();
+}
+
+void CameraManager::Update() {
+    if (shake > 0) {
+        if (mainCamera)
+            mainCamera->SetLocalPosition(originalPosition +
+                                         engine::Random::Default().InsideUnitSphere() * shakeAmount);
+        shake -= engine::Time::deltaTime * decreaseFactor;
+    } else {
+        shake = 0;
+        if (mainCamera) mainCamera->SetLocalPosition(originalPosition);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Camera feedback: the shake that callers start by writing `shake` and `shakeAmount`, and the
+// coloured full-screen flash.
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+#include "engine/Transform.h"
+#include "engine/ui/UIElement.h"
+#include "game/core/BaseManager.h"
+
+class CameraManager : public BaseManager<CameraManager> {
+public:
+    engine::Transform* mainCamera = nullptr;  // the game camera that shakes
+    engine::Vec3 originalPosition;            // its rest position, taken when enabled
+    float shake = 0;                          // seconds of shaking left (with the default decay)
+    float shakeAmount = 0.1f;                 // radius of the random offset, world units
+    float decreaseFactor = 1;
+    engine::Image* flashImage = nullptr;      // full-screen overlay of a flash
+
+    void FlashScreen(engine::Color color, float duration);
+    engine::Sequence Flash(engine::Color color, float duration);
+    void DisableFlash();
+    // The pilot died: no more shaking, the camera back at rest at once.
+    void NormalizeCamera();
+
+    void OnEnable() override;
+    void Update() override;
+};
