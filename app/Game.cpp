@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
+#include "game/store/SpaceStoreManager.h"
 #include "scenes/Scenes.h"
 
 namespace voltrix {
@@ -25,6 +26,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::Preferences::EnsureDir(dir, log_);
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
+    SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
 
@@ -40,6 +42,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
 Game::~Game() {
     engine::SceneManager::Shutdown();
     PersistenceHelper::UseStore(nullptr);
+    SpaceStoreManager::UseInventoryFile({}, nullptr);
     GameTrace::Close();
 }
 

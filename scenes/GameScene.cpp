@@ -6,6 +6,7 @@
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/Scenes.h"
+#include "scenes/StoreScene.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void AddManagers() {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene&, const SceneSettings&) {
+void BuildGameScene(engine::Scene& scene, const SceneSettings&) {
     AddCamera();
     AddManagers();
+    AddStore(scene);
 }

@@ -1,0 +1,3 @@
+#include "game/store/ConfigurationManager.h"
+
+void ConfigurationManager::SetConfiguration(const ::Configuration& value) { configuration = value; }

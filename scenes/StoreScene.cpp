@@ -1,0 +1,15 @@
+#include "scenes/StoreScene.h"
+
+#include "engine/GameObject.h"
+#include "game/services/ConnectionManager.h"
+#include "game/store/ConfigurationManager.h"
+#include "game/store/SpaceStoreManager.h"
+
+void AddStore(engine::Scene&) {
+    // Creation order is Awake order: the configuration holder, then the connection manager
+    // that fills it with the defaults, then the store, whose catalogue reads the prices.
+    engine::GameObject::Create("ConfigurationManager").AddComponent<ConfigurationManager>();
+    engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
+    // A root object of its own: it moves to the scene that survives loads.
+    engine::GameObject::Create("SpaceStoreManager").AddComponent<SpaceStoreManager>();
+}
