@@ -1,0 +1,28 @@
+#pragma once
+// A flat image in the world: a rectangle of `size` world units centred on its object, turned
+// with it about the view axis, showing `sprite` tinted by `color` (or a plain rectangle of
+// `color` while no image is set).
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class SpriteRenderer : public Drawable {
+public:
+    struct Bounds {
+        Vec3 center;
+        Vec3 size;  // full extents along the world axes
+    };
+
+    std::string sprite;
+    Vec2 size{1, 1};  // before the object's scale
+    Color color{1, 1, 1, 1};
+
+    // The world box around the drawn rectangle, scale and turn included.
+    Bounds bounds() const;
+    void Draw(DrawList& out, const Camera& camera) const override;
+};
+
+}  // namespace engine
