@@ -4,18 +4,21 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
 
 class CameraManager : public BaseManager<CameraManager> {
 public:
     engine::Transform* mainCamera = nullptr;  // the game camera that shakes
+    engine::Camera* uiCamera = nullptr;       // the camera that draws the interface
     engine::Vec3 originalPosition;            // its rest position, taken when enabled
     float shake = 0;                          // seconds of shaking left (with the default decay)
     float shakeAmount = 0.1f;                 // radius of the random offset, world units
     float decreaseFactor = 1;
     engine::Image* flashImage = nullptr;      // full-screen overlay of a flash
 
+    engine::Camera* UICamera() const { return uiCamera; }
     void FlashScreen(engine::Color color, float duration);
     engine::Sequence Flash(engine::Color color, float duration);
     void DisableFlash();
