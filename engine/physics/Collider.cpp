@@ -7,7 +7,7 @@
 namespace engine {
 
 Collider::~Collider() {
-    if (world_) world_->Remove(*this);
+    if (world_) world_->Remove(*this, true);
 }
 
 void Collider::OnEnable() {

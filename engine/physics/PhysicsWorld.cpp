@@ -1,47 +1,926 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-struct PhysicsWorld::Impl {};
-
 namespace {
+
 PhysicsWorld* g_current = nullptr;
+
+// Broadphase groups. Only bodies and static solids pair up inside the simulation; triggers
+// and the colliders that make up a body's shape sit in the broadphase with no group, seen
+// only by ray casts and the trigger pass.
+constexpr int kGroupDynamic = 1;
+constexpr int kGroupStatic = 2;
+constexpr int kGroupKinematic = 4;
+constexpr int kUserCollider = 1;  // btCollisionObject user index of a collider's object
+
+// Longer rays than this are cut: nothing in a game scene is further away, and the
+// broadphase's ray walk needs finite end points.
+constexpr float kMaxRayLength = 1e7f;
+constexpr float kMinExtent = 1e-4f;
+constexpr float kBoxMargin = 0.04f;
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(Vec3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+bool Finite(Quat q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
+
+float Extent(float v) { return Finite(v) ? std::max(std::fabs(v), kMinExtent) : kMinExtent; }
+float AxisOf(Vec3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+Vec3 LossyScale(const GameObject& obj) {
+    Vec3 s{1, 1, 1};
+    for (const GameObject* o = &obj; o; o = o->parent()) s = Mul(s, o->transform().localScale());
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
+
+Vec3 AxisVector(int axis) {
+    return axis == 0 ? Vec3{1, 0, 0} : (axis == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
+}
+
+// Closest points between segments p1q1 and p2q2 (either may be a point); returns the squared
+// distance.
+float SegmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = Vec3::Dot(d1, d1), e = Vec3::Dot(d2, d2), f = Vec3::Dot(d2, r);
+    constexpr float kEps = 1e-12f;
+    float s = 0, t = 0;
+    if (a <= kEps && e <= kEps) {
+        // both points
+    } else if (a <= kEps) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = Vec3::Dot(d1, r);
+        if (e <= kEps) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = Vec3::Dot(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom > kEps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    const Vec3 diff = (p1 + d1 * s) - (p2 + d2 * t);
+    return Vec3::Dot(diff, diff);
+}
+
+}  // namespace
+
+struct BodySlot;
+
+// The world's record of one collider: its Bullet object (always in the broadphase, for ray
+// casts and triggers; a static solid also collides with bodies through it), its shape in
+// world units and the pose it was last given.
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;  // registration order; identifies pairs
+    size_t index = 0;          // in Impl::colliders
+    btCollisionObject object;
+    std::unique_ptr<btConvexInternalShape> shape;
+    ColliderShape kind = ColliderShape::Sphere;
+    float dims[3] = {-1, -1, -1};  // sphere r | box half extents | capsule r, half segment
+    int axis = 1;
+    enum class Role { None, Static, QueryOnly } role = Role::None;
+    Vec3 position;  // world centre of the shape
+    Quat rotation;
+    bool posed = false;
+    bool isTrigger = false;
+    std::uint32_t layerBit = 1;
+    BodySlot* body = nullptr;    // the body it moves with
+    BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
+    btTransform local;           // pose in partOf's frame
+    bool participates = false;   // in this step's trigger pass
+
+    Vec3 SegmentHalf() const { return rotation * (AxisVector(axis) * dims[1]); }
+};
+
+struct BodySlot {
+    explicit BodySlot(Rigidbody& b)
+        : body(&b), rb(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &compound)) {
+        rb.setDamping(0, 0);
+        rb.setAngularFactor(0);
+        rb.setSleepingThresholds(0, 0);
+        rb.setRestitution(0);
+        rb.setActivationState(DISABLE_DEACTIVATION);
+        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb.setUserIndex(0);
+    }
+    Rigidbody* body;
+    size_t index = 0;
+    btCompoundShape compound{false, 0};
+    btRigidBody rb;
+    bool inWorld = false;
+    bool kinematic = false;
+    bool collides = true;
+    float mass = 1;
+    Vec3 position;
+    Quat rotation;
+    bool posed = false;
+    std::vector<ColliderSlot*> parts;
+    bool partsDirty = false;
+};
+
+struct PhysicsWorld::Impl {
+    static btDefaultCollisionConstructionInfo ConstructionInfo() {
+        btDefaultCollisionConstructionInfo info;
+        // A game scene has a handful of contacts; the default pools are sized for thousands.
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
+    Impl() : config(ConstructionInfo()) {
+        world.setForceUpdateAllAabbs(false);
+        world.setGravity(btVector3(0, 0, 0));  // each body gets its own, see StepPhysics
+    }
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<ColliderSlot*> colliders;  // owned
+    std::vector<BodySlot*> bodies;         // owned
+    std::uint64_t nextSerial = 1;
+    bool stepping = false;
+
+    struct Pair {
+        ColliderSlot* a;  // lower serial
+        ColliderSlot* b;
+        bool operator<(const Pair& o) const {
+            return a->serial != o.a->serial ? a->serial < o.a->serial : b->serial < o.b->serial;
+        }
+        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    };
+    std::vector<Pair> current, next;
+
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        Collider* a;
+        Collider* b;
+        GameObject* aBody;  // object of a's body when it is not a's own object
+        GameObject* bBody;
+        Kind kind;
+    };
+    std::vector<Event> pendingExits, exits, enters, stays, delivering;
+    // Colliders (and their objects up to the root) of pending exits, kept in memory until
+    // the exit has been delivered even if their objects are destroyed meanwhile.
+    std::vector<std::shared_ptr<void>> keepAlive, keepAliveDelivering;
+    std::vector<Component*> receivers;
+    std::vector<ColliderSlot*> candidates;
+
+    ~Impl() {
+        for (ColliderSlot* s : colliders) {
+            if (s->role != ColliderSlot::Role::None) world.removeCollisionObject(&s->object);
+            delete s;
+        }
+        for (BodySlot* b : bodies) {
+            if (b->inWorld) world.removeRigidBody(&b->rb);
+            delete b;
+        }
+    }
+
+    // --- bodies --------------------------------------------------------------------------
+
+    BodySlot* FindBody(const GameObject& obj) const {
+        if (bodies.empty()) return nullptr;
+        for (const GameObject* o = &obj; o; o = o->parent())
+            for (BodySlot* b : bodies)
+                if (&b->body->gameObject() == o) return b;
+        return nullptr;
+    }
+
+    void SyncBody(BodySlot& b) {
+        Rigidbody& body = *b.body;
+        const bool kinematic = body.isKinematic;
+        const bool collides = body.detectCollisions;
+        const float mass = Finite(body.mass) && body.mass > 1e-7f ? body.mass : 1e-7f;
+        if (!b.inWorld || kinematic != b.kinematic || collides != b.collides) {
+            if (b.inWorld) world.removeRigidBody(&b.rb);
+            if (kinematic) {
+                b.rb.setMassProps(0, btVector3(0, 0, 0));
+                b.rb.setCollisionFlags(b.rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+                body.velocity_ = {};
+            } else {
+                b.rb.setCollisionFlags(b.rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+                b.rb.setMassProps(mass, btVector3(0, 0, 0));
+            }
+            b.rb.setLinearVelocity(btVector3(0, 0, 0));
+            b.rb.setAngularVelocity(btVector3(0, 0, 0));
+            int group = kinematic ? kGroupKinematic : kGroupDynamic;
+            int mask = kinematic ? kGroupDynamic : (kGroupDynamic | kGroupStatic | kGroupKinematic);
+            if (!collides) group = mask = 0;
+            world.addRigidBody(&b.rb, group, mask);
+            b.rb.forceActivationState(DISABLE_DEACTIVATION);
+            b.inWorld = true;
+            b.kinematic = kinematic;
+            b.collides = collides;
+            b.mass = mass;
+            b.posed = false;
+        } else if (!kinematic && mass != b.mass) {
+            b.rb.setMassProps(mass, btVector3(0, 0, 0));
+            b.mass = mass;
+        }
+        const Transform& t = body.transform();
+        const Vec3 p = t.position();
+        const Quat q = t.rotation();
+        if ((!b.posed || !(p == b.position) || !(q == b.rotation)) && Finite(p) && Finite(q)) {
+            const btTransform pose(ToBt(q), ToBt(p));
+            b.rb.setWorldTransform(pose);
+            // A kinematic body keeps its previous pose here so that the step can derive the
+            // velocity it pushes with; anything else is a teleport.
+            if (!b.posed || !kinematic) b.rb.setInterpolationWorldTransform(pose);
+            b.position = p;
+            b.rotation = q;
+            b.posed = true;
+        }
+    }
+
+    void RebuildShape(BodySlot& b) {
+        while (b.compound.getNumChildShapes() > 0)
+            b.compound.removeChildShapeByIndex(b.compound.getNumChildShapes() - 1);
+        for (ColliderSlot* part : b.parts) b.compound.addChildShape(part->local, part->shape.get());
+        b.partsDirty = false;
+    }
+
+    void Detach(ColliderSlot& s) {
+        if (!s.partOf) return;
+        std::erase(s.partOf->parts, &s);
+        RebuildShape(*s.partOf);
+        s.partOf = nullptr;
+    }
+
+    // --- colliders -----------------------------------------------------------------------
+
+    bool BuildShape(ColliderSlot& s, const Collider& c, Vec3 scale) {
+        float dims[3] = {0, 0, 0};
+        int axis = 1;
+        switch (c.shape()) {
+            case ColliderShape::Sphere: {
+                const auto& sphere = static_cast<const SphereCollider&>(c);
+                dims[0] = Extent(sphere.radius * std::max({scale.x, scale.y, scale.z}));
+                break;
+            }
+            case ColliderShape::Box: {
+                const Vec3 size = static_cast<const BoxCollider&>(c).size;
+                dims[0] = Extent(size.x * scale.x * 0.5f);
+                dims[1] = Extent(size.y * scale.y * 0.5f);
+                dims[2] = Extent(size.z * scale.z * 0.5f);
+                break;
+            }
+            case ColliderShape::Capsule: {
+                const auto& capsule = static_cast<const CapsuleCollider&>(c);
+                axis = capsule.direction >= 0 && capsule.direction <= 2 ? capsule.direction : 1;
+                const float across = std::max(AxisOf(scale, (axis + 1) % 3),
+                                              AxisOf(scale, (axis + 2) % 3));
+                const float r = Extent(capsule.radius * across);
+                const float h = Extent(capsule.height * AxisOf(scale, axis));
+                dims[0] = r;
+                dims[1] = std::max(0.0f, h * 0.5f - r);
+                break;
+            }
+        }
+        if (s.shape && s.kind == c.shape() && s.axis == axis && dims[0] == s.dims[0] &&
+            dims[1] == s.dims[1] && dims[2] == s.dims[2])
+            return false;
+        s.kind = c.shape();
+        s.axis = axis;
+        std::copy(dims, dims + 3, s.dims);
+        switch (s.kind) {
+            case ColliderShape::Sphere:
+                s.shape = std::make_unique<btSphereShape>(dims[0]);
+                break;
+            case ColliderShape::Box: {
+                auto box = std::make_unique<btBoxShape>(btVector3(dims[0], dims[1], dims[2]));
+                box->setMargin(std::min(kBoxMargin, 0.25f * std::min({dims[0], dims[1], dims[2]})));
+                s.shape = std::move(box);
+                break;
+            }
+            case ColliderShape::Capsule:
+                if (axis == 0)
+                    s.shape = std::make_unique<btCapsuleShapeX>(dims[0], 2 * dims[1]);
+                else if (axis == 2)
+                    s.shape = std::make_unique<btCapsuleShapeZ>(dims[0], 2 * dims[1]);
+                else
+                    s.shape = std::make_unique<btCapsuleShape>(dims[0], 2 * dims[1]);
+                break;
+        }
+        return true;
+    }
+
+    void PlaceInBroadphase(ColliderSlot& s, ColliderSlot::Role role) {
+        if (s.role != ColliderSlot::Role::None) world.removeCollisionObject(&s.object);
+        s.object.setCollisionShape(s.shape.get());
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        if (role == ColliderSlot::Role::QueryOnly) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        s.object.setCollisionFlags(flags);
+        s.object.setRestitution(0);
+        s.object.setUserIndex(kUserCollider);
+        s.object.setUserPointer(&s);
+        if (role == ColliderSlot::Role::Static)
+            world.addCollisionObject(&s.object, kGroupStatic, kGroupDynamic);
+        else
+            world.addCollisionObject(&s.object, 0, 0);
+        // Static objects are left out of the per-step bounds update; the sync moves them.
+        s.object.forceActivationState(ISLAND_SLEEPING);
+        s.role = role;
+    }
+
+    void Pose(ColliderSlot& s, bool force) {
+        const Collider& c = *s.collider;
+        const Transform& t = c.transform();
+        const Vec3 p = t.TransformPoint(c.center);
+        const Quat q = t.rotation();
+        if (!force && s.posed && p == s.position && q == s.rotation) return;
+        if (!Finite(p) || !Finite(q)) return;
+        s.position = p;
+        s.rotation = q;
+        s.posed = true;
+        s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+        world.updateSingleAabb(&s.object);
+    }
+
+    void SyncCollider(ColliderSlot& s) {
+        Collider& c = *s.collider;
+        const GameObject& obj = c.gameObject();
+        const Vec3 scale = LossyScale(obj);
+        const bool reshaped = BuildShape(s, c, scale);
+        BodySlot* body = FindBody(obj);
+        const bool trigger = c.isTrigger;
+        const auto role = trigger || body ? ColliderSlot::Role::QueryOnly : ColliderSlot::Role::Static;
+        s.isTrigger = trigger;
+        s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
+        s.body = body;
+        if (reshaped || role != s.role) PlaceInBroadphase(s, role);
+        Pose(s, reshaped);
+
+        BodySlot* partOf = trigger ? nullptr : body;
+        if (partOf != s.partOf || (reshaped && partOf)) {
+            Detach(s);
+            if (partOf) {
+                s.partOf = partOf;
+                partOf->parts.push_back(&s);
+                partOf->partsDirty = true;
+            }
+        }
+        if (!partOf) return;
+        btTransform local;
+        if (&partOf->body->gameObject() == &obj) {
+            local = btTransform(btQuaternion::getIdentity(), ToBt(Mul(c.center, scale)));
+        } else {
+            const btTransform bodyPose(ToBt(partOf->rotation), ToBt(partOf->position));
+            local = bodyPose.inverse() * s.object.getWorldTransform();
+        }
+        if (!(local.getOrigin() - s.local.getOrigin()).fuzzyZero() ||
+            std::fabs(std::fabs(local.getRotation().dot(s.local.getRotation())) - 1) > 1e-6f) {
+            s.local = local;
+            partOf->partsDirty = true;
+        }
+    }
+
+    void Sync() {
+        for (size_t i = 0; i < bodies.size();) {
+            BodySlot* b = bodies[i];
+            if (b->body->IsDestroyed()) {
+                RemoveBody(*b->body);
+                continue;
+            }
+            SyncBody(*b);
+            ++i;
+        }
+        for (size_t i = 0; i < colliders.size();) {
+            ColliderSlot* s = colliders[i];
+            if (s->collider->IsDestroyed()) {
+                RemoveCollider(*s->collider, false);
+                continue;
+            }
+            SyncCollider(*s);
+            ++i;
+        }
+        for (BodySlot* b : bodies)
+            if (b->partsDirty) RebuildShape(*b);
+    }
+
+    // --- registration --------------------------------------------------------------------
+
+    void KeepAlive(Collider& c) {
+        keepAlive.push_back(c.weak_from_this().lock());
+        for (GameObject* o = &c.gameObject(); o; o = o->parent())
+            keepAlive.push_back(o->weak_from_this().lock());
+    }
+
+    Event MakeEvent(const Pair& p, Kind kind) const {
+        auto bodyObject = [](const ColliderSlot& s) -> GameObject* {
+            if (!s.body) return nullptr;
+            GameObject* o = &s.body->body->gameObject();
+            return o == &s.collider->gameObject() ? nullptr : o;
+        };
+        return {p.a->collider, p.b->collider, bodyObject(*p.a), bodyObject(*p.b), kind};
+    }
+
+    void RemoveCollider(Collider& c, bool dying) {
+        auto* s = static_cast<ColliderSlot*>(c.slot_);
+        c.world_ = nullptr;
+        c.slot_ = nullptr;
+        if (!s) return;
+        for (size_t k = 0; k < current.size();) {
+            const Pair& p = current[k];
+            if (p.a != s && p.b != s) {
+                ++k;
+                continue;
+            }
+            // A collider going away in its destructor can no longer be handed to anyone.
+            if (!dying) {
+                pendingExits.push_back(MakeEvent(p, Kind::Exit));
+                KeepAlive(*p.a->collider);
+                KeepAlive(*p.b->collider);
+            }
+            current.erase(current.begin() + static_cast<long>(k));
+        }
+        Detach(*s);
+        if (s->role != ColliderSlot::Role::None) world.removeCollisionObject(&s->object);
+        colliders[s->index] = colliders.back();
+        colliders[s->index]->index = s->index;
+        colliders.pop_back();
+        delete s;
+    }
+
+    void RemoveBody(Rigidbody& body) {
+        auto* b = static_cast<BodySlot*>(body.slot_);
+        body.world_ = nullptr;
+        body.slot_ = nullptr;
+        if (!b) return;
+        for (ColliderSlot* s : colliders) {
+            if (s->body == b) s->body = nullptr;
+            if (s->partOf == b) s->partOf = nullptr;
+        }
+        if (b->inWorld) world.removeRigidBody(&b->rb);
+        bodies[b->index] = bodies.back();
+        bodies[b->index]->index = b->index;
+        bodies.pop_back();
+        delete b;
+    }
+
+    // --- triggers ------------------------------------------------------------------------
+
+    struct AabbCollect : btBroadphaseAabbCallback {
+        std::vector<ColliderSlot*>* out = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (obj->getUserIndex() == kUserCollider)
+                out->push_back(static_cast<ColliderSlot*>(obj->getUserPointer()));
+            return true;
+        }
+    };
+
+    static bool Overlap(const ColliderSlot& a, const ColliderSlot& b) {
+        using S = ColliderShape;
+        const bool aRound = a.kind != S::Box, bRound = b.kind != S::Box;
+        if (aRound && bRound) {
+            const Vec3 ha = a.kind == S::Capsule ? a.SegmentHalf() : Vec3{};
+            const Vec3 hb = b.kind == S::Capsule ? b.SegmentHalf() : Vec3{};
+            const float r = a.dims[0] + b.dims[0];
+            return SegmentSegmentDistance2(a.position - ha, a.position + ha, b.position - hb,
+                                           b.position + hb) <= r * r;
+        }
+        if (a.kind == S::Sphere || b.kind == S::Sphere) {
+            const ColliderSlot& box = a.kind == S::Box ? a : b;
+            const ColliderSlot& sphere = a.kind == S::Box ? b : a;
+            const Vec3 d = box.rotation.Inverse() * (sphere.position - box.position);
+            const Vec3 clamped{std::clamp(d.x, -box.dims[0], box.dims[0]),
+                               std::clamp(d.y, -box.dims[1], box.dims[1]),
+                               std::clamp(d.z, -box.dims[2], box.dims[2])};
+            const Vec3 gap = d - clamped;
+            return Vec3::Dot(gap, gap) <= sphere.dims[0] * sphere.dims[0];
+        }
+        btGjkEpaSolver2::sResults result;
+        btVector3 guess = ToBt(b.position - a.position);
+        if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
+        const bool apart = btGjkEpaSolver2::Distance(a.shape.get(), a.object.getWorldTransform(),
+                                                     b.shape.get(), b.object.getWorldTransform(),
+                                                     guess, result);
+        if (!apart) return true;  // the cores overlap (or the solver gave up on touching shapes)
+        return result.distance <= a.shape->getMargin() + b.shape->getMargin();
+    }
+
+    void FindOverlaps() {
+        next.clear();
+        for (ColliderSlot* s : colliders)
+            s->participates = s->posed && !s->collider->IsDestroyed() && (!s->body || s->body->collides);
+        AabbCollect collect;
+        collect.out = &candidates;
+        for (ColliderSlot* t : colliders) {
+            if (!t->isTrigger || !t->participates) continue;
+            const btBroadphaseProxy* tp = t->object.getBroadphaseHandle();
+            candidates.clear();
+            broadphase.aabbTest(tp->m_aabbMin, tp->m_aabbMax, collect);
+            for (ColliderSlot* o : candidates) {
+                if (o == t || !o->participates) continue;
+                if (o->isTrigger && o->serial < t->serial) continue;  // found from the other side
+                if (&o->collider->gameObject() == &t->collider->gameObject()) continue;
+                if (o->body && o->body == t->body) continue;
+                const btBroadphaseProxy* op = o->object.getBroadphaseHandle();
+                if (!TestAabbAgainstAabb2(tp->m_aabbMin, tp->m_aabbMax, op->m_aabbMin, op->m_aabbMax))
+                    continue;
+                if (!Overlap(*t, *o)) continue;
+                next.push_back(t->serial < o->serial ? Pair{t, o} : Pair{o, t});
+            }
+        }
+        std::sort(next.begin(), next.end());
+    }
+
+    void Collect(GameObject& obj) {
+        for (const auto& c : obj.components()) receivers.push_back(c.get());
+    }
+
+    void Tell(Collider& self, GameObject* bodyObject, Collider& other, Kind kind) {
+        const size_t start = receivers.size();
+        Collect(self.gameObject());
+        if (bodyObject) Collect(*bodyObject);
+        for (size_t i = start; i < receivers.size(); ++i) {
+            Component* c = receivers[i];
+            if (!c->IsActiveAndEnabled()) continue;
+            switch (kind) {
+                case Kind::Enter: c->OnTriggerEnter(other); break;
+                case Kind::Stay: c->OnTriggerStay(other); break;
+                case Kind::Exit: c->OnTriggerExit(other); break;
+            }
+        }
+        receivers.resize(start);
+    }
+
+    void UpdateTriggers() {
+        FindOverlaps();
+        exits.clear();
+        enters.clear();
+        stays.clear();
+        size_t i = 0, j = 0;
+        while (i < current.size() || j < next.size()) {
+            if (j == next.size() || (i < current.size() && current[i] < next[j])) {
+                exits.push_back(MakeEvent(current[i++], Kind::Exit));
+            } else if (i == current.size() || next[j] < current[i]) {
+                enters.push_back(MakeEvent(next[j++], Kind::Enter));
+            } else {
+                stays.push_back(MakeEvent(next[j++], Kind::Stay));
+                ++i;
+            }
+        }
+        current.swap(next);
+
+        // Callbacks may disable, destroy or move anything, which only queues exits for the
+        // next step; this step's events are delivered as found.
+        delivering.clear();
+        delivering.swap(pendingExits);
+        keepAliveDelivering.clear();
+        keepAliveDelivering.swap(keepAlive);
+        delivering.insert(delivering.end(), exits.begin(), exits.end());
+        delivering.insert(delivering.end(), enters.begin(), enters.end());
+        delivering.insert(delivering.end(), stays.begin(), stays.end());
+        for (size_t k = 0; k < delivering.size(); ++k) {
+            const Event e = delivering[k];
+            Tell(*e.a, e.aBody, *e.b, e.kind);
+            Tell(*e.b, e.bBody, *e.a, e.kind);
+        }
+        delivering.clear();
+        keepAliveDelivering.clear();
+    }
+
+    // --- ray casts -----------------------------------------------------------------------
+
+    // Ray (origin o, unit direction d) against one collider: the entry distance and normal.
+    // A ray starting inside the volume does not hit it.
+    static bool RayHit(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n) {
+        switch (s.kind) {
+            case ColliderShape::Sphere:
+                return RaySphere(s.position, s.dims[0], o, d, t, n);
+            case ColliderShape::Capsule:
+                return RayCapsule(s.position - s.SegmentHalf(), s.position + s.SegmentHalf(),
+                                  s.dims[0], o, d, t, n);
+            case ColliderShape::Box:
+                return RayBox(s, o, d, t, n);
+        }
+        return false;
+    }
+
+    static bool RaySphere(Vec3 c, float r, Vec3 o, Vec3 d, float& t, Vec3& n) {
+        const Vec3 oc = o - c;
+        const float cc = Vec3::Dot(oc, oc) - r * r;
+        if (cc <= 0) return false;  // starts inside
+        const float b = Vec3::Dot(oc, d);
+        if (b >= 0) return false;   // pointing away
+        const float h = b * b - cc;
+        if (h < 0) return false;
+        t = -b - std::sqrt(h);
+        n = (o + d * t - c).Normalized();
+        return true;
+    }
+
+    static bool RayCapsule(Vec3 pa, Vec3 pb, float r, Vec3 o, Vec3 d, float& t, Vec3& n) {
+        const Vec3 ba = pb - pa;
+        const float baba = Vec3::Dot(ba, ba);
+        if (SegmentSegmentDistance2(o, o, pa, pb) <= r * r) return false;  // starts inside
+        float best = -1;
+        Vec3 bestN;
+        if (baba > 1e-12f) {
+            const Vec3 oa = o - pa;
+            const float bard = Vec3::Dot(ba, d), baoa = Vec3::Dot(ba, oa);
+            const float rdoa = Vec3::Dot(d, oa), oaoa = Vec3::Dot(oa, oa);
+            const float a = baba - bard * bard;
+            const float b = baba * rdoa - baoa * bard;
+            const float c = baba * oaoa - baoa * baoa - r * r * baba;
+            const float h = b * b - a * c;
+            if (a > 1e-12f && h >= 0) {
+                const float tc = (-b - std::sqrt(h)) / a;
+                const float y = baoa + tc * bard;
+                if (tc >= 0 && y > 0 && y < baba) {
+                    best = tc;
+                    const Vec3 p = o + d * tc;
+                    bestN = (p - (pa + ba * (y / baba))).Normalized();
+                }
+            }
+        }
+        for (Vec3 cap : {pa, pb}) {
+            float tc;
+            Vec3 nc;
+            if (RaySphere(cap, r, o, d, tc, nc) && (best < 0 || tc < best)) {
+                best = tc;
+                bestN = nc;
+            }
+        }
+        if (best < 0) return false;
+        t = best;
+        n = bestN;
+        return true;
+    }
+
+    static bool RayBox(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n) {
+        const Quat inv = s.rotation.Inverse();
+        const Vec3 lo = inv * (o - s.position);
+        const Vec3 ld = inv * d;
+        const float lov[3] = {lo.x, lo.y, lo.z}, ldv[3] = {ld.x, ld.y, ld.z};
+        float tNear = -std::numeric_limits<float>::infinity();
+        float tFar = std::numeric_limits<float>::infinity();
+        int axis = -1;
+        float sign = 0;
+        bool inside = true;
+        for (int k = 0; k < 3; ++k) {
+            const float h = s.dims[k];
+            if (std::fabs(lov[k]) > h) inside = false;
+            if (std::fabs(ldv[k]) < 1e-12f) {
+                if (std::fabs(lov[k]) > h) return false;
+                continue;
+            }
+            float t1 = (-h - lov[k]) / ldv[k], t2 = (h - lov[k]) / ldv[k];
+            float enterSign = -1;
+            if (t1 > t2) {
+                std::swap(t1, t2);
+                enterSign = 1;
+            }
+            if (t1 > tNear) {
+                tNear = t1;
+                axis = k;
+                sign = enterSign;
+            }
+            tFar = std::min(tFar, t2);
+            if (tNear > tFar) return false;
+        }
+        if (inside || axis < 0 || tNear < 0) return false;
+        t = tNear;
+        Vec3 ln{};
+        if (axis == 0) ln.x = sign;
+        if (axis == 1) ln.y = sign;
+        if (axis == 2) ln.z = sign;
+        n = s.rotation * ln;
+        return true;
+    }
+
+    struct RayCollect : btBroadphaseRayCallback {
+        Vec3 origin, dir;
+        float reach = 0;
+        std::uint32_t mask = kAllLayers;
+        bool triggers = true;
+        ColliderSlot* hit = nullptr;
+        float distance = 0;
+        Vec3 normal;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (obj->getUserIndex() != kUserCollider) return true;
+            auto* s = static_cast<ColliderSlot*>(obj->getUserPointer());
+            if (!s->posed || !(s->layerBit & mask) || (s->isTrigger && !triggers)) return true;
+            float t;
+            Vec3 n;
+            if (!RayHit(*s, origin, dir, t, n) || t > reach) return true;
+            if (!hit || t < distance) {
+                hit = s;
+                distance = t;
+                normal = n;
+            }
+            return true;
+        }
+    };
+};
+
+// --- PhysicsWorld ----------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-    if (!g_current) g_current = this;
+    if (!g_current) SetCurrent(this);
 }
+
 PhysicsWorld::~PhysicsWorld() {
     if (g_current == this) g_current = nullptr;
+    DetachAll();
 }
-PhysicsWorld* PhysicsWorld::Current() { return g_current; }
-void PhysicsWorld::SetCurrent(PhysicsWorld* world) { g_current = world; }
-void PhysicsWorld::SetGravity(Vec3 g) { gravity_ = g; }
-void PhysicsWorld::StepPhysics(float) {}
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3, Vec3, float, std::uint32_t, bool) {
-    return std::nullopt;
-}
-void PhysicsWorld::SyncTransforms() {}
-int PhysicsWorld::colliderCount() const { return 0; }
-int PhysicsWorld::bodyCount() const { return 0; }
-void PhysicsWorld::Add(Collider&) {}
-void PhysicsWorld::Remove(Collider&) {}
-void PhysicsWorld::Add(Rigidbody&) {}
-void PhysicsWorld::Remove(Rigidbody&) {}
-void PhysicsWorld::AdoptLoadedScenes() {}
-void PhysicsWorld::DetachAll() {}
 
-std::optional<RaycastHit> Physics::Raycast(Vec3 o, Vec3 d, float m, std::uint32_t l, bool t) {
-    PhysicsWorld* w = PhysicsWorld::Current();
-    return w ? w->Raycast(o, d, m, l, t) : std::nullopt;
+PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+
+void PhysicsWorld::SetCurrent(PhysicsWorld* world) {
+    if (g_current == world) return;
+    if (g_current) g_current->DetachAll();
+    g_current = world;
+    if (world) world->AdoptLoadedScenes();
 }
+
+void PhysicsWorld::AdoptLoadedScenes() {
+    SceneManager::ForEachLoadedObject([this](GameObject& o) {
+        if (!o.activeInHierarchy()) return false;
+        for (const auto& c : o.components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* body = dynamic_cast<Rigidbody*>(c.get())) Add(*body);
+            if (auto* collider = dynamic_cast<Collider*>(c.get())) Add(*collider);
+        }
+        return false;
+    });
+}
+
+void PhysicsWorld::DetachAll() {
+    Impl& im = *impl_;
+    while (!im.colliders.empty()) im.RemoveCollider(*im.colliders.back()->collider, true);
+    while (!im.bodies.empty()) im.RemoveBody(*im.bodies.back()->body);
+    im.current.clear();
+    im.pendingExits.clear();
+    // Releasing these may end the last reference to destroyed objects; nothing of theirs is
+    // registered any more.
+    auto keep = std::move(im.keepAlive);
+    im.keepAlive.clear();
+    keep.clear();
+}
+
+void PhysicsWorld::SetGravity(Vec3 g) {
+    if (Finite(g)) gravity_ = g;
+}
+
+void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+
+void PhysicsWorld::StepPhysics(float dt) {
+    Impl& im = *impl_;
+    if (im.stepping || !(dt > 0) || !Finite(dt)) return;
+    im.stepping = true;
+    im.Sync();
+
+    const btVector3 g = ToBt(gravity_);
+    const btVector3 zero(0, 0, 0);
+    for (BodySlot* b : im.bodies) {
+        Rigidbody& body = *b->body;
+        b->rb.clearForces();
+        if (b->kinematic) {
+            body.velocity_ = {};
+        } else {
+            b->rb.setGravity(body.useGravity ? g : zero);
+            b->rb.setLinearVelocity(ToBt(body.velocity_));
+            b->rb.setAngularVelocity(zero);
+            b->rb.applyCentralForce(ToBt(body.force_));
+        }
+        body.force_ = {};
+    }
+
+    im.world.stepSimulation(dt, 0);
+
+    for (BodySlot* b : im.bodies) {
+        if (b->kinematic) continue;
+        Rigidbody& body = *b->body;
+        const btVector3& v = b->rb.getLinearVelocity();
+        const Vec3 p = FromBt(b->rb.getWorldTransform().getOrigin());
+        if (!Finite(p) || !Finite(FromBt(v))) {
+            // Never hand a broken simulation to the game: put the body back where it was.
+            b->posed = false;
+            continue;
+        }
+        body.velocity_ = FromBt(v);
+        Transform& t = body.transform();
+        t.SetPosition(p);
+        b->position = t.position();
+    }
+    for (ColliderSlot* s : im.colliders)
+        if (s->body && !s->body->kinematic) im.Pose(*s, false);
+
+    im.UpdateTriggers();
+    im.stepping = false;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) {
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0))
+        return std::nullopt;
+    const float len = direction.Length();
+    if (!(len > 0) || !Finite(len)) return std::nullopt;
+    Impl& im = *impl_;
+    im.Sync();
+
+    Impl::RayCollect ray;
+    ray.origin = origin;
+    ray.dir = direction / len;
+    ray.reach = std::min(maxDistance, kMaxRayLength);
+    ray.mask = layerMask;
+    ray.triggers = hitTriggers;
+    const btVector3 from = ToBt(origin), to = ToBt(origin + ray.dir * ray.reach);
+    const btVector3 dir = ToBt(ray.dir);
+    for (int k = 0; k < 3; ++k) {
+        ray.m_rayDirectionInverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[k];
+        ray.m_signs[k] = ray.m_rayDirectionInverse[k] < 0;
+    }
+    ray.m_lambda_max = dir.dot(to - from);
+    im.broadphase.rayTest(from, to, ray);
+    if (!ray.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = ray.hit->collider;
+    hit.distance = ray.distance;
+    hit.point = origin + ray.dir * ray.distance;
+    hit.normal = ray.normal;
+    return hit;
+}
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.world_ == this || c.IsDestroyed()) return;
+    if (c.world_) c.world_->Remove(c);
+    auto* s = new ColliderSlot;
+    s->collider = &c;
+    s->serial = impl_->nextSerial++;
+    s->index = impl_->colliders.size();
+    impl_->colliders.push_back(s);
+    c.world_ = this;
+    c.slot_ = s;
+}
+
+void PhysicsWorld::Remove(Collider& c, bool dying) {
+    if (c.world_ == this) impl_->RemoveCollider(c, dying);
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+    if (b.world_ == this || b.IsDestroyed()) return;
+    if (b.world_) b.world_->Remove(b);
+    auto* s = new BodySlot(b);
+    s->index = impl_->bodies.size();
+    impl_->bodies.push_back(s);
+    b.world_ = this;
+    b.slot_ = s;
+}
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+    if (b.world_ == this) impl_->RemoveBody(b);
+}
+
+// --- Physics ---------------------------------------------------------------------------------
+
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                           std::uint32_t layerMask, bool hitTriggers) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w ? w->Raycast(origin, direction, maxDistance, layerMask, hitTriggers) : std::nullopt;
+}
+
 Vec3 Physics::gravity() {
     PhysicsWorld* w = PhysicsWorld::Current();
     return w ? w->gravity() : PhysicsWorld::kDefaultGravity;
 }
+
 void Physics::SetGravity(Vec3 g) {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->SetGravity(g);
 }

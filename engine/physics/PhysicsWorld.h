@@ -84,7 +84,8 @@ private:
     friend class Collider;
     friend class Rigidbody;
     void Add(Collider& c);
-    void Remove(Collider& c);
+    // `dying`: called from the collider's destructor, when it can no longer be reported.
+    void Remove(Collider& c, bool dying = false);
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b);
     void AdoptLoadedScenes();
