@@ -20,13 +20,18 @@ namespace {
 
 PhysicsWorld* g_current = nullptr;
 
-// Broadphase groups. Only bodies and static solids pair up inside the simulation; triggers
-// and the colliders that make up a body's shape sit in the broadphase with no group, seen
-// only by ray casts and the trigger pass.
+// Every collider sits in a query tree of our own, used by ray casts, the trigger pass and
+// to find the static solids near each dynamic body; the simulation (Bullet's world) holds
+// only the bodies and those nearby static solids. Scenery that moves every step, far from
+// the pilot, then never touches the simulation's broadphase and its pair search.
 constexpr int kGroupDynamic = 1;
 constexpr int kGroupStatic = 2;
 constexpr int kGroupKinematic = 4;
-constexpr int kUserCollider = 1;  // btCollisionObject user index of a collider's object
+// How far a collider may move before its query-tree leaf is rebuilt.
+constexpr float kQueryMargin = 0.1f;
+// How close a static solid must come to a dynamic body (beyond the body's motion in the
+// step) to join the simulation.
+constexpr float kNearMargin = 0.5f;
 
 // Longer rays than this are cut: nothing in a game scene is further away, and the
 // broadphase's ray walk needs finite end points.
@@ -46,11 +51,6 @@ float Extent(float v) { return Finite(v) ? std::max(std::fabs(v), kMinExtent) : 
 float AxisOf(Vec3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
-Vec3 LossyScale(const GameObject& obj) {
-    Vec3 s{1, 1, 1};
-    for (const GameObject* o = &obj; o; o = o->parent()) s = Mul(s, o->transform().localScale());
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
 
 Vec3 AxisVector(int axis) {
     return axis == 0 ? Vec3{1, 0, 0} : (axis == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
@@ -93,9 +93,9 @@ float SegmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
 
 struct BodySlot;
 
-// The world's record of one collider: its Bullet object (always in the broadphase, for ray
-// casts and triggers; a static solid also collides with bodies through it), its shape in
-// world units and the pose it was last given.
+// The world's record of one collider: its Bullet object (a static solid collides with
+// bodies through it), its leaf in the query tree, its shape in world units and the pose it
+// was last given.
 struct ColliderSlot {
     Collider* collider = nullptr;
     std::uint64_t serial = 0;  // registration order; identifies pairs
@@ -105,7 +105,12 @@ struct ColliderSlot {
     ColliderShape kind = ColliderShape::Sphere;
     float dims[3] = {-1, -1, -1};  // sphere r | box half extents | capsule r, half segment
     int axis = 1;
-    enum class Role { None, Static, QueryOnly } role = Role::None;
+    enum class Role { None, Static, QueryOnly } role = Role::None;  // Static: a solid, no body
+    bool inSimulation = false;  // a static solid near a body, in Bullet's world
+    size_t nearIndex = 0;       // in Impl::nearStatics
+    std::uint64_t wanted = 0;   // last step a body was near it
+    btDbvtNode* leaf = nullptr;
+    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};
     Vec3 position;  // world centre of the shape
     Quat rotation;
     bool posed = false;
@@ -115,13 +120,16 @@ struct ColliderSlot {
     BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
     btTransform local;           // pose in partOf's frame
     bool participates = false;   // in this step's trigger pass
+    // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
+    // pairs are tested again; pairs of two unchanged colliders keep their last result.
+    bool changed = true;
 
     Vec3 SegmentHalf() const { return rotation * (AxisVector(axis) * dims[1]); }
 };
 
 struct BodySlot {
     explicit BodySlot(Rigidbody& b)
-        : body(&b), rb(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &compound)) {
+        : body(&b), object(&b.gameObject()), rb(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &compound)) {
         rb.setDamping(0, 0);
         rb.setAngularFactor(0);
         rb.setSleepingThresholds(0, 0);
@@ -131,6 +139,7 @@ struct BodySlot {
         rb.setUserIndex(0);
     }
     Rigidbody* body;
+    const GameObject* object;
     size_t index = 0;
     btCompoundShape compound{false, 0};
     btRigidBody rb;
@@ -156,6 +165,7 @@ struct PhysicsWorld::Impl {
 
     Impl() : config(ConstructionInfo()) {
         world.setForceUpdateAllAabbs(false);
+        broadphase.m_deferedcollide = true;
         world.setGravity(btVector3(0, 0, 0));  // each body gets its own, see StepPhysics
     }
 
@@ -164,6 +174,8 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btDbvt queryTree;
+    btNodeStack nodeStack;  // reused by every query, so queries do not allocate
 
     std::vector<ColliderSlot*> colliders;  // owned
     std::vector<BodySlot*> bodies;         // owned
@@ -193,11 +205,14 @@ struct PhysicsWorld::Impl {
     // the exit has been delivered even if their objects are destroyed meanwhile.
     std::vector<std::shared_ptr<void>> keepAlive, keepAliveDelivering;
     std::vector<Component*> receivers;
-    std::vector<ColliderSlot*> candidates;
+    std::vector<ColliderSlot*> candidates, changedSlots;
+    std::vector<ColliderSlot*> nearStatics;
+    std::uint64_t stamp = 0;
+    float gravityLength = 0;
 
     ~Impl() {
         for (ColliderSlot* s : colliders) {
-            if (s->role != ColliderSlot::Role::None) world.removeCollisionObject(&s->object);
+            if (s->inSimulation) world.removeCollisionObject(&s->object);
             delete s;
         }
         for (BodySlot* b : bodies) {
@@ -208,12 +223,35 @@ struct PhysicsWorld::Impl {
 
     // --- bodies --------------------------------------------------------------------------
 
-    BodySlot* FindBody(const GameObject& obj) const {
-        if (bodies.empty()) return nullptr;
-        for (const GameObject* o = &obj; o; o = o->parent())
-            for (BodySlot* b : bodies)
-                if (&b->body->gameObject() == o) return b;
-        return nullptr;
+    // Where a collider is, found in one walk up its object's parents: the world centre of
+    // its shape (as Transform::TransformPoint computes it), its world rotation, the product
+    // of the scales on the way (the shape's size follows it) and the nearest body.
+    struct Place {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1, 1, 1};
+        BodySlot* body = nullptr;
+    };
+    Place Locate(const Collider& c) const {
+        Place place;
+        Vec3 p = c.center;
+        for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+            const Transform& t = o->transform();
+            const Vec3 ls = t.localScale();
+            const Quat lr = t.localRotation();
+            p = t.localPosition() + lr * Mul(p, ls);
+            place.rotation = lr * place.rotation;
+            place.scale = Mul(place.scale, ls);
+            if (!place.body)
+                for (BodySlot* b : bodies)
+                    if (b->object == o) {
+                        place.body = b;
+                        break;
+                    }
+        }
+        place.position = p;
+        place.scale = {std::fabs(place.scale.x), std::fabs(place.scale.y), std::fabs(place.scale.z)};
+        return place;
     }
 
     void SyncBody(BodySlot& b) {
@@ -334,51 +372,105 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
-    void PlaceInBroadphase(ColliderSlot& s, ColliderSlot::Role role) {
-        if (s.role != ColliderSlot::Role::None) world.removeCollisionObject(&s.object);
-        s.object.setCollisionShape(s.shape.get());
-        int flags = btCollisionObject::CF_STATIC_OBJECT;
-        if (role == ColliderSlot::Role::QueryOnly) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        s.object.setCollisionFlags(flags);
-        s.object.setRestitution(0);
-        s.object.setUserIndex(kUserCollider);
-        s.object.setUserPointer(&s);
-        if (role == ColliderSlot::Role::Static)
-            world.addCollisionObject(&s.object, kGroupStatic, kGroupDynamic);
-        else
-            world.addCollisionObject(&s.object, 0, 0);
+    void EnterSimulation(ColliderSlot& s) {
+        world.addCollisionObject(&s.object, kGroupStatic, kGroupDynamic);
         // Static objects are left out of the per-step bounds update; the sync moves them.
         s.object.forceActivationState(ISLAND_SLEEPING);
-        s.role = role;
+        s.inSimulation = true;
+        s.nearIndex = nearStatics.size();
+        nearStatics.push_back(&s);
     }
 
-    void Pose(ColliderSlot& s, bool force) {
-        const Collider& c = *s.collider;
-        const Transform& t = c.transform();
-        const Vec3 p = t.TransformPoint(c.center);
-        const Quat q = t.rotation();
+    void LeaveSimulation(ColliderSlot& s) {
+        if (!s.inSimulation) return;
+        world.removeCollisionObject(&s.object);
+        nearStatics[s.nearIndex] = nearStatics.back();
+        nearStatics[s.nearIndex]->nearIndex = s.nearIndex;
+        nearStatics.pop_back();
+        s.inSimulation = false;
+    }
+
+    // Puts the static solids near each dynamic body into the simulation for this step and
+    // takes out those no body is near any more.
+    void GatherNearStatics(float dt) {
+        ++stamp;
+        for (BodySlot* b : bodies) {
+            if (b->kinematic || !b->collides || b->parts.empty()) continue;
+            btVector3 lo = b->parts[0]->aabbMin, hi = b->parts[0]->aabbMax;
+            for (ColliderSlot* part : b->parts) {
+                lo.setMin(part->aabbMin);
+                hi.setMax(part->aabbMax);
+            }
+            const Rigidbody& body = *b->body;
+            const float accel = body.force_.Length() / b->mass + gravityLength;
+            const float reach = (body.velocity_.Length() + accel * dt) * dt + kNearMargin;
+            if (!Finite(reach)) continue;
+            const btVector3 grow(reach, reach, reach);
+            candidates.clear();
+            AabbCollect collect;
+            collect.out = &candidates;
+            queryTree.collideTVNoStackAlloc(queryTree.m_root, btDbvtVolume::FromMM(lo - grow, hi + grow),
+                                            nodeStack, collect);
+            for (ColliderSlot* c : candidates) {
+                if (c->role != ColliderSlot::Role::Static || !c->posed) continue;
+                c->wanted = stamp;
+                if (!c->inSimulation) EnterSimulation(*c);
+            }
+        }
+        for (size_t i = 0; i < nearStatics.size();) {
+            if (nearStatics[i]->wanted == stamp) {
+                ++i;
+                continue;
+            }
+            LeaveSimulation(*nearStatics[i]);
+        }
+    }
+
+    void PlaceInBroadphase(ColliderSlot& s, ColliderSlot::Role role) {
+        LeaveSimulation(s);
+        s.object.setCollisionShape(s.shape.get());
+        s.object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        s.object.setRestitution(0);
+        s.object.setUserPointer(&s);
+        s.role = role;
+        s.changed = true;
+    }
+
+    void Pose(ColliderSlot& s, const Place& place, bool force) {
+        const Vec3 p = place.position;
+        const Quat q = place.rotation;
         if (!force && s.posed && p == s.position && q == s.rotation) return;
         if (!Finite(p) || !Finite(q)) return;
         s.position = p;
         s.rotation = q;
         s.posed = true;
+        s.changed = true;
         s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
-        world.updateSingleAabb(&s.object);
+        s.shape->getAabb(s.object.getWorldTransform(), s.aabbMin, s.aabbMax);
+        btDbvtVolume volume = btDbvtVolume::FromMM(s.aabbMin, s.aabbMax);
+        if (s.leaf)
+            queryTree.update(s.leaf, volume, kQueryMargin);
+        else
+            s.leaf = queryTree.insert(volume, &s);
+        if (s.inSimulation) world.updateSingleAabb(&s.object);
     }
 
     void SyncCollider(ColliderSlot& s) {
         Collider& c = *s.collider;
         const GameObject& obj = c.gameObject();
-        const Vec3 scale = LossyScale(obj);
+        const Place place = Locate(c);
+        const Vec3 scale = place.scale;
         const bool reshaped = BuildShape(s, c, scale);
-        BodySlot* body = FindBody(obj);
+        BodySlot* body = place.body;
         const bool trigger = c.isTrigger;
         const auto role = trigger || body ? ColliderSlot::Role::QueryOnly : ColliderSlot::Role::Static;
+        if (trigger != s.isTrigger) s.changed = true;
         s.isTrigger = trigger;
         s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
+        if (body != s.body) s.changed = true;
         s.body = body;
         if (reshaped || role != s.role) PlaceInBroadphase(s, role);
-        Pose(s, reshaped);
+        Pose(s, place, reshaped);
 
         BodySlot* partOf = trigger ? nullptr : body;
         if (partOf != s.partOf || (reshaped && partOf)) {
@@ -464,7 +556,8 @@ struct PhysicsWorld::Impl {
             current.erase(current.begin() + static_cast<long>(k));
         }
         Detach(*s);
-        if (s->role != ColliderSlot::Role::None) world.removeCollisionObject(&s->object);
+        LeaveSimulation(*s);
+        if (s->leaf) queryTree.remove(s->leaf);
         colliders[s->index] = colliders.back();
         colliders[s->index]->index = s->index;
         colliders.pop_back();
@@ -477,7 +570,10 @@ struct PhysicsWorld::Impl {
         body.slot_ = nullptr;
         if (!b) return;
         for (ColliderSlot* s : colliders) {
-            if (s->body == b) s->body = nullptr;
+            if (s->body == b) {
+                s->body = nullptr;
+                s->changed = true;
+            }
             if (s->partOf == b) s->partOf = nullptr;
         }
         if (b->inWorld) world.removeRigidBody(&b->rb);
@@ -489,13 +585,10 @@ struct PhysicsWorld::Impl {
 
     // --- triggers ------------------------------------------------------------------------
 
-    struct AabbCollect : btBroadphaseAabbCallback {
+    struct AabbCollect : btDbvt::ICollide {
         std::vector<ColliderSlot*>* out = nullptr;
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (obj->getUserIndex() == kUserCollider)
-                out->push_back(static_cast<ColliderSlot*>(obj->getUserPointer()));
-            return true;
+        void Process(const btDbvtNode* leaf) override {
+            out->push_back(static_cast<ColliderSlot*>(leaf->data));
         }
     };
 
@@ -509,6 +602,7 @@ struct PhysicsWorld::Impl {
             return SegmentSegmentDistance2(a.position - ha, a.position + ha, b.position - hb,
                                            b.position + hb) <= r * r;
         }
+        if (a.kind == S::Box && b.kind == S::Box) return BoxBox(a, b);
         if (a.kind == S::Sphere || b.kind == S::Sphere) {
             const ColliderSlot& box = a.kind == S::Box ? a : b;
             const ColliderSlot& sphere = a.kind == S::Box ? b : a;
@@ -529,29 +623,74 @@ struct PhysicsWorld::Impl {
         return result.distance <= a.shape->getMargin() + b.shape->getMargin();
     }
 
-    void FindOverlaps() {
-        next.clear();
-        for (ColliderSlot* s : colliders)
-            s->participates = s->posed && !s->collider->IsDestroyed() && (!s->body || s->body->collides);
-        AabbCollect collect;
-        collect.out = &candidates;
-        for (ColliderSlot* t : colliders) {
-            if (!t->isTrigger || !t->participates) continue;
-            const btBroadphaseProxy* tp = t->object.getBroadphaseHandle();
-            candidates.clear();
-            broadphase.aabbTest(tp->m_aabbMin, tp->m_aabbMax, collect);
-            for (ColliderSlot* o : candidates) {
-                if (o == t || !o->participates) continue;
-                if (o->isTrigger && o->serial < t->serial) continue;  // found from the other side
-                if (&o->collider->gameObject() == &t->collider->gameObject()) continue;
-                if (o->body && o->body == t->body) continue;
-                const btBroadphaseProxy* op = o->object.getBroadphaseHandle();
-                if (!TestAabbAgainstAabb2(tp->m_aabbMin, tp->m_aabbMax, op->m_aabbMin, op->m_aabbMax))
-                    continue;
-                if (!Overlap(*t, *o)) continue;
-                next.push_back(t->serial < o->serial ? Pair{t, o} : Pair{o, t});
+    // Separating-axis test of two oriented boxes; touching counts as overlapping.
+    static bool BoxBox(const ColliderSlot& a, const ColliderSlot& b) {
+        const Vec3 A[3] = {a.rotation * Vec3{1, 0, 0}, a.rotation * Vec3{0, 1, 0},
+                           a.rotation * Vec3{0, 0, 1}};
+        const Vec3 B[3] = {b.rotation * Vec3{1, 0, 0}, b.rotation * Vec3{0, 1, 0},
+                           b.rotation * Vec3{0, 0, 1}};
+        const float* ea = a.dims;
+        const float* eb = b.dims;
+        float R[3][3], AbsR[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                R[i][j] = Vec3::Dot(A[i], B[j]);
+                AbsR[i][j] = std::fabs(R[i][j]) + 1e-6f;  // parallel edges give a zero cross
+            }
+        const Vec3 tw = b.position - a.position;
+        const float t[3] = {Vec3::Dot(tw, A[0]), Vec3::Dot(tw, A[1]), Vec3::Dot(tw, A[2])};
+        for (int i = 0; i < 3; ++i) {
+            const float rb = eb[0] * AbsR[i][0] + eb[1] * AbsR[i][1] + eb[2] * AbsR[i][2];
+            if (std::fabs(t[i]) > ea[i] + rb) return false;
+        }
+        for (int j = 0; j < 3; ++j) {
+            const float ra = ea[0] * AbsR[0][j] + ea[1] * AbsR[1][j] + ea[2] * AbsR[2][j];
+            if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) > ra + eb[j]) return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+            for (int j = 0; j < 3; ++j) {
+                const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+                const float ra = ea[i1] * AbsR[i2][j] + ea[i2] * AbsR[i1][j];
+                const float rb = eb[j1] * AbsR[i][j2] + eb[j2] * AbsR[i][j1];
+                if (std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
             }
         }
+        return true;
+    }
+
+    // Only colliders that changed since the last pass are looked at again: pairs of two
+    // unchanged colliders keep their result, so a still scene costs next to nothing.
+    void FindOverlaps() {
+        changedSlots.clear();
+        for (ColliderSlot* s : colliders) {
+            // (Destroyed colliders were dropped by the sync at the start of the step.)
+            const bool participates = s->posed && (!s->body || s->body->collides);
+            if (participates != s->participates) s->changed = true;
+            s->participates = participates;
+            if (s->changed) changedSlots.push_back(s);
+        }
+        next.clear();
+        for (const Pair& p : current)
+            if (!p.a->changed && !p.b->changed) next.push_back(p);
+        AabbCollect collect;
+        collect.out = &candidates;
+        for (ColliderSlot* c : changedSlots) {
+            if (!c->participates) continue;
+            candidates.clear();
+            queryTree.collideTVNoStackAlloc(queryTree.m_root,
+                                            btDbvtVolume::FromMM(c->aabbMin, c->aabbMax), nodeStack,
+                                            collect);
+            for (ColliderSlot* o : candidates) {
+                if (o == c || !o->participates || (!c->isTrigger && !o->isTrigger)) continue;
+                if (o->changed && o->serial < c->serial) continue;  // met from o's side
+                if (&o->collider->gameObject() == &c->collider->gameObject()) continue;
+                if (o->body && o->body == c->body) continue;
+                if (!TestAabbAgainstAabb2(c->aabbMin, c->aabbMax, o->aabbMin, o->aabbMax)) continue;
+                if (Overlap(*c, *o)) next.push_back(c->serial < o->serial ? Pair{c, o} : Pair{o, c});
+            }
+        }
+        for (ColliderSlot* s : changedSlots) s->changed = false;
         std::sort(next.begin(), next.end());
     }
 
@@ -720,7 +859,7 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
-    struct RayCollect : btBroadphaseRayCallback {
+    struct RayCollect : btDbvt::ICollide {
         Vec3 origin, dir;
         float reach = 0;
         std::uint32_t mask = kAllLayers;
@@ -728,20 +867,17 @@ struct PhysicsWorld::Impl {
         ColliderSlot* hit = nullptr;
         float distance = 0;
         Vec3 normal;
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (obj->getUserIndex() != kUserCollider) return true;
-            auto* s = static_cast<ColliderSlot*>(obj->getUserPointer());
-            if (!s->posed || !(s->layerBit & mask) || (s->isTrigger && !triggers)) return true;
+        void Process(const btDbvtNode* leaf) override {
+            auto* s = static_cast<ColliderSlot*>(leaf->data);
+            if (!s->posed || !(s->layerBit & mask) || (s->isTrigger && !triggers)) return;
             float t;
             Vec3 n;
-            if (!RayHit(*s, origin, dir, t, n) || t > reach) return true;
+            if (!RayHit(*s, origin, dir, t, n) || t > reach) return;
             if (!hit || t < distance) {
                 hit = s;
                 distance = t;
                 normal = n;
             }
-            return true;
         }
     };
 };
@@ -803,6 +939,11 @@ int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size
 void PhysicsWorld::StepPhysics(float dt) {
     Impl& im = *impl_;
     if (im.stepping || !(dt > 0) || !Finite(dt)) return;
+    // Not re-entered from a callback; a callback that throws does not leave it stuck.
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{im.stepping};
     im.stepping = true;
     im.Sync();
 
@@ -822,6 +963,8 @@ void PhysicsWorld::StepPhysics(float dt) {
         body.force_ = {};
     }
 
+    im.gravityLength = gravity_.Length();
+    im.GatherNearStatics(dt);
     im.world.stepSimulation(dt, 0);
 
     for (BodySlot* b : im.bodies) {
@@ -840,10 +983,9 @@ void PhysicsWorld::StepPhysics(float dt) {
         b->position = t.position();
     }
     for (ColliderSlot* s : im.colliders)
-        if (s->body && !s->body->kinematic) im.Pose(*s, false);
+        if (s->body && !s->body->kinematic) im.Pose(*s, im.Locate(*s->collider), false);
 
     im.UpdateTriggers();
-    im.stepping = false;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
@@ -861,14 +1003,20 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     ray.reach = std::min(maxDistance, kMaxRayLength);
     ray.mask = layerMask;
     ray.triggers = hitTriggers;
-    const btVector3 from = ToBt(origin), to = ToBt(origin + ray.dir * ray.reach);
+    // The tree is walked a little past the reach so that a surface exactly at maxDistance
+    // still gets its exact test.
+    const float walk = ray.reach * 1.0001f + 1e-3f;
+    const btVector3 from = ToBt(origin), to = ToBt(origin + ray.dir * walk);
     const btVector3 dir = ToBt(ray.dir);
+    btVector3 inverse;
+    unsigned signs[3];
     for (int k = 0; k < 3; ++k) {
-        ray.m_rayDirectionInverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[k];
-        ray.m_signs[k] = ray.m_rayDirectionInverse[k] < 0;
+        inverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[k];
+        signs[k] = inverse[k] < 0;
     }
-    ray.m_lambda_max = dir.dot(to - from);
-    im.broadphase.rayTest(from, to, ray);
+    const btVector3 zero(0, 0, 0);
+    im.queryTree.rayTestInternal(im.queryTree.m_root, from, to, inverse, signs, dir.dot(to - from),
+                                 zero, zero, im.nodeStack, ray);
     if (!ray.hit) return std::nullopt;
     RaycastHit hit;
     hit.collider = ray.hit->collider;
