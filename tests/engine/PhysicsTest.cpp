@@ -43,6 +43,13 @@ struct Pusher : Component {
     int times;
 };
 
+// Moves its object by hand every physics step, before the step runs.
+struct Mover : Component {
+    explicit Mover(Vec3 step) : step(step) {}
+    void FixedUpdate() override { transform().Translate(step); }
+    Vec3 step;
+};
+
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -302,26 +309,83 @@ TEST_F(PhysicsTest, NonsenseValuesNeverBreakTheSimulation) {
 // Triggers
 
 TEST_F(PhysicsTest, BodyPassingThroughAStaticTriggerEntersStaysAndExits) {
-    Log log;
-    GameObject& gate = Make("gate", {0, 0, 0});
-    Trigger(gate.AddComponent<BoxCollider>(Vec3{2, 2, 2}));
-    gate.AddComponent<Recorder>(log);
-    GameObject& pilot = Make("pilot", {-3, 0, 0});
-    Body(pilot, 1, false).SetVelocity({10, 0, 0});
-    pilot.AddComponent<SphereCollider>(0.5f);
-    pilot.AddComponent<Recorder>(log);
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic, moved by hand" : "dynamic, moved by its velocity");
+        Log log;
+        GameObject& gate = Make("gate", {0, 0, 0});
+        Trigger(gate.AddComponent<BoxCollider>(Vec3{2, 2, 2}));
+        gate.AddComponent<Recorder>(log);
+        GameObject& pilot = Make("pilot", {-3, 0, 0});
+        auto& body = Body(pilot, 1, false);
+        if (kinematic) {
+            body.isKinematic = true;
+            pilot.AddComponent<Mover>(Vec3{0.2f, 0, 0});
+        } else {
+            body.SetVelocity({10, 0, 0});
+        }
+        pilot.AddComponent<SphereCollider>(0.5f);
+        pilot.AddComponent<Recorder>(log);
 
-    // 0.2 units a step from x = -3: the ball touches the box for x in [-1.5, 1.5], that is
-    // after steps 8 to 22.
-    const std::vector<Log> steps = Record(log, 30);
-    for (int k = 1; k <= 30; ++k) {
-        SCOPED_TRACE(testing::Message() << "step " << k);
-        Log expected;
-        if (k == 8) expected = {"gate+pilot", "pilot+gate"};
-        if (k > 8 && k <= 22) expected = {"gate=pilot", "pilot=gate"};
-        if (k == 23) expected = {"gate-pilot", "pilot-gate"};
-        EXPECT_EQ(steps[k - 1], expected);
+        // 0.2 units a step from x = -3: the ball touches the box for x in [-1.5, 1.5], that
+        // is after steps 8 to 22.
+        const std::vector<Log> steps = Record(log, 30);
+        for (int k = 1; k <= 30; ++k) {
+            SCOPED_TRACE(testing::Message() << "step " << k);
+            Log expected;
+            if (k == 8) expected = {"gate+pilot", "pilot+gate"};
+            if (k > 8 && k <= 22) expected = {"gate=pilot", "pilot=gate"};
+            if (k == 23) expected = {"gate-pilot", "pilot-gate"};
+            EXPECT_EQ(steps[k - 1], expected);
+        }
+        GameObject::Destroy(gate);
+        GameObject::Destroy(pilot);
+        Step();
     }
+}
+
+TEST_F(PhysicsTest, EditingAColliderWithoutMovingItIsNoticed) {
+    // Nothing moves here, so only the edits can change what overlaps.
+    Log log;
+    GameObject& crystal = Make("crystal", {0, 0, 0});
+    auto& sphere = static_cast<SphereCollider&>(Trigger(crystal.AddComponent<SphereCollider>(0.5f)));
+    crystal.AddComponent<Recorder>(log);
+    GameObject& rock = Make("rock", {2, 0, 0});
+    rock.AddComponent<BoxCollider>(Vec3{1, 1, 1});
+    Step(3);
+    EXPECT_TRUE(log.empty());
+
+    sphere.radius = 1.6f;  // now reaches the rock's face at x = 1.5
+    Step();
+    EXPECT_EQ(log, (Log{"crystal+rock"}));
+    log.clear();
+    sphere.isTrigger = false;  // two solids: the pair ends
+    Step();
+    EXPECT_EQ(log, (Log{"crystal-rock"}));
+    log.clear();
+    sphere.isTrigger = true;
+    sphere.center = {-1, 0, 0};  // moved off within its object: reaches x = 0.6
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    crystal.transform().SetLocalScale({3, 3, 3});  // centre at -3, radius 4.8: reaches again
+    Step();
+    EXPECT_EQ(log, (Log{"crystal+rock"}));
+}
+
+TEST_F(PhysicsTest, SolidsMovedByHandAreMetWhereTheyAreNow) {
+    // A ball falls past where a platform was; the platform is slid under it meanwhile.
+    GameObject& ball = Make("ball", {0, 5, 0});
+    Body(ball);
+    ball.AddComponent<SphereCollider>(0.5f);
+    GameObject& platform = Make("platform", {30, 0, 0});
+    platform.AddComponent<BoxCollider>(Vec3{4, 1, 4});
+    Step(10);
+    platform.transform().SetPosition({0, 0, 0});
+    Step(120);
+    EXPECT_NEAR(ball.transform().position().y, 1, 0.05f);
+    // Slid away again, the ball falls.
+    platform.transform().SetPosition({30, 0, 0});
+    Step(30);
+    EXPECT_LT(ball.transform().position().y, 0);
 }
 
 TEST_F(PhysicsTest, TriggersPairWithoutBodiesWhenMovedByTheirTransforms) {
