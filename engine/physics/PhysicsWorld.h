@@ -19,7 +19,12 @@
 // destroyed, or its body's collisions switched off). Every active component of both
 // objects hears about it, each given the other collider (and so does the object of the
 // collider's body, when that is another object). Colliders on one object, or moving with
-// one body, never pair.
+// one body, never pair. Within a step exits come first, then enters, then stays; a callback
+// may disable, destroy or move anything: what it changes shows at the next step, and a
+// destroyed collider stays readable until its exit has been delivered.
+//
+// Static solids (colliders without a body) collide with dynamic bodies, never with each
+// other or with kinematic bodies. Touching counts as overlapping.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -64,8 +69,9 @@ public:
 
     // The closest collider along the ray within maxDistance whose layer is in layerMask
     // (triggers only when hitTriggers). Colliders whose volume contains the origin are not
-    // hit. Sees every collider at its transform's current place, even between steps. An
-    // empty result for a zero or non-finite direction, or a maxDistance that is not positive.
+    // hit. Sees every collider at its transform's current place, even between steps: each
+    // cast first re-reads the transforms (a few microseconds for a game scene). An empty
+    // result for a zero or non-finite direction, or a maxDistance that is not positive.
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       std::uint32_t layerMask = kAllLayers,
