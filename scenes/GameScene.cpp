@@ -5,6 +5,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/PilotScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
 
@@ -33,8 +34,10 @@ void AddManagers() {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const SceneSettings&) {
+void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddCamera();
     AddManagers();
     AddStore(scene);
+    AddPilot(scene);
+    if (settings.autostart) AddAutoStart();
 }

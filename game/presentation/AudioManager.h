@@ -7,6 +7,7 @@
 #include "game/core/BaseManager.h"
 #include "game/presentation/AudioSnapshot.h"
 #include "game/presentation/GameplaySfx.h"
+#include "game/presentation/Music.h"
 
 class AudioManager : public BaseManager<AudioManager> {
 public:
@@ -19,6 +20,14 @@ public:
     void Stop(engine::AudioSource* source);
 
     std::vector<std::string> gameplaySfx;  // clip paths, indexed by GameplaySfx
+
+    // The track that plays; a music source and its clips come with the sound settings.
+    void PlayMusic(Music music) {
+        currentMusic = music;
+        musicPlaying = true;
+    }
+    Music currentMusic = Music::Gameplay;
+    bool musicPlaying = false;
 
 private:
     AudioSnapshot currentSnapshot = AudioSnapshot::Unpaused;

@@ -1,7 +1,11 @@
 #pragma once
 // The interface: panels, the HUD and the game-flow actions bound to its controls.
+#include <string>
+
+#include "engine/Sequence.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
+#include "game/player/InputType.h"
 
 class GUIManager : public BaseManager<GUIManager> {
 public:
@@ -12,4 +16,23 @@ public:
 
     engine::Text* currencyCrystals = nullptr;    // crystal balance on the main menu
     engine::Text* crystalsSpaceStore = nullptr;  // crystal balance on the store screen
+
+    // The back key on the main menu: the quit confirmation, or back to the main menu panel.
+    void QuitGame();
+    void MainMenu();
+    const std::string& CurrentPanelName() const { return currentPanelName; }
+    // The shooting control of this run.
+    InputType CurrentInputType() const { return currentInputType; }
+    // The new-best mark of the game-over panel.
+    void ShowNewBestScore();
+    void HideNewBestScore();
+    // The inverted-gravity bar: full when gravity turns, then draining; empty after a continue.
+    engine::Sequence DecreaseInversedGravityTimer();
+    void ResetInversedGravityBar();
+
+    std::string currentPanelName = "MainMenuPanel";  // scene-object name of the panel shown
+    InputType currentInputType = kDefaultInputType;
+    bool quitGameShown = false;
+    bool newBestScoreShown = false;
+    float inversedGravityBar = 0;  // fill, 0 to 1
 };

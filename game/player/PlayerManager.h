@@ -1,0 +1,201 @@
+#pragma once
+// The pilot: jet-pack flight and gravity, the run's score and yellow crystals (both broadcast),
+// the best score, laser hits and the death, the launch from the platform, and the hand-over of
+// the run's crystals to the store's currency at game over.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/cannons/EnemyType.h"
+#include "game/core/BaseManager.h"
+#include "game/core/GameState.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/store/Powerup.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+class PlayerManager : public BaseManager<PlayerManager> {
+public:
+    using ChangeScoreAction = std::function<void(int)>;
+    using ChangeYellowCrystalsAction = std::function<void(int)>;
+
+    // Jet-pack tuning the game fixes (the scene sets the two fields below to the same values).
+    static constexpr float kRisingBrake = 35;        // pull while still rising after a release
+    static constexpr float kInitialForceFactor = 40;  // boost per unit of vertical speed
+    static constexpr float kReversedForceUp = 20;
+    static constexpr float kReversedForceDown = 5;
+    static constexpr float kDyingSeconds = 0.8f;
+
+    // Scene references: the pilot, its animation, sounds and effects.
+    engine::Animator* animator = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::AudioSource* sfxEletrifyingCharge = nullptr;
+    engine::AudioSource* sfxEletrifyingPulse = nullptr;
+    engine::AudioSource* sfxShot = nullptr;
+    engine::AudioSource* sfxVoice = nullptr;
+    engine::AudioSource* sfxShieldGlow = nullptr;
+    engine::AudioSource* sfxShieldHit = nullptr;
+    engine::AudioSource* sfxThruster = nullptr;
+    engine::AudioSource* sfxThrusterEnd = nullptr;
+    engine::AudioSource* sfxFastStart = nullptr;
+    engine::AudioSource* sfxTurboStart = nullptr;
+    engine::AudioSource* sfxExplosion = nullptr;
+    engine::AudioSource* sfxCannonExplosion = nullptr;
+    engine::AudioSource* sfxDying = nullptr;
+    engine::ParticleSystem* leftLaser = nullptr;
+    engine::ParticleSystem* rightLaser = nullptr;
+    engine::ParticleSystem* thruster = nullptr;  // the flame, and every effect below it
+    engine::ParticleSystem* forceField = nullptr;
+    engine::ParticleSystem* forceFieldSphere = nullptr;
+    engine::ParticleSystem* headStartEffect = nullptr;
+    engine::ParticleSystem* eletrifyingEffect = nullptr;
+    engine::ParticleSystem* collectYellowCrystalEffect = nullptr;
+    engine::ParticleSystem* reverseGravityEffect = nullptr;
+    engine::ParticleSystem* dyingEffect = nullptr;
+    // Images of the shield at 1, 2 and 3 charges left.
+    std::string forceField20;
+    std::string forceField50;
+    std::string forceField100;
+
+    bool gravityReversed = false;
+    bool applyInitialForce = false;
+    bool jetpackActive = false;
+    float jetpackForceUp = 20;
+    float jetpackForceDown = 5;
+    int32_t score = 0;
+    int32_t blueCrystals = 0;
+    int32_t crystalsToShot = 3;
+    int32_t numberOfShots = 1;
+    int32_t totalOfShots = 0;
+    int32_t numberOfForceField = 0;
+    bool shooting = false;
+    int32_t yellowCrystals = 0;
+    bool poisoned = false;
+    // Per-run counters for the analytics log.
+    int32_t numberOfShotsReleased = 0;
+    int32_t numberOfCannonsHit = 0;
+    int32_t numberOfYellowCrystalsSection = 0;
+    int32_t numberOfBlueCrystalsSection = 0;
+    int32_t numberOfRedCrystalsSection = 0;
+    float timePlayingSection = 0;
+    Powerup lastPowerupBought = Powerup::PowerShot;
+    EnemyType killedBy = EnemyType::Static;
+    bool continueUsed = false;
+    engine::Event<int> OnChangeScore;
+    engine::Event<int> OnChangeYellowCrystals;
+
+    int AddOnChangeScore(ChangeScoreAction action) { return OnChangeScore.Subscribe(std::move(action)); }
+    void RemoveOnChangeScore(int token) { OnChangeScore.Unsubscribe(token); }
+    int AddOnChangeYellowCrystals(ChangeYellowCrystalsAction action) {
+        return OnChangeYellowCrystals.Subscribe(std::move(action));
+    }
+    void RemoveOnChangeYellowCrystals(int token) { OnChangeYellowCrystals.Unsubscribe(token); }
+
+    // Properties.
+    int32_t Score() const { return score; }
+    void SetScore(int32_t value);  // raises the score event
+    int32_t YellowCrystals() const { return yellowCrystals; }
+    void SetYellowCrystals(int32_t value);  // raises the crystal event
+    int32_t BlueCrystals() const { return blueCrystals; }
+    bool Poisoned() const { return poisoned; }
+    bool GravityReversed() const { return gravityReversed; }
+    int32_t NumberOfShotsReleased() const { return numberOfShotsReleased; }
+    int32_t NumberOfCannonsHit() const { return numberOfCannonsHit; }
+    float TimePlayingSection() const { return timePlayingSection; }
+    void SetTimePlayingSection(float value) { timePlayingSection = value; }
+    EnemyType KilledBy() const { return killedBy; }
+    void SetKilledBy(EnemyType value) { killedBy = value; }
+    bool ContinueUsed() const { return continueUsed; }
+    void SetContinueUsed(bool value) { continueUsed = value; }
+    Powerup LastPowerupBought() const { return lastPowerupBought; }
+    void SetLastPowerupBought(Powerup value) { lastPowerupBought = value; }
+    int32_t TotalOfShots() const { return totalOfShots; }
+    void SetTotalOfShots(int32_t value) { totalOfShots = value; }
+    int32_t NumberOfShots() const { return numberOfShots; }
+    void SetNumberOfShots(int32_t value) { numberOfShots = value; }
+    int32_t NumberOfForceField() const { return numberOfForceField; }
+    void SetNumberOfForceField(int32_t value) { numberOfForceField = value; }
+    int32_t CrystalsToShot() const { return crystalsToShot; }
+    void SetCrystalsToShot(int32_t value) { crystalsToShot = value; }
+    engine::GameObject* Player() const { return player; }
+    engine::Vec3 PlayerPosition() const;
+
+    // Flight.
+    void EnableInitialForce();
+    void EnableThruster();
+    void DisableThruster(bool playSound);
+    void Move();  // this physics step's jet-pack forces
+    void FixGravity();
+    void ToggleGravity();
+    void BlockPlayer();
+    void DisableColliders();
+    void ReleasePlayer();
+    void EnableColliders();
+    void BePoisoned();
+    void BeHealthy();
+
+    // Score and crystals.
+    void AddScore();
+    void AddScore(int points);
+    void AddYellowCrystals();
+    void SaveYellowCrystals();
+    int GetNumberYellowCrystals() const;
+    int LoadBestScore() const;
+    bool IsNewBestScore() const;
+    void SaveBestScore();
+    void HandleOnChangeScore();
+    void HandleOnChangeYellowCrystals();
+
+    // Life cycle.
+    void HandleOnChangeState(GameState state);
+    void InitializeAttributes();
+    engine::Sequence StartIntro();
+    engine::Sequence StartIntroResume();
+    void Hit();
+    engine::Sequence Dying();
+    void CallContinueOrGameOver();
+    void ResetCrystals();
+    void SetAnimationIdle();
+    void AnimateShooting();
+    void AnimateFlyingArmUp();
+    void AnimateFlyingArmDown();
+
+    // Records which cannon hit the pilot in the analytics log, which comes with the analytics.
+    void SaveAnalyticsCannonsLogs(const std::string& cannonName);
+
+    // The weapons and the equipped power-ups complete these.
+    // A shot is ready: the charge is full, shots of it are left and none is under way.
+    bool CanShoot() const {
+        return !shooting && blueCrystals == crystalsToShot && totalOfShots < numberOfShots;
+    }
+    void AddCrystal();  // a blue crystal collected
+    void LoadPowerups();
+    void UnLoadPowerups();
+    engine::Sequence Shoot();
+    void ResetShoot();
+    void StopEletrifying();
+
+    // The pilot's physics body, or nullptr when the scene has none.
+    engine::Rigidbody* Body() const;
+
+    void Awake() override;
+
+private:
+    // Gravity off and kinematic: moved only by the game.
+    void HoldBody();
+    void SetTrigger(PlayerAnimation animation);
+    void SetThrusterEmission(bool on);
+    void PlayGameplayMusic();
+    // The launch's glide: each frame the progress grows by frame time x `rate` and the pilot
+    // moves half the progress of the way left to `target`, until the progress reaches `until`.
+    engine::Sequence Glide(engine::Vec3 target, float rate, float until);
+};

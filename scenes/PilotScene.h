@@ -1,0 +1,15 @@
+#pragma once
+// The pilot, its launch platform, the player and input managers, as scene data.
+namespace engine {
+class Scene;
+}
+
+// The pilot flies in this plane (its launch ends at z = -40): whatever must meet it (lasers,
+// crystals, score markers) sits at the same depth.
+constexpr float kPilotDepth = -40;
+// Top of the launch platform the pilot stands on in the menu.
+constexpr float kLaunchPlatformTop = -10;
+
+void AddPilot(engine::Scene& scene);
+// Automated play: a run starts as soon as the main menu shows.
+void AddAutoStart();

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/PilotFixture.h"
+
+namespace {
+
+using engine::Input;
+
+constexpr engine::Vec2 kCentre{540, 960};
+
+class InputManagerTest : public PilotFixture {
+protected:
+    void SetUp() override {
+        PilotFixture::SetUp();
+        Enter(GameState::Start);
+    }
+    engine::AudioSource& EndSound() { return *Pilot().sfxThrusterEnd; }
+    bool Thrusting() { return Pilot().jetpackActive; }
+    bool Armed() { return Pilot().applyInitialForce; }
+    float SwipeLength() { return InputManager::Instance()->swipeLength; }
+};
+
+TEST_F(InputManagerTest, ATouchArmsTheBoostThenThrustsFromTheNextFrameUntilLifted) {
+    Input::PointerDown(1, kCentre);
+    Frame();
+    EXPECT_TRUE(Armed());
+    EXPECT_FALSE(Thrusting()) << "not in the frame the touch began";
+    Frame();
+    EXPECT_TRUE(Thrusting());
+    Input::PointerMove(1, kCentre + engine::Vec2{0, 300});
+    Frame();
+    EXPECT_TRUE(Thrusting()) << "moving keeps thrusting";
+    Input::PointerUp(1, kCentre);
+    Frame();
+    EXPECT_FALSE(Thrusting());
+    EXPECT_EQ(EndSound().playCount(), 1);
+    Frame();
+    EXPECT_FALSE(Thrusting()) << "without a touch the thruster keeps its state";
+    Pilot().EnableThruster();
+    Frame();
+    EXPECT_TRUE(Thrusting());
+}
+
+TEST_F(InputManagerTest, ATapShorterThanAFrameGivesNoThrustButKeepsTheBoostArmed) {
+    Input::PointerDown(1, kCentre);
+    Input::PointerUp(1, kCentre);
+    Frame();
+    Frame();
+    EXPECT_FALSE(Thrusting());
+    EXPECT_TRUE(Armed());
+    EXPECT_EQ(EndSound().playCount(), 1);
+}
+
+TEST_F(InputManagerTest, OnlyTheSwipeControlFiresAndTheSwipeFrameLeavesTheThrusterAlone) {
+    struct Case {
+        InputType control;
+        bool thrustingBefore;
+        bool thrustingOnFarFrame;
+    };
+    const Case cases[] = {
+        {InputType::Slide, false, false},
+        {InputType::Slide, true, true},
+        {InputType::TapRight, false, true},
+        {InputType::TapLeft, false, true},
+    };
+    for (const Case& c : cases) {
+        gui->currentInputType = c.control;
+        Input::PointerDown(1, kCentre);
+        Frame();
+        if (c.thrustingBefore) Frame();  // stationary: thrusting
+        ASSERT_EQ(Thrusting(), c.thrustingBefore);
+        Input::PointerMove(1, kCentre + engine::Vec2{SwipeLength(), 0});
+        Frame();
+        EXPECT_EQ(Thrusting(), c.thrustingOnFarFrame) << InputTypeName(c.control);
+        Input::PointerMove(1, kCentre + engine::Vec2{SwipeLength() - 1, 0});
+        Frame();
+        EXPECT_TRUE(Thrusting()) << "closer than a swipe: thrust again";
+        Input::PointerUp(1, kCentre);
+        Frame();
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(SwipeLength(), 108) << "a tenth of the 1080-pixel width";
+}
+
+TEST_F(InputManagerTest, ASecondFingerNeitherThrustsNorStopsTheFirst) {
+    Input::PointerDown(1, kCentre);
+    Frame();
+    Frame();
+    ASSERT_TRUE(Thrusting());
+    Input::PointerDown(2, {100, 100});
+    Frame();
+    EXPECT_TRUE(Thrusting());
+    Input::PointerUp(2, {100, 100});
+    Frame();
+    EXPECT_TRUE(Thrusting()) << "the second finger's lift is ignored";
+    EXPECT_EQ(EndSound().playCount(), 0);
+
+    gui->currentInputType = InputType::Slide;
+    Input::PointerDown(2, {100, 100});
+    Frame();
+    Input::PointerMove(2, {900, 100});
+    Frame();
+    EXPECT_TRUE(Thrusting()) << "a second finger's swipe does not fire";
+    Input::PointerUp(1, kCentre);
+    Frame();
+    EXPECT_FALSE(Thrusting());
+}
+
+TEST_F(InputManagerTest, OutsidePlayATouchSilentlySwitchesTheThrusterOffEveryFrame) {
+    for (GameState state : {GameState::MainMenu, GameState::PrepareStart, GameState::Intro,
+                            GameState::Paused, GameState::Ready, GameState::GameOver}) {
+        game->currentGameState = state;  // without the broadcast: only input is under test
+        Input::PointerDown(1, kCentre);
+        for (int i = 0; i < 3; ++i) {
+            Pilot().EnableThruster();
+            Frame();
+            EXPECT_FALSE(Thrusting()) << GameStateName(state);
+        }
+        EXPECT_FALSE(Armed());
+        Input::PointerUp(1, kCentre);
+        Frame();
+        Frame();
+    }
+    EXPECT_EQ(EndSound().playCount(), 0);
+}
+
+TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTouches) {
+    struct Case {
+        GameState state;
+        std::string panel;
+        GameState after;
+        bool quit;
+        std::string panelAfter;
+    };
+    const Case cases[] = {
+        {GameState::Start, "MainMenuPanel", GameState::Paused, false, "MainMenuPanel"},
+        {GameState::Resume, "MainMenuPanel", GameState::Paused, false, "MainMenuPanel"},
+        {GameState::MainMenu, "MainMenuPanel", GameState::MainMenu, true, "MainMenuPanel"},
+        {GameState::MainMenu, "StorePanel", GameState::MainMenu, false, "MainMenuPanel"},
+        {GameState::PrepareStart, "StorePanel", GameState::PrepareStart, false, "StorePanel"},
+        {GameState::Intro, "StorePanel", GameState::Intro, false, "StorePanel"},
+        {GameState::Paused, "PausePanel", GameState::Paused, false, "PausePanel"},
+        {GameState::Ready, "PausePanel", GameState::Ready, false, "PausePanel"},
+        {GameState::GameOver, "GameOverPanel", GameState::GameOver, false, "GameOverPanel"},
+    };
+    for (const Case& c : cases) {
+        game->currentGameState = c.state;
+        gui->currentPanelName = c.panel;
+        gui->quitGameShown = false;
+        Pilot().applyInitialForce = false;
+        Input::PressBack();
+        Input::PointerDown(1, kCentre);
+        Frame();
+        EXPECT_EQ(State(), c.after) << GameStateName(c.state) << " " << c.panel;
+        EXPECT_EQ(gui->quitGameShown, c.quit) << GameStateName(c.state) << " " << c.panel;
+        EXPECT_EQ(gui->CurrentPanelName(), c.panelAfter) << GameStateName(c.state) << " " << c.panel;
+        EXPECT_FALSE(Armed()) << "the back key's frame ignores the touch";
+        Input::PointerUp(1, kCentre);
+        Frame();
+        Frame();
+    }
+}
+
+TEST_F(InputManagerTest, EveryPhysicsStepMovesThePilotWhateverTheState) {
+    game->currentGameState = GameState::MainMenu;
+    Pilot().ReleasePlayer();
+    const float before = Body().pendingForce().y;
+    Frame(0.02f);
+    Frame(0.02f);
+    EXPECT_FLOAT_EQ(Body().pendingForce().y - before, -2 * 35) << "two steps, each braking";
+}
+
+}  // namespace
