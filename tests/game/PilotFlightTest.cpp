@@ -75,6 +75,12 @@ TEST_F(PilotFlightTest, ThrustingHoldsThePilotUpForThirtySecondsAndReleasingDrop
     EXPECT_GT(lowest, -12) << "stayed well above the bottom";
     EXPECT_LT(highest, 12) << "and below the top";
 
+    // Let go with gravity pointing down (a red crystal's turn lasts a few seconds).
+    for (int i = 0; i < 60 * 10 && pilot.GravityReversed() && State() == GameState::Start; ++i) {
+        Steer(pilot);
+        game.Frame();
+    }
+    ASSERT_FALSE(pilot.GravityReversed());
     if (touching) engine::Input::PointerUp(1, kThumb);
     const float released = pilot.PlayerPosition().y;
     game.RunUntil([&] { return pilot.PlayerPosition().y < released - 10 || State() != GameState::Start; },
