@@ -1,0 +1,350 @@
+#include "game/cannons/BaseAIPattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/cannons/ChasingPattern.h"
+#include "game/cannons/DynamicDoublePattern.h"
+#include "game/cannons/DynamicPattern.h"
+#include "game/cannons/EnemyManager.h"
+#include "game/cannons/CannonShoot.h"
+#include "game/cannons/EngageLight.h"
+#include "game/cannons/LaserEffect.h"
+#include "game/cannons/StaticDoublePattern.h"
+#include "game/cannons/StaticPattern.h"
+#include "game/cannons/TopLaserPattern.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/GameTrace.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/SequenceHelper.h"
+#include "game/player/PlayerManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/CameraManager.h"
+
+using engine::Vec3;
+
+void BaseAIPattern::SetCurrentLevel(int32_t value) {
+    currentLevel = value;
+    UpgradeLevel();
+}
+
+void BaseAIPattern::OnEnable() {
+    if (firstStart) {
+        min = 0;
+        max = 1;
+        cannonTemplate = engine::Resources::Load<Cannon>("Templates/Cannon");
+        if (cannonTemplate) ObjectPool::CreatePool(*cannonTemplate);
+        appearingDuration = 2;
+    }
+    // Level, timings and counters stay as they were when the object was recycled.
+    FixPositionsOnDevice();
+    firstStart = false;
+    currentAIState = AIState::Appearing;
+    StartSequence(StateControl());
+}
+
+engine::Sequence BaseAIPattern::StateControl() {
+    while (true) {
+        const auto startFrame = engine::Time::frameCount;
+        switch (currentAIState) {
+            case AIState::Appearing: co_await Appear(); break;
+            case AIState::Moving: co_await Move(); break;
+            case AIState::Engaging: co_await Engage(); break;
+            case AIState::Shooting: co_await Shoot(); break;
+            case AIState::Disengaging: co_await Disengage(); break;
+            case AIState::Disappearing: co_await Disappear(); break;
+        }
+        // Recycled by its own Disappear(): the loop is over.
+        if (!gameObject().activeInHierarchy()) co_return;
+        // A phase that ended without waiting at all (the multiple shooter idles so) runs again
+        // next frame, not in a loop that never gives the frame back.
+        if (engine::Time::frameCount == startFrame) co_await engine::NextFrame{};
+    }
+}
+
+void BaseAIPattern::ChangeAIState(AIState next) {
+    if (currentAIState != AIState::Disappearing) currentAIState = next;
+}
+
+engine::Sequence BaseAIPattern::Appear() {
+    endPosition = FindNextPosition();
+    if (auto* hitVolume = HitVolume()) hitVolume->SetEnabled(false);
+    float p = 0;
+    const float r = Rate(appearingDuration);
+    while (p < 1) {
+        p += engine::Time::deltaTime * r;
+        transform().SetPosition(
+            SequenceHelper::SequenceLerp(transform().position(), endPosition, p / appearingDuration));
+        co_await engine::NextFrame{};
+    }
+    if (auto* hitVolume = HitVolume()) hitVolume->SetEnabled(true);
+    ChangeAIState(AIState::Moving);
+}
+
+engine::Sequence BaseAIPattern::Disappear() {
+    if (auto* hitVolume = HitVolume()) hitVolume->SetEnabled(false);
+    auto [left, right] = Parts(gameObject());
+    const Vec3 leftTarget = left ? Vec3{-10, left->position().y, left->position().z} : Vec3{};
+    const Vec3 rightTarget = right ? Vec3{10, right->position().y, right->position().z} : Vec3{};
+    float p = 0;
+    while (p < 0.5f) {
+        p += engine::Time::deltaTime * 2;
+        if (left) left->SetPosition(SequenceHelper::SequenceLerp(left->position(), leftTarget, p * 0.5f));
+        if (right)
+            right->SetPosition(SequenceHelper::SequenceLerp(right->position(), rightTarget, p * 0.5f));
+        co_await engine::NextFrame{};
+    }
+    engine::GameObject& root = gameObject();
+    engine::Component* pooled = nullptr;
+    if (auto* s = root.GetComponent<StaticPattern>()) pooled = s;
+    else if (auto* sd = root.GetComponent<StaticDoublePattern>()) pooled = sd;
+    else if (auto* d = root.GetComponent<DynamicPattern>()) pooled = d;
+    else if (auto* dd = root.GetComponent<DynamicDoublePattern>()) pooled = dd;
+    else if (auto* c = root.GetComponent<ChasingPattern>()) pooled = c;
+    else if (auto* t = root.GetComponent<TopLaserPattern>()) pooled = t;
+    // Deactivates this object and so stops this very sequence: nothing may follow.
+    if (pooled) ObjectPool::Recycle(*pooled);
+}
+
+Vec3 BaseAIPattern::FindNextPosition() {
+    endPosition = transform().position();
+    EnemyManager* enemies = EnemyManager::Instance();
+    for (int draw = 1;; ++draw) {
+        const float v = engine::Random::Default().Range(min, max);
+        const Vec3 world = ViewportToWorld({0, v, endPosition.z});
+        endPosition = {endPosition.x, world.y, endPosition.z};
+        if (!enemies || !enemies->NearEnemy(endPosition)) break;
+        if (draw >= kMaxPositionDraws) break;
+    }
+    return endPosition;
+}
+
+Vec3 BaseAIPattern::FindNextPosition(Vec3 playerPosition, Vec3 cannonPosition) {
+    constexpr float kNear = 1.5f;
+    auto& random = engine::Random::Default();
+    endPosition = cannonPosition;
+    const float d = Vec3::Distance(cannonPosition, playerPosition);
+    if (d <= kNear) {
+        const int k = random.Range(-5, 5);
+        endPosition.y = random.Range(cannonPosition.y, playerPosition.y + static_cast<float>(k));
+        return endPosition;
+    }
+    for (int draw = 1;; ++draw) {
+        endPosition.y = random.Range(cannonPosition.y, playerPosition.y);
+        if (Vec3::Distance(endPosition, playerPosition) > kNear) break;
+        // The cannon's own height is farther than 1.5 from the pilot (that is this branch), so
+        // it is a valid answer when a pilot just beyond reach keeps the draws failing.
+        if (draw >= kMaxPositionDraws) {
+            endPosition.y = cannonPosition.y;
+            break;
+        }
+    }
+    return endPosition;
+}
+
+void BaseAIPattern::FixPositionsOnDevice() { FixParts(gameObject()); }
+
+void BaseAIPattern::FixPositionsOnDevice(Cannon& cannon) { FixParts(cannon.gameObject()); }
+
+void BaseAIPattern::FixParts(const engine::GameObject& root) {
+    auto [left, right] = Parts(root);
+    if (left) ExtensionMethods::SetPositionX(*left, ViewportToWorld({0.02f, 0, left->position().z}).x);
+    if (right)
+        ExtensionMethods::SetPositionX(*right, ViewportToWorld({0.98f, 0, right->position().z}).x);
+}
+
+void BaseAIPattern::TurnLights(bool turn) {
+    for (auto* light : gameObject().GetComponentsInChildren<engine::Light>(true)) light->SetEnabled(turn);
+}
+
+std::pair<engine::Transform*, engine::Transform*> BaseAIPattern::Parts(const engine::GameObject& root) {
+    // Inactive ones count: a copy coming out of its pool is enabled root first, before its
+    // children read as active.
+    auto renderers = root.GetComponentsInChildren<engine::MeshRenderer>(true);
+    if (renderers.size() < 2) return {nullptr, nullptr};
+    engine::Transform* first = &renderers[0]->transform();
+    engine::Transform* second = &renderers[1]->transform();
+    if (first->gameObject().name() == "left_cannon") return {first, second};
+    return {second, first};
+}
+
+engine::SphereCollider* BaseAIPattern::HitVolume() const {
+    return gameObject().GetComponentInChildren<engine::SphereCollider>(true);
+}
+
+Vec3 BaseAIPattern::ViewportToWorld(Vec3 viewportPoint) {
+    engine::Camera* camera = nullptr;
+    if (auto* cameras = CameraManager::Instance()) camera = cameras->UICamera();
+    if (!camera) camera = engine::Camera::main();
+    // Without any camera there is no screen to fit to; the point is kept as it is.
+    return camera ? camera->ViewportToWorldPoint(viewportPoint) : viewportPoint;
+}
+
+float BaseAIPattern::Rate(float duration) {
+    // A duration never set (0) finishes its loop in one step instead of dividing by zero.
+    return duration > 0 ? 1 / duration : 1e6f;
+}
+
+Vec3 BaseAIPattern::Ease(Vec3 value, Vec3 target, float p, float duration) {
+    if (!(duration > 0)) return value;
+    return SequenceHelper::SequenceLerp(value, target, p / duration);
+}
+
+void BaseAIPattern::RampLight(engine::Light* light, float to, float p, float duration) {
+    if (!light || !(duration > 0)) return;
+    light->intensity = SequenceHelper::SequenceLerp(light->intensity, to, p / duration);
+}
+
+void BaseAIPattern::Blink(engine::Light* left, engine::Light* right) {
+    const float t = static_cast<float>(std::fmod(engine::Time::time * 20.0, 16.0));
+    const float intensity = 8 - std::abs(t - 8);
+    if (left) left->intensity = intensity;
+    if (right) right->intensity = intensity;
+}
+
+bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin) {
+    if (!origin) return false;
+    const engine::Transform& t = origin->transform();
+    // Triggers block as solid colliders do; scene volumes the lasers must cross are kept on
+    // the ignore-raycast layer.
+    auto hit = engine::Physics::Raycast(t.position(), t.forward(), kLaserRange,
+                                        engine::kDefaultRaycastLayers, true);
+    return hit && hit->collider && hit->collider->gameObject().CompareTag("Player");
+}
+
+void BaseAIPattern::HitReport(const char* cannonName) {
+    GameTrace::Emit("cannon_hit", {{"name", cannonName}});
+    PlayerManager* player = PlayerManager::Instance();
+    if (player) player->Hit();
+    StopSfx(sfxShot);
+    if (player) player->SaveAnalyticsCannonsLogs(cannonName);
+}
+
+engine::Sequence BaseAIPattern::ShotStart(engine::ParticleSystem* left, engine::ParticleSystem* right) {
+    PlaySfx(sfxShot, GameplaySfx::CannonShot);
+    Play(left);
+    Play(right);
+    co_await engine::WaitSeconds{0.05};
+}
+
+void BaseAIPattern::ShotFinish(engine::ParticleSystem* left, engine::ParticleSystem* right) {
+    StopSfx(sfxShot);
+    Stop(left);
+    Stop(right);
+    ChangeAIState(AIState::Disengaging);
+}
+
+void BaseAIPattern::Reserve(Vec3 position) {
+    if (auto* enemies = EnemyManager::Instance(); enemies && enemies->enemiesPositions)
+        enemies->enemiesPositions->insert(position);
+}
+
+void BaseAIPattern::Release(Vec3 position) {
+    if (auto* enemies = EnemyManager::Instance(); enemies && enemies->enemiesPositions)
+        enemies->enemiesPositions->erase(position);
+}
+
+Vec3 BaseAIPattern::PlayerPosition(Vec3 fallback) {
+    PlayerManager* player = PlayerManager::Instance();
+    return player ? player->PlayerPosition() : fallback;
+}
+
+void BaseAIPattern::Play(engine::ParticleSystem* effect) {
+    if (effect) effect->Play();
+}
+
+void BaseAIPattern::Stop(engine::ParticleSystem* effect) {
+    if (effect) effect->Stop();
+}
+
+void BaseAIPattern::PlaySfx(engine::AudioSource* source, GameplaySfx sfx) {
+    if (auto* audio = AudioManager::Instance()) audio->Play(source, sfx);
+}
+
+void BaseAIPattern::StopSfx(engine::AudioSource* source) {
+    if (auto* audio = AudioManager::Instance()) audio->Stop(source);
+}
+
+void BaseAIPattern::SetTimings(float move, float engage, float shoot, float disengage) {
+    moveDuration = move;
+    engageDuration = engage;
+    shootDuration = shoot;
+    disengageDuration = disengage;
+}
+
+void BaseAIPattern::SetMoves(int32_t moves) {
+    movesToShoot = moves;
+    countMovesToShoot = moves;
+}
+
+std::pair<engine::Light*, engine::Light*> BaseAIPattern::ExtraLights(Cannon* extra) {
+    if (!extra) return {nullptr, nullptr};
+    auto markers = extra->gameObject().GetComponentsInChildren<EngageLight>();
+    engine::Light* first = markers.size() > 0 ? markers[0]->gameObject().GetComponent<engine::Light>() : nullptr;
+    engine::Light* second = markers.size() > 1 ? markers[1]->gameObject().GetComponent<engine::Light>() : nullptr;
+    return {first, second};
+}
+
+engine::Sequence BaseAIPattern::EaseTo(engine::Transform* target, Vec3 to, float r, float b, float d) {
+    float p = 0;
+    while (p < b) {
+        p += engine::Time::deltaTime * r;
+        if (target) target->SetPosition(Ease(target->position(), to, p, d));
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Sequence BaseAIPattern::RampLights(engine::Light* a, engine::Light* b, float to, float r, float d) {
+    float p = 0;
+    while (p < 1) {
+        p += engine::Time::deltaTime * r;
+        RampLight(a, to, p, d);
+        RampLight(b, to, p, d);
+        co_await engine::NextFrame{};
+    }
+}
+
+Cannon* BaseAIPattern::DeployExtraCannon() {
+    if (!cannonTemplate) return nullptr;
+    Cannon* extra = ObjectPool::Spawn(*cannonTemplate, transform().position(), engine::Quat::Identity());
+    if (!extra) return nullptr;
+    extra->gameObject().SetParent(&gameObject(), true);
+    FixPositionsOnDevice(*extra);
+    return extra;
+}
+
+Vec3 BaseAIPattern::ExtraCannonTarget(const Cannon& extra, int side, float offset) const {
+    const Vec3 at = extra.transform().position();
+    float y = at.y + static_cast<float>(side) * offset;
+    // min and max are viewport fractions elsewhere; here they bound a world height, so the
+    // extra cannon always ends up between heights 0 and 1.
+    if (y < min) y = min;
+    else if (y > max) y = max;
+    return {at.x, y, at.z};
+}
+
+std::pair<engine::ParticleSystem*, engine::ParticleSystem*> BaseAIPattern::ExtraLaserEffects(Cannon* extra) {
+    if (!extra) return {nullptr, nullptr};
+    auto markers = extra->gameObject().GetComponentsInChildren<LaserEffect>();
+    auto effect = [&](size_t i) {
+        return i < markers.size() ? markers[i]->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    return {effect(0), effect(1)};
+}
+
+engine::GameObject* BaseAIPattern::ExtraShotOrigin(Cannon* extra) {
+    if (!extra) return nullptr;
+    auto* marker = extra->gameObject().GetComponentInChildren<CannonShoot>();
+    return marker ? &marker->gameObject() : nullptr;
+}
+
+engine::ParticleSystem* BaseAIPattern::TaggedEffect(const char* tag) {
+    engine::GameObject* tagged = engine::SceneManager::FindWithTag(tag);
+    return tagged ? tagged->GetComponent<engine::ParticleSystem>() : nullptr;
+}

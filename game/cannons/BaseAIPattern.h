@@ -1,0 +1,125 @@
+#pragma once
+// What every cannon pattern shares: the phase loop that runs it from spawn to recycling, the
+// slide in and out, the choice of its next height and the fitting of its two parts to the
+// screen edges. The concrete phases and the timings per AI level belong to each pattern.
+#include <cstdint>
+#include <utility>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/cannons/AIState.h"
+#include "game/cannons/Cannon.h"
+#include "game/presentation/GameplaySfx.h"
+
+class BaseAIPattern : public engine::Component {
+public:
+    // How often FindNextPosition() draws a height before it takes the last one regardless.
+    // At most four reservations count, each blocking a band of 2 x 2.7 = 5.4 units: 21.6 of
+    // the 32 units the game's camera shows, so a draw is free with a chance of at least a third
+    // and 64 failed draws in a row happen less than once in 10^11 waves. The bound only bites
+    // when a smaller view is fully covered, and then overlapping cannons beat a frozen frame.
+    static constexpr int kMaxPositionDraws = 64;
+    // Laser reach, world units.
+    static constexpr float kLaserRange = 10;
+
+    engine::AudioSource* sfxMovement = nullptr;
+    engine::AudioSource* sfxShot = nullptr;
+    engine::AudioSource* sfxEngage = nullptr;
+    int32_t currentLevel = 0;
+    AIState currentAIState = AIState::Appearing;
+    Cannon* cannonTemplate = nullptr;
+    int32_t movesToShoot = 0;
+    int32_t countMovesToShoot = 0;
+    float min = 0;
+    float max = 1;
+    engine::Vec3 endPosition;
+    float appearingDuration = 2;
+    float moveDuration = 0;
+    float engageDuration = 0;
+    float shootDuration = 0;
+    float disengageDuration = 0;
+    bool firstStart = true;
+
+    int32_t CurrentLevel() const { return currentLevel; }
+    void SetCurrentLevel(int32_t value);
+
+    virtual void UpgradeLevel() = 0;
+    virtual engine::Sequence Move() = 0;
+    virtual engine::Sequence Engage() = 0;
+    virtual engine::Sequence Shoot() = 0;
+    virtual engine::Sequence Disengage() = 0;
+
+    engine::Sequence StateControl();
+    void ChangeAIState(AIState next);
+    engine::Sequence Appear();
+    engine::Sequence Disappear();
+    engine::Vec3 FindNextPosition();
+    engine::Vec3 FindNextPosition(engine::Vec3 playerPosition, engine::Vec3 cannonPosition);
+    void FixPositionsOnDevice();
+    void FixPositionsOnDevice(Cannon& cannon);
+    void TurnLights(bool turn);
+
+    void OnEnable() override;
+
+    // The two cannon parts of `root` as (left, right): the first two mesh renderers below it,
+    // the first being the left one only when its object is named "left_cannon". Empty when the
+    // template has fewer than two.
+    static std::pair<engine::Transform*, engine::Transform*> Parts(const engine::GameObject& root);
+    // The hit volume: the first sphere collider on the root or below it.
+    engine::SphereCollider* HitVolume() const;
+    // A viewport point through the interface camera (the main camera when none is set).
+    static engine::Vec3 ViewportToWorld(engine::Vec3 viewportPoint);
+    // Where a double pattern's extra cannon goes: `offset` above or below it (side +1 or -1),
+    // clamped into [min, max] taken as world heights.
+    engine::Vec3 ExtraCannonTarget(const Cannon& extra, int side, float offset) const;
+
+protected:
+    // Building blocks of the phases.
+    static float Rate(float duration);  // 1 / duration, kept finite
+    // One easing step of `value` towards `target`, `p` of the way through a `duration`.
+    static engine::Vec3 Ease(engine::Vec3 value, engine::Vec3 target, float p, float duration);
+    static void RampLight(engine::Light* light, float to, float p, float duration);
+    // Triangle wave 0 .. 8 .. 0 with a period of 0.8 s of game time.
+    static void Blink(engine::Light* left, engine::Light* right);
+    // The first collider along the origin's forward direction, within reach, is the pilot's.
+    static bool LaserHitsPlayer(const engine::GameObject* origin);
+    void HitReport(const char* cannonName);
+    engine::Sequence ShotStart(engine::ParticleSystem* left, engine::ParticleSystem* right);
+    void ShotFinish(engine::ParticleSystem* left, engine::ParticleSystem* right);
+    void Reserve(engine::Vec3 position);
+    void Release(engine::Vec3 position);
+    static engine::Vec3 PlayerPosition(engine::Vec3 fallback);
+    static void Play(engine::ParticleSystem* effect);
+    static void Stop(engine::ParticleSystem* effect);
+    static void PlaySfx(engine::AudioSource* source, GameplaySfx sfx);
+    static void StopSfx(engine::AudioSource* source);
+    void SetTimings(float move, float engage, float shoot, float disengage);
+    void SetMoves(int32_t moves);
+    // Timed loop (rate r, bound b) easing `target`'s world position towards `to` with
+    // duration d; a missing transform still takes the loop's time.
+    static engine::Sequence EaseTo(engine::Transform* target, engine::Vec3 to, float r, float b, float d);
+    // Timed loop (rate r, bound 1) ramping both lights towards `to` with duration d.
+    static engine::Sequence RampLights(engine::Light* a, engine::Light* b, float to, float r, float d);
+
+    // The extra cannon of the double patterns.
+    // Takes one from the pool at the root, hangs it below the root and fits it to the edges.
+    Cannon* DeployExtraCannon();
+    // The light of each of the first two EngageLight markers below the extra cannon.
+    static std::pair<engine::Light*, engine::Light*> ExtraLights(Cannon* extra);
+    // The effect of each of the first two LaserEffect markers below the extra cannon.
+    static std::pair<engine::ParticleSystem*, engine::ParticleSystem*> ExtraLaserEffects(Cannon* extra);
+    // The object of the first CannonShoot marker below the extra cannon.
+    static engine::GameObject* ExtraShotOrigin(Cannon* extra);
+    // The effect on the first scene object with `tag` (a scene-wide search).
+    static engine::ParticleSystem* TaggedEffect(const char* tag);
+
+private:
+    static void FixParts(const engine::GameObject& root);
+};

@@ -1,0 +1,71 @@
+#include "game/cannons/ChasingPattern.h"
+
+#include "engine/Time.h"
+
+using engine::Time;
+
+void ChasingPattern::Awake() {
+    currentLevel = 1;
+    UpgradeLevel();
+}
+
+void ChasingPattern::UpgradeLevel() {
+    // Only level 1 has timings; the chase is as fast at every AI level.
+    if (currentLevel == 1) SetTimings(2.0f, 1.0f, 2.0f, 1.5f);
+}
+
+engine::Sequence ChasingPattern::Move() {
+    endPosition = transform().position();
+    PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
+    // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
+    float p = 0;
+    const float r = Rate(moveDuration);
+    while (p < r) {
+        p += Time::deltaTime * r;
+        endPosition.y = PlayerPosition(transform().position()).y;
+        transform().SetPosition(engine::Vec3::Lerp(transform().position(), endPosition, engine::Clamp01(2 * p)));
+        Blink(leftEngageLight, rightEngageLight);
+        co_await engine::NextFrame{};
+    }
+    ChangeAIState(AIState::Engaging);
+}
+
+engine::Sequence ChasingPattern::Engage() {
+    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
+    Play(engageLeftLaser);
+    Play(engageRightLaser);
+    float p = 0;
+    const float r = Rate(engageDuration);
+    while (p < r) {
+        p += Time::deltaTime * r;
+        Blink(leftEngageLight, rightEngageLight);
+        co_await engine::NextFrame{};
+    }
+    ChangeAIState(AIState::Shooting);
+}
+
+engine::Sequence ChasingPattern::Shoot() {
+    co_await ShotStart(leftLaser, rightLaser);
+    float p = 0;
+    while (p < 1) {
+        p += Time::deltaTime * 0.5f;
+        Blink(leftEngageLight, rightEngageLight);
+        if (LaserHitsPlayer(cannonShoot)) {
+            HitReport("Chasing");
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    ShotFinish(leftLaser, rightLaser);
+}
+
+engine::Sequence ChasingPattern::Disengage() {
+    float p = 0;
+    const float r = Rate((disengageDuration - 1) / 3);
+    while (p < r) {
+        p += Time::deltaTime * r;
+        Blink(leftEngageLight, rightEngageLight);
+        co_await engine::NextFrame{};
+    }
+    ChangeAIState(AIState::Moving);
+}

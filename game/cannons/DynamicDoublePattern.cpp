@@ -1,0 +1,133 @@
+#include "game/cannons/DynamicDoublePattern.h"
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/SequenceHelper.h"
+
+using engine::Time;
+
+void DynamicDoublePattern::Awake() {
+    currentLevel = 1;
+    UpgradeLevel();
+}
+
+void DynamicDoublePattern::UpgradeLevel() {
+    switch (currentLevel) {
+        case 1:
+            SetTimings(1.0f, 1.0f, 1.0f, 1.0f);
+            SetMoves(1);
+            duplicatedCannonMinYPosition = 2.5f;
+            duplicatedCannonMaxYPosition = 2.5f;
+            break;
+        case 2:
+            SetTimings(0.8f, 1.0f, 1.0f, 1.0f);
+            SetMoves(1);
+            duplicatedCannonMinYPosition = 2.5f;
+            duplicatedCannonMaxYPosition = 4.5f;
+            break;
+        case 3:
+            SetTimings(0.8f, 0.8f, 0.8f, 0.3f);
+            SetMoves(2);
+            duplicatedCannonMinYPosition = 4.5f;
+            duplicatedCannonMaxYPosition = 6.5f;
+            break;
+        default: break;  // level 4 keeps the timings it had
+    }
+}
+
+void DynamicDoublePattern::MoveShooting(float i) {
+    Cannon* extra = duplicatedCannon.get();
+    if (!extra || !(shootDuration > 0)) return;
+    extra->transform().SetPosition(
+        SequenceHelper::SequenceLerp(extra->transform().position(), endPosition, i / shootDuration));
+}
+
+engine::Sequence DynamicDoublePattern::Move() {
+    endPosition = FindNextPosition();
+    Reserve(endPosition);
+    PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
+    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
+    Release(endPosition);
+    // Counts down movesToShoot itself and refills it with 3: after the first shot a DD cannon
+    // makes four moves per shot until its level is set again.
+    if (movesToShoot != 0) {
+        --movesToShoot;
+        co_return;
+    }
+    movesToShoot = 3;
+    ChangeAIState(AIState::Engaging);
+}
+
+engine::Sequence DynamicDoublePattern::Engage() {
+    Cannon* extra = DeployExtraCannon();
+    duplicatedCannon = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
+    auto& random = engine::Random::Default();
+    const int side = 2 * random.Range(0, 2) - 1;
+    const float offset = random.Range(duplicatedCannonMinYPosition, duplicatedCannonMaxYPosition);
+    co_await EaseTo(extra ? &extra->transform() : nullptr,
+                    extra ? ExtraCannonTarget(*extra, side, offset) : engine::Vec3{},
+                    Rate(moveDuration), 1, moveDuration);
+
+    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
+    Play(engageLeftLaser);
+    Play(engageRightLaser);
+    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(engageDuration), engageDuration);
+
+    auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
+    engageLeftLaserDuplicated = TaggedEffect("LeftCannonEngage");
+    engageRightLaserDuplicated = TaggedEffect("RightCannonEngage");
+    Play(engageLeftLaserDuplicated);
+    Play(engageRightLaserDuplicated);
+    co_await RampLights(extraLeft, extraRight, 8, Rate(engageDuration), engageDuration);
+    ChangeAIState(AIState::Shooting);
+}
+
+engine::Sequence DynamicDoublePattern::Shoot() {
+    co_await ShotStart(leftLaser, rightLaser);
+    Cannon* extra = duplicatedCannon.get();
+    engine::GameObject* extraOrigin = ExtraShotOrigin(extra);
+    PlaySfx(sfxShot, GameplaySfx::CannonShot);
+    auto [extraLeftLaser, extraRightLaser] = ExtraLaserEffects(extra);
+    Play(extraLeftLaser);
+    Play(extraRightLaser);
+    co_await engine::WaitSeconds{0.05};
+
+    // Tracks with the extra cannon; the target stays reserved for the rest of the run.
+    if ((extra = duplicatedCannon.get())) {
+        const engine::Vec3 at = extra->transform().position();
+        endPosition = FindNextPosition(PlayerPosition(at), at);
+        Reserve(endPosition);
+    }
+    float p = 0;
+    const float r = Rate(shootDuration);
+    while (p < 1) {
+        p += Time::deltaTime * r;
+        if (LaserHitsPlayer(cannonShoot)) {
+            HitReport("DynamicDouble");
+            break;
+        }
+        if (LaserHitsPlayer(extraOrigin)) {
+            HitReport("DynamicDoubleDuplicated");
+            break;
+        }
+        MoveShooting(p);
+        co_await engine::NextFrame{};
+    }
+    Stop(extraLeftLaser);
+    Stop(extraRightLaser);
+    ShotFinish(leftLaser, rightLaser);
+}
+
+engine::Sequence DynamicDoublePattern::Disengage() {
+    co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
+    auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
+    co_await RampLights(extraLeft, extraRight, 2, Rate(disengageDuration), disengageDuration);
+    // One second whatever moveDuration is.
+    Cannon* extra = duplicatedCannon.get();
+    const float r = Rate(moveDuration);
+    co_await EaseTo(extra ? &extra->transform() : nullptr, transform().position(), r, r, moveDuration);
+    if ((extra = duplicatedCannon.get())) ObjectPool::Recycle(*extra);
+    duplicatedCannon = engine::Ref<Cannon>();
+    ChangeAIState(AIState::Moving);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// DD: the double cannon whose extra cannon tracks the pilot while firing.
+#include "game/cannons/BaseAIPattern.h"
+
+class DynamicDoublePattern : public BaseAIPattern {
+public:
+    engine::ParticleSystem* leftLaser = nullptr;
+    engine::ParticleSystem* rightLaser = nullptr;
+    engine::ParticleSystem* engageLeftLaser = nullptr;
+    engine::ParticleSystem* engageRightLaser = nullptr;
+    engine::Light* leftEngageLight = nullptr;
+    engine::Light* rightEngageLight = nullptr;
+    engine::GameObject* cannonShoot = nullptr;  // laser origin; its forward is the laser
+    engine::ParticleSystem* engageLeftLaserDuplicated = nullptr;
+    engine::ParticleSystem* engageRightLaserDuplicated = nullptr;
+    engine::Ref<Cannon> duplicatedCannon;
+    float duplicatedCannonMinYPosition = 0;
+    float duplicatedCannonMaxYPosition = 0;
+
+    // The extra cannon one ease step towards endPosition, i of the way through the shot.
+    void MoveShooting(float i);
+
+    void Awake() override;
+    void UpgradeLevel() override;
+    engine::Sequence Move() override;
+    engine::Sequence Engage() override;
+    engine::Sequence Shoot() override;
+    engine::Sequence Disengage() override;
+};

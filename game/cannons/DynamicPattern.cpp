@@ -1,0 +1,71 @@
+#include "game/cannons/DynamicPattern.h"
+
+#include "engine/Time.h"
+#include "game/core/SequenceHelper.h"
+
+using engine::Time;
+
+void DynamicPattern::Awake() {
+    currentLevel = 1;
+    UpgradeLevel();
+}
+
+void DynamicPattern::UpgradeLevel() {
+    switch (currentLevel) {
+        case 1: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(0); break;
+        case 2: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(1); break;
+        case 3: SetTimings(0.8f, 0.8f, 0.8f, 0.3f); SetMoves(2); break;
+        case 4: SetTimings(1.0f, 1.5f, 0.5f, 0.3f); SetMoves(2); break;
+        default: break;
+    }
+}
+
+void DynamicPattern::MoveShooting(float i) {
+    if (!(shootDuration > 0)) return;
+    transform().SetPosition(SequenceHelper::SequenceLerp(transform().position(), endPosition, i / shootDuration));
+}
+
+engine::Sequence DynamicPattern::Move() {
+    endPosition = FindNextPosition();
+    Reserve(endPosition);
+    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
+    Release(endPosition);
+    if (countMovesToShoot != 0) {
+        --countMovesToShoot;
+        co_return;
+    }
+    countMovesToShoot = movesToShoot;
+    ChangeAIState(AIState::Engaging);
+}
+
+engine::Sequence DynamicPattern::Engage() {
+    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
+    Play(engageLeftLaser);
+    Play(engageRightLaser);
+    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(moveDuration), moveDuration);
+    ChangeAIState(AIState::Shooting);
+}
+
+engine::Sequence DynamicPattern::Shoot() {
+    co_await ShotStart(leftLaser, rightLaser);
+    // The tracking target stays reserved for the rest of the run: once more than four
+    // positions are held, the spacing rule stops applying.
+    endPosition = FindNextPosition(PlayerPosition(transform().position()), transform().position());
+    Reserve(endPosition);
+    float p = 0;
+    while (p < 1) {
+        p += Time::deltaTime * 0.5f;
+        if (LaserHitsPlayer(cannonShoot)) {
+            HitReport("Dynamic");
+            break;
+        }
+        MoveShooting(p);
+        co_await engine::NextFrame{};
+    }
+    ShotFinish(leftLaser, rightLaser);
+}
+
+engine::Sequence DynamicPattern::Disengage() {
+    co_await RampLights(leftEngageLight, rightEngageLight, 1, Rate(moveDuration), moveDuration);
+    ChangeAIState(AIState::Moving);
+}

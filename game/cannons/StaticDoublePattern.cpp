@@ -1,0 +1,110 @@
+#include "game/cannons/StaticDoublePattern.h"
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/core/ObjectPool.h"
+
+using engine::Time;
+
+void StaticDoublePattern::Awake() { SetCurrentLevel(1); }
+
+void StaticDoublePattern::UpgradeLevel() {
+    switch (currentLevel) {
+        // Level 1 plays as level 2: the cannon reads back level 2 afterwards.
+        case 1: SetCurrentLevel(2); break;
+        case 2:
+            SetTimings(1.5f, 1.0f, 1.5f, 1.0f);
+            SetMoves(1);
+            duplicatedCannonMinYPosition = 2.5f;
+            duplicatedCannonMaxYPosition = 5.5f;
+            break;
+        case 3:
+            SetTimings(1.0f, 0.5f, 1.0f, 0.5f);
+            SetMoves(1);
+            duplicatedCannonMinYPosition = 5.5f;
+            duplicatedCannonMaxYPosition = 8.5f;
+            break;
+        default: break;  // level 4 keeps the timings it had
+    }
+}
+
+engine::Sequence StaticDoublePattern::Move() {
+    endPosition = FindNextPosition();
+    Reserve(endPosition);
+    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
+    Release(endPosition);
+    if (countMovesToShoot != 0) {
+        --countMovesToShoot;
+        co_return;
+    }
+    countMovesToShoot = movesToShoot;
+    ChangeAIState(AIState::Engaging);
+}
+
+engine::Sequence StaticDoublePattern::Engage() {
+    Cannon* extra = DeployExtraCannon();
+    duplicatedCannon = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
+    auto& random = engine::Random::Default();
+    const int side = 2 * random.Range(0, 2) - 1;
+    const float offset = random.Range(duplicatedCannonMinYPosition, duplicatedCannonMaxYPosition);
+    co_await EaseTo(extra ? &extra->transform() : nullptr,
+                    extra ? ExtraCannonTarget(*extra, side, offset) : engine::Vec3{},
+                    Rate(moveDuration), 1, moveDuration);
+
+    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
+    Play(engageLeftLaser);
+    Play(engageRightLaser);
+    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(engageDuration), engageDuration);
+
+    auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
+    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
+    // Whichever tagged effects the scene finds first, not necessarily this extra cannon's.
+    engageLeftLaserDuplicated = TaggedEffect("LeftCannonEngage");
+    engageRightLaserDuplicated = TaggedEffect("RightCannonEngage");
+    Play(engageLeftLaserDuplicated);
+    Play(engageRightLaserDuplicated);
+    co_await RampLights(extraLeft, extraRight, 8, Rate(engageDuration), engageDuration);
+    ChangeAIState(AIState::Shooting);
+}
+
+engine::Sequence StaticDoublePattern::Shoot() {
+    co_await ShotStart(leftLaser, rightLaser);
+    Cannon* extra = duplicatedCannon.get();
+    engine::GameObject* extraOrigin = ExtraShotOrigin(extra);
+    PlaySfx(sfxShot, GameplaySfx::CannonShot);
+    auto [extraLeftLaser, extraRightLaser] = ExtraLaserEffects(extra);
+    Play(extraLeftLaser);
+    Play(extraRightLaser);
+    co_await engine::WaitSeconds{0.05};
+
+    float p = 0;
+    const float r = Rate(shootDuration);
+    while (p < 1) {
+        p += Time::deltaTime * r;
+        // The main cannon is tested first, so one shot hits at most once.
+        if (LaserHitsPlayer(cannonShoot)) {
+            HitReport("StaticDouble");
+            break;
+        }
+        if (LaserHitsPlayer(extraOrigin)) {
+            HitReport("StaticDoubleDuplicated");
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    Stop(extraLeftLaser);
+    Stop(extraRightLaser);
+    ShotFinish(leftLaser, rightLaser);
+}
+
+engine::Sequence StaticDoublePattern::Disengage() {
+    co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
+    auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
+    co_await RampLights(extraLeft, extraRight, 2, Rate(disengageDuration), disengageDuration);
+    Cannon* extra = duplicatedCannon.get();
+    co_await EaseTo(extra ? &extra->transform() : nullptr, transform().position(), Rate(moveDuration), 1,
+                    moveDuration);
+    if ((extra = duplicatedCannon.get())) ObjectPool::Recycle(*extra);
+    duplicatedCannon = engine::Ref<Cannon>();
+    ChangeAIState(AIState::Moving);
+}
