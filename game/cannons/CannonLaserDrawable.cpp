@@ -1,0 +1,23 @@
+#include "game/cannons/CannonLaserDrawable.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/ParticleSystem.h"
+
+void CannonLaserDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) const {
+    const auto* effect = gameObject().GetComponent<engine::ParticleSystem>();
+    if (!effect || !effect->isPlaying()) return;
+    const engine::Vec3 from = transform().position();
+    const engine::Vec3 to = from + transform().forward() * length;
+    const engine::Vec2 a = camera.WorldToScreen(from), b = camera.WorldToScreen(to);
+    const float scale = camera.WorldToScreenScale();
+    // A slight shimmer, so a beam that lasts for seconds still reads as live.
+    const float shimmer = 1 + 0.15f * static_cast<float>(std::sin(engine::Time::time * 40.0));
+    engine::Color glow = color;
+    glow.a = 0.3f;
+    out.Line(a, b, thickness * 3 * shimmer * scale, glow);
+    out.Line(a, b, thickness * shimmer * scale, color);
+    out.Line(a, b, thickness * 0.35f * scale, {1, 0.9f, 0.9f, 1});
+}

@@ -1,0 +1,29 @@
+#include "game/cannons/TopBoundary.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/cannons/EnemyManager.h"
+#include "game/cannons/TopLaserPattern.h"
+#include "game/core/GameTrace.h"
+#include "game/core/ObjectPool.h"
+
+void TopBoundary::OnTriggerStay(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Player") || isTouched) return;
+    countTime += engine::Time::deltaTime;
+    if (countTime < countTimeLimit) return;
+    const int i = engine::Random::Default().Range(0, 2);
+    // Not added to the live wave: level changes never dismiss it, it leaves after its shot.
+    EnemyManager* enemies = EnemyManager::Instance();
+    if (TopLaserPattern* topLaser = enemies ? enemies->GetTopLaserCannon() : nullptr) {
+        ObjectPool::Spawn(*topLaser, enemies->SpawnPosition(i), engine::Quat::Identity());
+        GameTrace::Emit("top_laser");
+    }
+    isTouched = true;
+}
+
+// Whatever leaves, the pilot or not, the count starts again.
+void TopBoundary::OnTriggerExit(engine::Collider&) {
+    countTime = 0;
+    isTouched = false;
+}
