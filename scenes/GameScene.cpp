@@ -5,6 +5,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/CannonScene.h"
 #include "scenes/PilotScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
@@ -35,9 +36,11 @@ void AddManagers() {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
+    RegisterCannonTemplates();
     AddCamera();
     AddManagers();
     AddStore(scene);
     AddPilot(scene);
+    AddCannons(scene);
     if (settings.autostart) AddAutoStart();
 }

@@ -1,0 +1,276 @@
+#include "scenes/CannonScene.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/cannons/Cannon.h"
+#include "game/cannons/CannonGlowDrawable.h"
+#include "game/cannons/CannonLaserDrawable.h"
+#include "game/cannons/CannonShoot.h"
+#include "game/cannons/ChasingPattern.h"
+#include "game/cannons/DynamicDoublePattern.h"
+#include "game/cannons/DynamicPattern.h"
+#include "game/cannons/EnemyManager.h"
+#include "game/cannons/EngageLight.h"
+#include "game/cannons/LaserEffect.h"
+#include "game/cannons/RecycleCannons.h"
+#include "game/cannons/RespawnObject.h"
+#include "game/cannons/StaticDoublePattern.h"
+#include "game/cannons/StaticPattern.h"
+#include "game/cannons/TopBoundary.h"
+#include "game/cannons/TopLaserPattern.h"
+#include "game/cannons/TouchLaserGlow.h"
+#include "scenes/PilotScene.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+// Layout, world units. The camera shows x in [-9, 9] and y in [-16, 16]; everything the
+// lasers must meet lies in the pilot's plane.
+constexpr float kDepth = kPilotDepth;
+// The parts start where FixPositionsOnDevice puts them on the 9:16 screen (viewport x 0.02
+// and 0.98); on another screen it moves them.
+constexpr float kEdgeX = 8.64f;
+// Narrow enough that a part at the edge is seen whole (it ends 0.01 inside the screen).
+constexpr float kPartWidth = 0.7f;
+constexpr float kLaserStart = 0.4f;  // from the part's centre, inwards
+// Waves slide in from just below or just above the screen.
+constexpr Vec3 kSpawnBelow{0, -18, kDepth};
+constexpr Vec3 kSpawnAbove{0, 18, kDepth};
+// The top boundary's lower edge: lingering above it summons the top laser, which settles
+// 0.75 below it. It stops short of the screen edges so the cannons' own hit volumes, which
+// sit at the right edge, never enter or leave it (any leaving collider resets the count).
+constexpr float kTopBoundaryY = 12;
+constexpr Vec3 kTopBoundarySize{14, 10, 6};
+// The laser glow along the bottom edge: touching it kills.
+constexpr float kLaserGlowY = -15.6f;
+constexpr Vec3 kLaserGlowSize{18, 1.2f, 6};
+// Off screen below: a cannon whose hit volume gets this far is put back in its pool, and
+// scenery that has scrolled past the bottom is lifted back above the screen.
+constexpr Vec3 kRecycleZone{0, -20, kDepth};
+constexpr Vec3 kRecycleZoneSize{40, 2, 20};
+constexpr Vec3 kRespawnZone{0, -30, kDepth};
+constexpr Vec3 kRespawnZoneSize{2000, 4, 2000};
+
+// Drawing order: scenery < glow < cannon parts < pilot (10) < beams.
+constexpr int kGlowOrder = 6;
+constexpr int kPartOrder = 8;
+constexpr int kBeamOrder = 12;
+
+constexpr Color kLaserRed{1.0f, 0.15f, 0.2f, 1};
+constexpr Color kSparkOrange{1.0f, 0.6f, 0.2f, 1};
+
+struct Look {
+    Color body;
+    Color glow;
+};
+constexpr Look kStaticLook{{0.45f, 0.55f, 0.70f, 1}, kLaserRed};
+constexpr Look kStaticDoubleLook{{0.25f, 0.65f, 0.65f, 1}, kLaserRed};
+constexpr Look kDynamicLook{{0.85f, 0.50f, 0.20f, 1}, kLaserRed};
+constexpr Look kDynamicDoubleLook{{0.90f, 0.70f, 0.20f, 1}, kLaserRed};
+constexpr Look kChasingLook{{0.60f, 0.35f, 0.80f, 1}, {1.0f, 0.3f, 0.9f, 1}};
+constexpr Look kTopLaserLook{{0.85f, 0.20f, 0.45f, 1}, {1.0f, 0.2f, 0.6f, 1}};
+
+// Facing across the screen: forward (+z) turned onto +x or -x.
+const engine::Quat kFacingRight = engine::Quat::Euler(0, 90, 0);
+const engine::Quat kFacingLeft = engine::Quat::Euler(0, -90, 0);
+
+// One side of a cannon, with what hangs below it.
+struct Side {
+    GameObject* part = nullptr;
+    engine::Light* light = nullptr;
+    engine::ParticleSystem* engage = nullptr;
+    engine::ParticleSystem* laser = nullptr;
+    GameObject* shotOrigin = nullptr;
+};
+
+Side BuildSide(GameObject& root, bool left, const Look& look) {
+    Side side;
+    const float x = left ? -kEdgeX : kEdgeX;
+    const float inward = left ? 1.0f : -1.0f;
+    side.part = &GameObject::Create(left ? "left_cannon" : "right_cannon", root);
+    side.part->transform().SetLocalPosition({x, 0, 0});
+    auto& mesh = side.part->AddComponent<engine::MeshRenderer>();
+    mesh.size = {kPartWidth, 1.3f, 1};
+    mesh.color = look.body;
+    mesh.sortingOrder = kPartOrder;
+
+    auto& lightObject = GameObject::Create("engage_light", *side.part);
+    lightObject.transform().SetLocalPosition({0.35f * inward, 0, 0});
+    side.light = &lightObject.AddComponent<engine::Light>();
+    side.light->color = look.glow;
+    side.light->intensity = 1;
+    lightObject.AddComponent<CannonGlowDrawable>().sortingOrder = kGlowOrder;
+
+    auto& engageObject = GameObject::Create("engage_effect", *side.part);
+    engageObject.transform().SetLocalPosition({0.4f * inward, 0, 0});
+    side.engage = &engageObject.AddComponent<engine::ParticleSystem>();
+    side.engage->loop = false;
+    side.engage->duration = 0.6f;
+    side.engage->burst = 14;
+    side.engage->emission.rateOverTime = 20;
+    side.engage->spreadDeg = 180;
+    side.engage->startSpeed = 2.5f;
+    side.engage->startSize = 0.25f;
+    side.engage->startColor = kSparkOrange;
+    side.engage->endColor = {kSparkOrange.r, kSparkOrange.g, kSparkOrange.b, 0};
+    side.engage->sortingOrder = kGlowOrder;
+
+    auto& laserObject = GameObject::Create("laser", *side.part);
+    laserObject.transform().SetLocalPosition({kLaserStart * inward, 0, 0});
+    laserObject.transform().SetLocalRotation(left ? kFacingRight : kFacingLeft);
+    side.laser = &laserObject.AddComponent<engine::ParticleSystem>();
+    side.laser->direction = {0, 0, 1};
+    side.laser->spreadDeg = 1;
+    side.laser->startSpeed = 30;
+    side.laser->startLifetime = 0.28f;
+    side.laser->emission.rateOverTime = 50;
+    side.laser->startSize = 0.4f;
+    side.laser->endSize = 0.2f;
+    side.laser->startColor = kLaserRed;
+    side.laser->endColor = {1, 0.5f, 0.5f, 0};
+    side.laser->sortingOrder = kBeamOrder;
+    auto& beam = laserObject.AddComponent<CannonLaserDrawable>();
+    beam.length = kEdgeX - kLaserStart;  // the two halves meet in the middle
+    beam.color = look.glow;
+    beam.sortingOrder = kBeamOrder;
+
+    if (left) {
+        // The laser test runs from here across the screen, 10 units: past the pilot in the
+        // middle, short of the right edge where the hit volume sits.
+        side.shotOrigin = &GameObject::Create("cannon_shoot", *side.part);
+        side.shotOrigin->transform().SetLocalPosition({0.7f, 0, 0});
+        side.shotOrigin->transform().SetLocalRotation(kFacingRight);
+    }
+    return side;
+}
+
+void AddSounds(GameObject& root, engine::AudioSource*& movement, engine::AudioSource*& shot,
+               engine::AudioSource*& engage) {
+    auto add = [&root](const char* name, const char* clip) {
+        auto& source = GameObject::Create(name, root).AddComponent<engine::AudioSource>();
+        source.clip = clip;
+        source.clipLength = 1;
+        return &source;
+    };
+    movement = add("sfx_movement", "Audio/CannonMovement");
+    shot = add("sfx_shot", "Audio/CannonShot");
+    engage = add("sfx_engage", "Audio/CannonLightsUp");
+}
+
+// The pilot's shot looks for this: a direct child of the root, at the right part, where the
+// shot's ray (from the pilot, to the right) reaches it.
+void AddHitVolume(GameObject& root) {
+    auto& volume = GameObject::Create("hit_volume", root);
+    volume.SetTag("CannonShoot");
+    volume.transform().SetLocalPosition({kEdgeX, 0, 0});
+    auto& sphere = volume.AddComponent<engine::SphereCollider>(0.9f);
+    sphere.isTrigger = true;
+}
+
+// A pattern template: the pattern on the root, its two parts at the screen edges with lights,
+// effects and the shot origin, its sounds and its hit volume.
+template <class Pattern>
+void BuildPattern(GameObject& root, const Look& look) {
+    // The pattern first: the template is loaded as it, and it wires the parts below.
+    auto& pattern = root.AddComponent<Pattern>();
+    Side left = BuildSide(root, true, look);
+    Side right = BuildSide(root, false, look);
+    pattern.leftLaser = left.laser;
+    pattern.rightLaser = right.laser;
+    pattern.engageLeftLaser = left.engage;
+    pattern.engageRightLaser = right.engage;
+    pattern.leftEngageLight = left.light;
+    pattern.rightEngageLight = right.light;
+    pattern.cannonShoot = left.shotOrigin;
+    AddHitVolume(root);
+    AddSounds(root, pattern.sfxMovement, pattern.sfxShot, pattern.sfxEngage);
+}
+
+// The extra cannon of the double patterns: found through its markers and tags, not wired.
+void BuildExtraCannon(GameObject& root) {
+    root.AddComponent<Cannon>();
+    for (bool left : {true, false}) {
+        Side side = BuildSide(root, left, kStaticDoubleLook);
+        side.light->gameObject().AddComponent<EngageLight>();
+        side.laser->gameObject().AddComponent<LaserEffect>();
+        side.engage->gameObject().SetTag(left ? "LeftCannonEngage" : "RightCannonEngage");
+        if (side.shotOrigin) side.shotOrigin->AddComponent<CannonShoot>();
+    }
+}
+
+// A trigger volume kept out of the lasers' way.
+engine::BoxCollider& AddVolume(GameObject& obj, Vec3 size, Vec3 centre = {}) {
+    auto& box = obj.AddComponent<engine::BoxCollider>(size, centre);
+    box.isTrigger = true;
+    box.layer = engine::kIgnoreRaycastLayer;
+    return box;
+}
+
+}  // namespace
+
+void RegisterCannonTemplates() {
+    engine::Resources::Register("Props/StaticEnemy",
+                                [](GameObject& root) { BuildPattern<StaticPattern>(root, kStaticLook); });
+    engine::Resources::Register("Props/StaticDoubleEnemy", [](GameObject& root) {
+        BuildPattern<StaticDoublePattern>(root, kStaticDoubleLook);
+    });
+    engine::Resources::Register("Props/DynamicEnemy",
+                                [](GameObject& root) { BuildPattern<DynamicPattern>(root, kDynamicLook); });
+    engine::Resources::Register("Props/DynamicDoubleEnemy", [](GameObject& root) {
+        BuildPattern<DynamicDoublePattern>(root, kDynamicDoubleLook);
+    });
+    engine::Resources::Register("Props/ChasingEnemy",
+                                [](GameObject& root) { BuildPattern<ChasingPattern>(root, kChasingLook); });
+    engine::Resources::Register("Props/TopLaserEnemy",
+                                [](GameObject& root) { BuildPattern<TopLaserPattern>(root, kTopLaserLook); });
+    engine::Resources::Register("Templates/Cannon", BuildExtraCannon);
+}
+
+void AddCannons(engine::Scene&) {
+    auto& spawnBelow = GameObject::Create("CannonSpawnBelow");
+    spawnBelow.transform().SetPosition(kSpawnBelow);
+    auto& spawnAbove = GameObject::Create("CannonSpawnAbove");
+    spawnAbove.transform().SetPosition(kSpawnAbove);
+
+    // The scenery finds these two by name: it tells where the top of the play area is and
+    // switches the glow on at launch, so the cannons must be added before it.
+    auto& topBoundary = GameObject::Create("TopBoundary");
+    topBoundary.transform().SetPosition({0, kTopBoundaryY, kDepth});
+    AddVolume(topBoundary, kTopBoundarySize, {0, kTopBoundarySize.y / 2, 0});
+    topBoundary.AddComponent<TopBoundary>();
+
+    auto& laserGlow = GameObject::Create("LaserGlow");
+    laserGlow.transform().SetPosition({0, kLaserGlowY, kDepth});
+    AddVolume(laserGlow, kLaserGlowSize);
+    laserGlow.AddComponent<TouchLaserGlow>();
+    auto& glowMesh = laserGlow.AddComponent<engine::MeshRenderer>();
+    glowMesh.size = kLaserGlowSize;
+    glowMesh.color = {1.0f, 0.1f, 0.15f, 0.85f};
+    glowMesh.sortingOrder = kBeamOrder;
+
+    auto& recycle = GameObject::Create("RecycleCannons");
+    recycle.transform().SetPosition(kRecycleZone);
+    AddVolume(recycle, kRecycleZoneSize);
+    recycle.AddComponent<RecycleCannons>();
+
+    auto& respawn = GameObject::Create("RespawnObject");
+    respawn.transform().SetPosition(kRespawnZone);
+    AddVolume(respawn, kRespawnZoneSize);
+    respawn.AddComponent<RespawnObject>();
+
+    // Its creation, at the end of the scene build, pools every cannon.
+    auto& enemies = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+    enemies.spawnPoints = {&spawnBelow.transform(), &spawnAbove.transform()};
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The cannons as scene data: the six cannon templates and the extra cannon, the enemy
+// manager with its two spawn points, and the hazard and recycling volumes.
+namespace engine {
+class Scene;
+}
+
+// Registers "Props/StaticEnemy", "Props/StaticDoubleEnemy", "Props/DynamicEnemy",
+// "Props/DynamicDoubleEnemy", "Props/ChasingEnemy", "Props/TopLaserEnemy" and
+// "Templates/Cannon". Must run before the game scene is built: the enemy manager loads and
+// pools the templates at its creation.
+void RegisterCannonTemplates();
+void AddCannons(engine::Scene& scene);
