@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -28,7 +29,7 @@ constexpr int kGroupDynamic = 1;
 constexpr int kGroupStatic = 2;
 constexpr int kGroupKinematic = 4;
 // How far a collider may move before its query-tree leaf is rebuilt.
-constexpr float kQueryMargin = 0.1f;
+constexpr float kQueryMargin = 0.5f;
 // How close a static solid must come to a dynamic body (beyond the body's motion in the
 // step) to join the simulation.
 constexpr float kNearMargin = 0.5f;
@@ -104,12 +105,14 @@ struct ColliderSlot {
     std::unique_ptr<btConvexInternalShape> shape;
     ColliderShape kind = ColliderShape::Sphere;
     float dims[3] = {-1, -1, -1};  // sphere r | box half extents | capsule r, half segment
+    float input[7] = {};           // scale and shape fields the dims were made from
     int axis = 1;
     enum class Role { None, Static, QueryOnly } role = Role::None;  // Static: a solid, no body
     bool inSimulation = false;  // a static solid near a body, in Bullet's world
     size_t nearIndex = 0;       // in Impl::nearStatics
     std::uint64_t wanted = 0;   // last step a body was near it
-    btDbvtNode* leaf = nullptr;
+    btDbvtNode* leaf = nullptr;         // in Impl::queryTree
+    btDbvtNode* triggerLeaf = nullptr;  // in Impl::triggerTree, for triggers
     btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};
     Vec3 position;  // world centre of the shape
     Quat rotation;
@@ -174,7 +177,8 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    btDbvt queryTree;
+    btDbvt queryTree;    // every collider
+    btDbvt triggerTree;  // the triggers only: what a moving solid can meet in the trigger pass
     btNodeStack nodeStack;  // reused by every query, so queries do not allocate
 
     std::vector<ColliderSlot*> colliders;  // owned
@@ -239,9 +243,17 @@ struct PhysicsWorld::Impl {
             const Transform& t = o->transform();
             const Vec3 ls = t.localScale();
             const Quat lr = t.localRotation();
-            p = t.localPosition() + lr * Mul(p, ls);
-            place.rotation = lr * place.rotation;
-            place.scale = Mul(place.scale, ls);
+            // Most scenery is neither turned nor scaled: skip the arithmetic that would not
+            // change anything (an exact identity leaves every value as it is).
+            const bool unscaled = ls.x == 1 && ls.y == 1 && ls.z == 1;
+            const Vec3 scaled = unscaled ? p : Mul(p, ls);
+            if (lr.x == 0 && lr.y == 0 && lr.z == 0) {
+                p = t.localPosition() + scaled;
+            } else {
+                p = t.localPosition() + lr * scaled;
+                place.rotation = lr * place.rotation;
+            }
+            if (!unscaled) place.scale = Mul(place.scale, ls);
             if (!place.body)
                 for (BodySlot* b : bodies)
                     if (b->object == o) {
@@ -317,6 +329,32 @@ struct PhysicsWorld::Impl {
     // --- colliders -----------------------------------------------------------------------
 
     bool BuildShape(ColliderSlot& s, const Collider& c, Vec3 scale) {
+        // The inputs as the game left them; most steps they are what they were.
+        float input[7] = {scale.x, scale.y, scale.z, 0, 0, 0, 0};
+        switch (c.shape()) {
+            case ColliderShape::Sphere:
+                input[3] = static_cast<const SphereCollider&>(c).radius;
+                break;
+            case ColliderShape::Box: {
+                const Vec3 size = static_cast<const BoxCollider&>(c).size;
+                input[3] = size.x;
+                input[4] = size.y;
+                input[5] = size.z;
+                break;
+            }
+            case ColliderShape::Capsule: {
+                const auto& capsule = static_cast<const CapsuleCollider&>(c);
+                input[3] = capsule.radius;
+                input[4] = capsule.height;
+                input[5] = static_cast<float>(capsule.direction);
+                break;
+            }
+        }
+        input[6] = static_cast<float>(c.shape());
+        // Bitwise, so that a NaN size reads as unchanged rather than rebuilt every step.
+        if (s.shape && std::memcmp(input, s.input, sizeof input) == 0) return false;
+        std::memcpy(s.input, input, sizeof input);
+
         float dims[3] = {0, 0, 0};
         int axis = 1;
         switch (c.shape()) {
@@ -447,11 +485,16 @@ struct PhysicsWorld::Impl {
         s.changed = true;
         s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
         s.shape->getAabb(s.object.getWorldTransform(), s.aabbMin, s.aabbMax);
-        btDbvtVolume volume = btDbvtVolume::FromMM(s.aabbMin, s.aabbMax);
+        const btDbvtVolume volume = btDbvtVolume::FromMM(s.aabbMin, s.aabbMax);
+        btDbvtVolume grown = volume;  // update() widens the volume it is given
         if (s.leaf)
-            queryTree.update(s.leaf, volume, kQueryMargin);
+            queryTree.update(s.leaf, grown, kQueryMargin);
         else
             s.leaf = queryTree.insert(volume, &s);
+        if (s.triggerLeaf) {
+            grown = volume;
+            triggerTree.update(s.triggerLeaf, grown, kQueryMargin);
+        }
         if (s.inSimulation) world.updateSingleAabb(&s.object);
     }
 
@@ -471,6 +514,12 @@ struct PhysicsWorld::Impl {
         s.body = body;
         if (reshaped || role != s.role) PlaceInBroadphase(s, role);
         Pose(s, place, reshaped);
+        if (trigger && s.posed && !s.triggerLeaf) {
+            s.triggerLeaf = triggerTree.insert(btDbvtVolume::FromMM(s.aabbMin, s.aabbMax), &s);
+        } else if (!trigger && s.triggerLeaf) {
+            triggerTree.remove(s.triggerLeaf);
+            s.triggerLeaf = nullptr;
+        }
 
         BodySlot* partOf = trigger ? nullptr : body;
         if (partOf != s.partOf || (reshaped && partOf)) {
@@ -558,6 +607,7 @@ struct PhysicsWorld::Impl {
         Detach(*s);
         LeaveSimulation(*s);
         if (s->leaf) queryTree.remove(s->leaf);
+        if (s->triggerLeaf) triggerTree.remove(s->triggerLeaf);
         colliders[s->index] = colliders.back();
         colliders[s->index]->index = s->index;
         colliders.pop_back();
@@ -678,9 +728,9 @@ struct PhysicsWorld::Impl {
         for (ColliderSlot* c : changedSlots) {
             if (!c->participates) continue;
             candidates.clear();
-            queryTree.collideTVNoStackAlloc(queryTree.m_root,
-                                            btDbvtVolume::FromMM(c->aabbMin, c->aabbMax), nodeStack,
-                                            collect);
+            const btDbvt& tree = c->isTrigger ? queryTree : triggerTree;
+            tree.collideTVNoStackAlloc(tree.m_root, btDbvtVolume::FromMM(c->aabbMin, c->aabbMax),
+                                       nodeStack, collect);
             for (ColliderSlot* o : candidates) {
                 if (o == c || !o->participates || (!c->isTrigger && !o->isTrigger)) continue;
                 if (o->changed && o->serial < c->serial) continue;  // met from o's side
