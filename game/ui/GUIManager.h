@@ -35,4 +35,9 @@ public:
     bool quitGameShown = false;
     bool newBestScoreShown = false;
     float inversedGravityBar = 0;  // fill, 0 to 1
+
+    // The label over the pilot while the red crystal holds it frozen.
+    void ShowInvertedGravityLabel() { invertedGravityLabelShown = true; }
+    void HideInvertedGravityLabel() { invertedGravityLabelShown = false; }
+    bool invertedGravityLabelShown = false;
 };

@@ -1,0 +1,33 @@
+#include "game/pickups/BasePowerup.h"
+
+#include "engine/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/ObjectPool.h"
+#include "game/pickups/Star.h"
+
+void BasePowerup::HandleOnChangeState(GameState) {}
+
+void BasePowerup::Awake() {
+    auto* game = GameManager::Instance();
+    if (!game) return;
+    stateToken = game->AddOnChangeState([self = SelfRef<BasePowerup>()](GameState state) {
+        if (auto* powerup = self.get()) powerup->HandleOnChangeState(state);
+    });
+}
+
+void BasePowerup::OnEnable() {
+    timer = 0;
+    activationPending = false;
+}
+
+void BasePowerup::Update() {
+    timer += engine::Time::deltaTime;
+    if (timer < timeToPool || activationPending) return;
+    if (auto* star = gameObject().GetComponent<Star>()) ObjectPool::Recycle(*star);
+}
+
+void BasePowerup::OnDestroy() {
+    if (stateToken == 0) return;
+    if (auto* game = GameManager::Instance()) game->RemoveOnChangeState(stateToken);
+    stateToken = 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Marks the particle effect a crystal plays when it is collected.
+#include "engine/Component.h"
+
+class EffectCollectCrystal : public engine::Component {};

@@ -1,0 +1,137 @@
+#include "game/pickups/PowerupManager.h"
+
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameTrace.h"
+#include "game/core/ObjectPool.h"
+#include "game/pickups/CollectPowerup.h"
+#include "game/pickups/Star.h"
+#include "game/player/PlayerManager.h"
+#include "game/presentation/AudioManager.h"
+
+namespace {
+
+bool Playing() {
+    auto* game = GameManager::Instance();
+    return game && IsPlaying(game->CurrentGameState());
+}
+
+}  // namespace
+
+engine::GameObject* PowerupManager::Pilot() {
+    if (!player)
+        if (auto* manager = PlayerManager::Instance()) player = manager->Player();
+    return player;
+}
+
+float PowerupManager::HeightAwayFromPilot(float pilotY) const {
+    // The excluded band is 8 units of a 24-unit range, so this ends quickly.
+    float y;
+    do {
+        y = engine::Random::Default().Range(-12.0f, 12.0f);
+    } while (!(std::abs(y - pilotY) > 4));
+    return y;
+}
+
+engine::GameObject* PowerupManager::SortPowerup() {
+    if (powerups.empty()) return nullptr;
+    engine::GameObject* drawn = powerups[engine::Random::Default().Range(0, static_cast<int>(powerups.size()))];
+    auto* pilot = PlayerManager::Instance();
+    if (!pilot) return drawn;
+    const bool shotReady = pilot->CanShoot();
+    // A blue crystal is no use with the shot charged, a red one no use while poisoned.
+    if (pilot->Poisoned()) return shotReady ? nullptr : powerups[0];
+    if (shotReady) return powerups.size() > 4 ? powerups[4] : drawn;
+    return drawn;
+}
+
+void PowerupManager::InstantiatePowerup() {
+    engine::GameObject* pilot = Pilot();
+    const engine::Vec3 p = pilot ? pilot->transform().position() : engine::Vec3{};
+    const float y = HeightAwayFromPilot(p.y);
+    if (!currentPowerup) return;
+    currentPowerup->transform().SetPosition({p.x, y, p.z});
+    for (auto* effect : currentPowerup->GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Play(false);
+    if (auto* audio = AudioManager::Instance()) audio->Play(sfxCrystalShow, GameplaySfx::CrystalAppears);
+    GameTrace::Emit("crystal_placed", {{"tag", currentPowerup->tag()}, {"position", {p.x, y, p.z}}});
+}
+
+engine::Sequence PowerupManager::InstantiateStar(engine::Vec3 startPosition) {
+    if (!yellowCrystal) co_return;
+    engine::GameObject* pilot = Pilot();
+    const engine::Vec3 p = pilot ? pilot->transform().position() : engine::Vec3{};
+    const engine::Vec3 target{p.x, HeightAwayFromPilot(p.y), p.z};
+    Star* spawned = ObjectPool::Spawn(*yellowCrystal, {startPosition.x, startPosition.y, p.z}, engine::Quat::Identity());
+    if (!spawned) co_return;
+    const engine::Ref<Star> star = spawned->SelfRef<Star>();
+    float i = 0;
+    while (i < 1) {
+        i += engine::Time::deltaTime;
+        Star* s = star.get();
+        // Back in its pool (or gone) before it arrived: someone else owns it now.
+        if (!s || !s->gameObject().activeInHierarchy()) co_return;
+        engine::Transform& t = s->transform();
+        t.SetPosition(engine::Vec3::Lerp(t.position(), target, i));
+        co_await engine::NextFrame{};
+    }
+}
+
+void PowerupManager::Collect(engine::GameObject& powerup) {
+    auto* audio = AudioManager::Instance();
+    if (powerup.CompareTag("CrystalBlue")) {
+        if (audio) audio->Play(sfxCrystalBlueGet);
+    } else if (powerup.CompareTag("CrystalRed")) {
+        if (audio) audio->Play(sfxCrystalRedGet);
+    } else if (audio) {
+        audio->Play(sfxCrystalYellowGet);
+    }
+    GameTrace::Emit("crystal_collected", {{"tag", powerup.tag()}});
+}
+
+engine::Sequence PowerupManager::SpawnPowerups() {
+    yellowCrystal = engine::Resources::Load<Star>(kYellowCrystalPath);
+    if (yellowCrystal) ObjectPool::CreatePool(*yellowCrystal);
+    idleTime = 7;
+    activeTime = 7;
+    for (;;) {
+        while (!Playing()) co_await engine::NextFrame{};
+
+        currentPowerup = SortPowerup();
+        timer = 0;
+        InstantiatePowerup();
+
+        // Counts frame time, so a pause (time scale 0) holds the crystal in place.
+        while (timer <= activeTime && !isCollected) {
+            timer += engine::Time::deltaTime;
+            co_await engine::NextFrame{};
+        }
+        if (currentPowerup) ExtensionMethods::SetPositionZ(currentPowerup->transform(), CollectPowerup::kHiddenDepth);
+
+        if (isCollected) {
+            isCollected = false;
+            idleTime -= 1;
+        } else {
+            idleTime += 3;
+        }
+
+        const int shots = PlayerManager::Instance() ? PlayerManager::Instance()->NumberOfShots() : 1;
+        switch (shots) {
+            case 1: idleTimeMin = 4, idleTimeMax = 11; break;
+            case 2: idleTimeMin = 7, idleTimeMax = 14; break;
+            case 3: idleTimeMin = 10, idleTimeMax = 17; break;
+            default: break;
+        }
+        if (idleTime <= idleTimeMin) idleTime = idleTimeMin;
+        if (idleTime >= idleTimeMax) idleTime = idleTimeMax;
+
+        co_await engine::WaitSeconds{idleTime};
+    }
+}
+
+void PowerupManager::Start() { StartSequence(SpawnPowerups()); }
