@@ -6,6 +6,7 @@
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/CannonScene.h"
+#include "scenes/EnvironmentScene.h"
 #include "scenes/PilotScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
@@ -42,5 +43,6 @@ void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddStore(scene);
     AddPilot(scene);
     AddCannons(scene);
+    AddEnvironment(scene);
     if (settings.autostart) AddAutoStart();
 }

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/ObjectPool.h"
+#include "game/pickups/Star.h"
+#include "support/ShaftFixture.h"
+
+namespace {
+
+class CrystalTest : public ShaftFixture {
+protected:
+    // Puts `crystal` in play beside the pilot and flies the pilot into it.
+    void Touch(engine::GameObject& crystal) {
+        const engine::Vec3 p = Position(Pilot().player ? *Pilot().player : crystal);
+        crystal.transform().SetPosition({p.x, p.y + 0.5f, p.z});
+        Frame(0.02f);  // one physics step: the pilot is inside
+    }
+    bool Hidden(const engine::GameObject& crystal) const {
+        return Position(crystal).z == CollectPowerup::kHiddenDepth;
+    }
+    bool GravityUp() const { return engine::Physics::gravity().y > 0; }
+    Star* YellowTemplate() { return engine::Resources::Load<Star>(PowerupManager::kYellowCrystalPath); }
+};
+
+TEST_F(CrystalTest, ABlueCrystalFlownThroughChargesTheShotAndHides) {
+    HoldPilotAt({0, 0, kPilotDepth});
+    Enter(GameState::Start);
+    engine::GameObject& blue = Crystal(1);
+    Touch(blue);
+    EXPECT_FALSE(Hidden(blue)) << "the collect effect shows for a moment first";
+    Seconds(0.15);
+    EXPECT_TRUE(Hidden(blue));
+    EXPECT_EQ(Pilot().blueCrystals, 1);
+    EXPECT_EQ(Spawner().sfxCrystalBlueGet->playCount(), 1);
+    ASSERT_EQ(Events("crystal_collected").size(), 1u);
+    EXPECT_EQ(Events("crystal_collected")[0]["tag"], "CrystalBlue");
+    Seconds(1);
+    EXPECT_EQ(Pilot().blueCrystals, 1) << "taken once";
+}
+
+TEST_F(CrystalTest, AYellowCrystalCountsWhenTakenUpToItsLastMomentAndLeavesTenSecondsAfterItCameOut) {
+    struct Case {
+        double touchAt;  // seconds after it came out; < 0: never
+        int counted;
+        double goneAt;
+    };
+    // Taken at 9.9 s its collection (0.11 s) ends after the ten seconds: it still counts, and
+    // the crystal leaves right after instead of on time.
+    const Case cases[] = {{-1, 0, 10}, {5, 1, 10}, {9.9, 1, 10.03}};
+    HoldPilotAt({0, 0, kPilotDepth});
+    Enter(GameState::Start);
+    int total = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "touched at " << c.touchAt);
+        Star* star = ObjectPool::Spawn(*YellowTemplate(), {0, 8, kPilotDepth}, engine::Quat::Identity());
+        ASSERT_NE(star, nullptr);
+        const int pooled = ObjectPool::Count(*YellowTemplate());
+        engine::GameObject& obj = star->gameObject();
+        const double out = engine::Time::time;
+        if (c.touchAt >= 0) {
+            Seconds(c.touchAt - 0.02);
+            Touch(obj);
+        }
+        while (obj.activeSelf() && engine::Time::time - out < 12) Frame();
+        total += c.counted;
+        EXPECT_EQ(Pilot().yellowCrystals, total);
+        EXPECT_NEAR(engine::Time::time - out, c.goneAt, 0.03);
+        EXPECT_EQ(ObjectPool::Count(*YellowTemplate()), pooled + 1) << "back in its pool";
+    }
+    ASSERT_EQ(Events("yellow_crystals").size(), 2u);
+    EXPECT_EQ(Events("yellow_crystals").back()["count"], 2);
+}
+
+TEST_F(CrystalTest, ACrystalBetweenALaserAndThePilotDoesNotShieldThePilot) {
+    HoldPilotAt({0, 0, kPilotDepth});
+    Crystal(2).transform().SetPosition({4, 0, kPilotDepth});
+    // As a cannon tests its laser: from the screen edge, triggers included, default layers.
+    auto hit = engine::Physics::Raycast({8.6f, 0, kPilotDepth}, {-1, 0, 0}, 10, engine::kDefaultRaycastLayers, true);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->gameObject().tag(), "Player");
+}
+
+// The red crystal's effect on a timeline of game time, from the step the pilot touches it.
+class RedCrystalTest : public CrystalTest {
+protected:
+    struct Timeline {
+        double frozenFrom = -1, slowFrom = -1, releasedAt = -1, upFrom = -1, downAgain = -1;
+    };
+    // Runs until gravity points down again; `pauseAt` (game time after the touch) pauses the
+    // game for `pauseFor` seconds of real frames.
+    Timeline Run(double pauseAt = -1, double pauseFor = 0) {
+        HoldPilotAt({0, 0, kPilotDepth});
+        Enter(GameState::Start);
+        Touch(Crystal(4));
+        const double t0 = engine::Time::time;
+        Timeline tl;
+        bool paused = false;
+        for (int i = 0; i < 60 * 30; ++i) {
+            Frame();
+            const double t = engine::Time::time - t0;
+            if (tl.frozenFrom < 0 && Pilot().poisoned && Body().isKinematic) tl.frozenFrom = t;
+            if (tl.slowFrom < 0 && engine::Time::timeScale == 0.4f) tl.slowFrom = t;
+            if (tl.releasedAt < 0 && tl.frozenFrom >= 0 && !Body().isKinematic) tl.releasedAt = t;
+            if (tl.upFrom < 0 && GravityUp()) tl.upFrom = t;
+            if (tl.upFrom >= 0 && !GravityUp()) {
+                tl.downAgain = t;
+                break;
+            }
+            if (!paused && pauseAt >= 0 && t >= pauseAt) {
+                paused = true;
+                Enter(GameState::Paused);
+                const bool up = GravityUp();
+                Seconds(pauseFor);
+                EXPECT_EQ(GravityUp(), up) << "nothing moves while paused";
+                EXPECT_TRUE(Pilot().poisoned);
+                Enter(GameState::Resume);
+            }
+        }
+        return tl;
+    }
+};
+
+TEST_F(RedCrystalTest, ThePilotHangsFrozenForASecondHalfOfItSlowedThenFallsUpForFiveAndAHalf) {
+    const double realStart = engine::Time::realtimeSinceStartup;
+    const Timeline tl = Run();
+    constexpr double kFrameSlack = 0.04;
+    EXPECT_NEAR(tl.frozenFrom, 0.11, kFrameSlack);
+    EXPECT_NEAR(tl.slowFrom, 0.61, kFrameSlack);
+    EXPECT_NEAR(tl.releasedAt, 1.11, kFrameSlack);
+    EXPECT_NEAR(tl.upFrom, 1.11, kFrameSlack);
+    EXPECT_NEAR(tl.downAgain - tl.upFrom, 5.5, kFrameSlack);
+    EXPECT_FALSE(Pilot().poisoned);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    // The slowed half second of game time took 1.25 s of real time.
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup - realStart, 6.61 + 0.75, 0.1);
+    EXPECT_EQ(Spawner().sfxCrystalRedGet->playCount(), 1);
+}
+
+TEST_F(RedCrystalTest, APauseFreezesTheEffectWhichThenGoesOnWhereItStopped) {
+    const Timeline tl = Run(3, 4);
+    EXPECT_NEAR(tl.upFrom, 1.11, 0.04);
+    EXPECT_NEAR(tl.downAgain - tl.upFrom, 5.5, 0.04) << "in game time, the pause not counted";
+}
+
+TEST_F(RedCrystalTest, AResumeAfterAContinueThatRestoredGravityIsNotUndone) {
+    HoldPilotAt({0, 0, kPilotDepth});
+    Enter(GameState::Start);
+    Touch(Crystal(4));
+    Seconds(2);
+    ASSERT_TRUE(GravityUp());
+    // The continue's clean-up puts gravity back itself and says so.
+    Pilot().BeHealthy();
+    Pilot().ToggleGravity();
+    Pilot().continueUsed = true;
+    Seconds(6);
+    EXPECT_FALSE(GravityUp());
+    EXPECT_FALSE(Pilot().continueUsed);
+}
+
+}  // namespace
