@@ -83,7 +83,12 @@ void SceneManager::DestroyAll(std::vector<std::shared_ptr<GameObject>>& objects)
     for (auto& o : objects) SceneRegistryAccess::MarkDestroyed(*o);
     for (auto& o : objects)
         if (!o->parent()) Lifecycle::Destroying(*o);
-    for (auto& o : objects) o->scene_ = nullptr;
+    // Objects still queued for destruction outlive the scene: they must not point into it.
+    for (auto& o : objects) {
+        o->scene_ = nullptr;
+        o->parent_ = nullptr;
+        o->children_.clear();
+    }
     objects.clear();
 }
 

@@ -69,6 +69,15 @@ TEST_F(SceneTest, DestroyedObjectsReadEmptyAtOnceAndGetTheirHooksAtTheEndOfTheFr
     EXPECT_EQ(SceneManager::Find("child"), nullptr);
 }
 
+TEST_F(SceneTest, UnloadingRightAfterADestroyLeavesNothingDangling) {
+    auto& parent = GameObject::Create("parent");
+    GameObject::Create("child", parent).AddComponent<Marker>();
+    GameObject::Destroy(parent);
+    SceneManager::Shutdown();
+    Frames(1);
+    EXPECT_EQ(SceneManager::Find("child"), nullptr);
+}
+
 TEST_F(SceneTest, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake) {
     Hooks& h = MakeHooks("a");
     Frames(1);
