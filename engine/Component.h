@@ -1,7 +1,10 @@
 #pragma once
 // A behaviour attached to a scene object. The engine calls the virtual hooks below; a
 // component overrides the ones it needs.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -37,6 +40,19 @@ public:
         return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
     }
 
+    // The per-frame passes a component takes part in: every component is in the first; the
+    // others only hold components whose class overrides the hook, so idle ones cost nothing.
+    enum Pass : std::uint8_t { kAllPass, kFixedPass, kUpdatePass, kLatePass, kPassCount };
+    template <class T>
+    static constexpr std::uint8_t PassesOf() {
+        using Hook = void (Component::*)();
+        std::uint8_t mask = 1u << kAllPass;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) mask |= 1u << kFixedPass;
+        if (!std::is_same_v<decltype(&T::Update), Hook>) mask |= 1u << kUpdatePass;
+        if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) mask |= 1u << kLatePass;
+        return mask;
+    }
+
     // Life cycle, in the order the engine calls them.
     virtual void Awake() {}    // creation, once the whole scene or copy exists
     virtual void OnEnable() {}
@@ -65,7 +81,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not
     bool startQueued_ = false;
     bool destroyHooksRun_ = false;
-    size_t registryIndex_ = static_cast<size_t>(-1);
+    std::uint8_t passes_ = 1u << kAllPass;
+    std::array<size_t, kPassCount> passSlots_{};
     int sequenceDepth_ = 0;       // how many of its sequences are on the call stack
     std::vector<std::shared_ptr<SequenceState>> sequences_;
 };

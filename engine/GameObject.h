@@ -52,6 +52,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        c->passes_ = Component::PassesOf<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;

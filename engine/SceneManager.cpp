@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -29,7 +30,8 @@ struct Registry {
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
     std::unique_ptr<Scene> loose;  // objects made while no scene is loaded (tests, tools)
     Scene* building = nullptr;
-    std::vector<Component*> components;  // every live component, creation order; null = gone
+    // Live components per pass, in creation order; null marks one gone since the last compaction.
+    std::array<std::vector<Component*>, Component::kPassCount> passes;
     bool componentsHaveGaps = false;
     std::vector<Ref<Component>> pendingStart;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy;
@@ -66,16 +68,6 @@ std::shared_ptr<GameObject> TakeFromScene(GameObject* obj,
     return owned;
 }
 
-
-template <class Hook>
-void ForEachStartedComponent(Hook hook) {
-    auto& list = R().components;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->IsActiveAndEnabled() && !SceneManager::StartPending(*c)) hook(*c);
-    }
-}
 
 }  // namespace
 
@@ -220,17 +212,39 @@ void SceneManager::AddToBatch(GameObject& obj) {
 }
 
 void SceneManager::RegisterComponent(Component& c) {
-    auto& list = R().components;
-    c.registryIndex_ = list.size();
-    list.push_back(&c);
+    auto& passes = R().passes;
+    for (size_t p = 0; p < passes.size(); ++p) {
+        if (!(c.passes_ & (1u << p))) continue;
+        c.passSlots_[p] = passes[p].size();
+        passes[p].push_back(&c);
+    }
 }
 
 void SceneManager::UnregisterComponent(Component& c) {
     auto& r = R();
-    if (c.registryIndex_ < r.components.size() && r.components[c.registryIndex_] == &c) {
-        r.components[c.registryIndex_] = nullptr;
-        r.componentsHaveGaps = true;
+    for (size_t p = 0; p < r.passes.size(); ++p) {
+        auto& list = r.passes[p];
+        size_t slot = c.passSlots_[p];
+        if ((c.passes_ & (1u << p)) && slot < list.size() && list[slot] == &c) {
+            list[slot] = nullptr;
+            r.componentsHaveGaps = true;
+        }
     }
+}
+
+bool SceneManager::Takes(const Component& c) {
+    // Spelled out rather than IsActiveAndEnabled(): this runs for every component every pass.
+    const GameObject* owner = c.owner_;
+    return c.enabled_ && !c.startPending_ && !c.destroyed_ && owner && !owner->destroyed_ &&
+           owner->activeInHierarchy_;
+}
+
+template <class Hook>
+void SceneManager::RunPass(int pass, Hook hook) {
+    auto& list = R().passes[static_cast<size_t>(pass)];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = list[i]; c && Takes(*c)) hook(*c);
 }
 
 bool SceneManager::StartPending(const Component& c) { return c.startPending_; }
@@ -315,19 +329,19 @@ void SceneManager::RunStarts() {
 }
 
 void SceneManager::RunFixedUpdate() {
-    ForEachStartedComponent([](Component& c) { c.FixedUpdate(); });
+    RunPass(Component::kFixedPass, [](Component& c) { c.FixedUpdate(); });
 }
 
 void SceneManager::RunUpdate() {
-    ForEachStartedComponent([](Component& c) { c.Update(); });
+    RunPass(Component::kUpdatePass, [](Component& c) { c.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-    ForEachStartedComponent([](Component& c) { c.LateUpdate(); });
+    RunPass(Component::kLatePass, [](Component& c) { c.LateUpdate(); });
 }
 
 void SceneManager::RunSequences() {
-    auto& list = R().components;
+    auto& list = R().passes[Component::kAllPass];
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
@@ -337,7 +351,7 @@ void SceneManager::RunSequences() {
 }
 
 void SceneManager::BroadcastApplicationPause(bool paused) {
-    auto& list = R().components;
+    auto& list = R().passes[Component::kAllPass];
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = list[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
@@ -365,8 +379,11 @@ void SceneManager::FlushDestroyed() {
         }
     }
     if (r.componentsHaveGaps) {
-        std::erase(r.components, nullptr);
-        for (size_t i = 0; i < r.components.size(); ++i) r.components[i]->registryIndex_ = i;
+        for (size_t p = 0; p < r.passes.size(); ++p) {
+            auto& list = r.passes[p];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->passSlots_[p] = i;
+        }
         r.componentsHaveGaps = false;
     }
 }

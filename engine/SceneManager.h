@@ -108,6 +108,9 @@ private:
     static void AddToBatch(GameObject& obj);
     static void Activate(int buildIndex, LoadSceneMode mode);
     static Scene* SetBuildTarget(Scene* scene);  // returns the previous target
+    static bool Takes(const Component& c);
+    template <class Hook>
+    static void RunPass(int pass, Hook hook);
     static void DestroyAll(std::vector<std::shared_ptr<GameObject>>& objects);
 };
 

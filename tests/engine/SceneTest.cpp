@@ -198,6 +198,19 @@ TEST_F(SceneTest, PhysicsStepsRunInGameTimeOnly) {
     EXPECT_EQ(s.steps, 50);
 }
 
+TEST_F(SceneTest, HooksInheritedFromAnIntermediateClassAreStillCalled) {
+    struct Counting : engine::Component {
+        int updates = 0, steps = 0;
+        void Update() override { ++updates; }
+        void FixedUpdate() override { ++steps; }
+    };
+    struct Inheriting : Counting {};
+    auto& c = GameObject::Create("c").AddComponent<Inheriting>();
+    Frames(3);
+    EXPECT_EQ(c.updates, 3);
+    EXPECT_EQ(c.steps, 2);  // 0.05 s of game time holds two steps of 0.02 s
+}
+
 TEST_F(SceneTest, WorldPositionFollowsTheParent) {
     auto& parent = GameObject::Create("p");
     parent.transform().SetPosition({10, 0, 0});
