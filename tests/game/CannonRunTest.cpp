@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -11,7 +12,13 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/cannons/ChasingPattern.h"
+#include "game/cannons/DynamicDoublePattern.h"
+#include "game/cannons/DynamicPattern.h"
+#include "game/cannons/EnemyManager.h"
 #include "game/cannons/EnemyType.h"
+#include "game/cannons/StaticDoublePattern.h"
+#include "game/cannons/StaticPattern.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -57,6 +64,15 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    static const char* KindOf(const engine::GameObject& obj) {
+        if (obj.GetComponent<StaticPattern>()) return "S";
+        if (obj.GetComponent<StaticDoublePattern>()) return "SD";
+        if (obj.GetComponent<DynamicPattern>()) return "D";
+        if (obj.GetComponent<DynamicDoublePattern>()) return "DD";
+        if (obj.GetComponent<ChasingPattern>()) return "C";
+        return "?";
+    }
+
     std::filesystem::path dir;
     voltrix::GameOptions options;
     std::ostringstream log;
@@ -75,6 +91,32 @@ TEST_F(CannonRunTest, APilotHoldingMidHeightIsKilledByALaserWithinTwoMinutes) {
     ASSERT_EQ(State(), GameState::GameOver) << "alive after two minutes";
     EXPECT_NE(pilot.KilledBy(), EnemyType::LaserGlow) << "not the glow at the bottom";
     EXPECT_NE(Trace().find("\"cannon_hit\""), std::string::npos);
+}
+
+// Every cannon kind that comes in the first ten levels gets to fire on screen before its
+// wave is dismissed; with this seed all five come.
+TEST_F(CannonRunTest, EveryWaveKindFiresOnScreenBetweenLevelsOneAndTen) {
+    voltrix::Game game(options, log);
+    ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
+    PlayerManager& pilot = *PlayerManager::Instance();
+    pilot.SetNumberOfForceField(1000000);  // lasers cost shields, never the run
+    EnemyManager& enemies = *EnemyManager::Instance();
+    std::set<std::string> spawned, fired;
+    const double start = engine::Time::time;
+    while (enemies.CurrentLevel() <= 10 && engine::Time::time - start < 240 && State() == GameState::Start) {
+        Steer(pilot);
+        game.Frame();
+        for (const auto& obj : enemies.enemiesLive) {
+            if (!obj) continue;
+            spawned.insert(KindOf(*obj));
+            auto* cannon = obj->GetComponent<BaseAIPattern>();
+            const float y = obj->transform().position().y;
+            if (cannon && cannon->currentAIState == AIState::Shooting && y > -16 && y < 16) fired.insert(KindOf(*obj));
+        }
+    }
+    EXPECT_GT(enemies.CurrentLevel(), 10) << "the run reached level 10";
+    EXPECT_EQ(fired, spawned);
+    EXPECT_EQ(spawned, (std::set<std::string>{"S", "SD", "D", "DD", "C"}));
 }
 
 }  // namespace
