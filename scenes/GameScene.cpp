@@ -3,6 +3,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/CameraManager.h"
+#include "engine/ui/UIElement.h"
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/CannonScene.h"
@@ -17,29 +19,42 @@ namespace {
 // pilot flies in the middle.
 constexpr float kCameraOrthographicSize = 16;
 
-void AddCamera() {
+engine::Camera& AddCamera() {
     auto& obj = engine::GameObject::Create("Main Camera");
     obj.SetTag("MainCamera");
     obj.transform().SetPosition({0, 0, -10});
     auto& camera = obj.AddComponent<engine::Camera>();
     camera.orthographicSize = kCameraOrthographicSize;
     camera.backgroundColor = style::kBackground;
+    return camera;
 }
 
-void AddManagers() {
+// The one camera both shows the world and places the interface; the flash covers the screen.
+void AddCameraManager(engine::GameObject& managers, engine::Camera& camera) {
+    auto& flash = engine::GameObject::Create("Flash").AddComponent<engine::Image>();
+    flash.rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
+    flash.color = {1, 1, 1, 0};
+    flash.SetEnabled(false);
+    auto& manager = engine::GameObject::Create("CameraManager", managers).AddComponent<CameraManager>();
+    manager.mainCamera = &camera.transform();
+    manager.uiCamera = &camera;
+    manager.flashImage = &flash;
+}
+
+void AddManagers(engine::Camera& camera) {
     auto& managers = engine::GameObject::Create("Managers");
     engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
     engine::GameObject::Create("LevelManager", managers).AddComponent<LevelManager>();
     engine::GameObject::Create("AudioManager", managers).AddComponent<AudioManager>();
     engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
+    AddCameraManager(managers, camera);
 }
 
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     RegisterCannonTemplates();
-    AddCamera();
-    AddManagers();
+    AddManagers(AddCamera());
     AddStore(scene);
     AddPilot(scene);
     AddCannons(scene);
