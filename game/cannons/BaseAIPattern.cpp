@@ -319,6 +319,53 @@ Cannon* BaseAIPattern::DeployExtraCannon() {
     return extra;
 }
 
+engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPattern&),
+                                                engine::Light* const& leftLight,
+                                                engine::Light* const& rightLight) {
+    endPosition = transform().position();
+    PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
+    // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
+    float p = 0;
+    const float r = Rate(moveDuration);
+    while (p < r) {
+        p += engine::Time::deltaTime * r;
+        endPosition.y = targetY(*this);
+        transform().SetPosition(Vec3::Lerp(transform().position(), endPosition, engine::Clamp01(2 * p)));
+        Blink(leftLight, rightLight);
+        co_await engine::NextFrame{};
+    }
+    ChangeAIState(AIState::Engaging);
+}
+
+engine::Sequence BaseAIPattern::BlinkingEngage(engine::Light* const& leftLight,
+                                               engine::Light* const& rightLight,
+                                               engine::ParticleSystem* const& leftEngage,
+                                               engine::ParticleSystem* const& rightEngage) {
+    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
+    Play(leftEngage);
+    Play(rightEngage);
+    float p = 0;
+    const float r = Rate(engageDuration);
+    while (p < r) {
+        p += engine::Time::deltaTime * r;
+        Blink(leftLight, rightLight);
+        co_await engine::NextFrame{};
+    }
+    ChangeAIState(AIState::Shooting);
+}
+
+engine::Sequence BaseAIPattern::SlideInExtraCannon(engine::Ref<Cannon>& slot, float minOffset,
+                                                  float maxOffset) {
+    Cannon* extra = DeployExtraCannon();
+    slot = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
+    auto& random = engine::Random::Default();
+    const int side = 2 * random.Range(0, 2) - 1;
+    const float offset = random.Range(minOffset, maxOffset);
+    co_await EaseTo(extra ? &extra->transform() : nullptr,
+                    extra ? ExtraCannonTarget(*extra, side, offset) : Vec3{}, Rate(moveDuration), 1,
+                    moveDuration);
+}
+
 Vec3 BaseAIPattern::ExtraCannonTarget(const Cannon& extra, int side, float offset) const {
     const Vec3 at = extra.transform().position();
     float y = at.y + static_cast<float>(side) * offset;

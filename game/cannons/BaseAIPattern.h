@@ -88,6 +88,14 @@ protected:
     static void RampLight(engine::Light* light, float to, float p, float duration);
     // Triangle wave 0 .. 8 .. 0 with a period of 0.8 s of game time.
     static void Blink(engine::Light* left, engine::Light* right);
+    // The blinking cannons' phases: a one-second slide towards the height `targetY` gives each
+    // frame (it may follow a moving target), and the engage that only blinks.
+    // The lights and effects are the caller's fields, read as they stand each frame.
+    engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&),
+                                     engine::Light* const& leftLight, engine::Light* const& rightLight);
+    engine::Sequence BlinkingEngage(engine::Light* const& leftLight, engine::Light* const& rightLight,
+                                    engine::ParticleSystem* const& leftEngage,
+                                    engine::ParticleSystem* const& rightEngage);
     // The first collider along the origin's forward direction, within reach, is the pilot's.
     static bool LaserHitsPlayer(const engine::GameObject* origin);
     void HitReport(const char* cannonName);
@@ -111,6 +119,9 @@ protected:
     // The extra cannon of the double patterns.
     // Takes one from the pool at the root, hangs it below the root and fits it to the edges.
     Cannon* DeployExtraCannon();
+    // Deploys the extra cannon into `slot` and slides it, over a move's duration, up or down
+    // at random by a distance drawn from [minOffset, maxOffset].
+    engine::Sequence SlideInExtraCannon(engine::Ref<Cannon>& slot, float minOffset, float maxOffset);
     // The light of each of the first two EngageLight markers below the extra cannon.
     static std::pair<engine::Light*, engine::Light*> ExtraLights(Cannon* extra);
     // The effect of each of the first two LaserEffect markers below the extra cannon.

@@ -15,33 +15,13 @@ void ChasingPattern::UpgradeLevel() {
 }
 
 engine::Sequence ChasingPattern::Move() {
-    endPosition = transform().position();
-    PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
-    // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
-    float p = 0;
-    const float r = Rate(moveDuration);
-    while (p < r) {
-        p += Time::deltaTime * r;
-        endPosition.y = PlayerPosition(transform().position()).y;
-        transform().SetPosition(engine::Vec3::Lerp(transform().position(), endPosition, engine::Clamp01(2 * p)));
-        Blink(leftEngageLight, rightEngageLight);
-        co_await engine::NextFrame{};
-    }
-    ChangeAIState(AIState::Engaging);
+    return BlinkingSlideTo([](const BaseAIPattern& self) {
+        return self.PlayerPosition(self.transform().position()).y;
+    }, leftEngageLight, rightEngageLight);
 }
 
 engine::Sequence ChasingPattern::Engage() {
-    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(engageLeftLaser);
-    Play(engageRightLaser);
-    float p = 0;
-    const float r = Rate(engageDuration);
-    while (p < r) {
-        p += Time::deltaTime * r;
-        Blink(leftEngageLight, rightEngageLight);
-        co_await engine::NextFrame{};
-    }
-    ChangeAIState(AIState::Shooting);
+    return BlinkingEngage(leftEngageLight, rightEngageLight, engageLeftLaser, engageRightLaser);
 }
 
 engine::Sequence ChasingPattern::Shoot() {

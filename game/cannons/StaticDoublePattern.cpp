@@ -1,6 +1,5 @@
 #include "game/cannons/StaticDoublePattern.h"
 
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/core/ObjectPool.h"
 
@@ -42,14 +41,8 @@ engine::Sequence StaticDoublePattern::Move() {
 }
 
 engine::Sequence StaticDoublePattern::Engage() {
-    Cannon* extra = DeployExtraCannon();
-    duplicatedCannon = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
-    auto& random = engine::Random::Default();
-    const int side = 2 * random.Range(0, 2) - 1;
-    const float offset = random.Range(duplicatedCannonMinYPosition, duplicatedCannonMaxYPosition);
-    co_await EaseTo(extra ? &extra->transform() : nullptr,
-                    extra ? ExtraCannonTarget(*extra, side, offset) : engine::Vec3{},
-                    Rate(moveDuration), 1, moveDuration);
+    co_await SlideInExtraCannon(duplicatedCannon, duplicatedCannonMinYPosition,
+                                duplicatedCannonMaxYPosition);
 
     PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
     Play(engageLeftLaser);

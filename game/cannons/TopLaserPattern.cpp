@@ -25,33 +25,12 @@ void TopLaserPattern::UpgradeLevel() {
 }
 
 engine::Sequence TopLaserPattern::Move() {
-    endPosition = transform().position();
-    PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
-    // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
-    float p = 0;
-    const float r = Rate(moveDuration);
-    while (p < r) {
-        p += Time::deltaTime * r;
-        endPosition.y = TopBoundaryHeight() - 0.75f;
-        transform().SetPosition(engine::Vec3::Lerp(transform().position(), endPosition, engine::Clamp01(2 * p)));
-        Blink(leftEngageLight, rightEngageLight);
-        co_await engine::NextFrame{};
-    }
-    ChangeAIState(AIState::Engaging);
+    return BlinkingSlideTo([](const BaseAIPattern&) { return TopBoundaryHeight() - 0.75f; },
+                           leftEngageLight, rightEngageLight);
 }
 
 engine::Sequence TopLaserPattern::Engage() {
-    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(engageLeftLaser);
-    Play(engageRightLaser);
-    float p = 0;
-    const float r = Rate(engageDuration);
-    while (p < r) {
-        p += Time::deltaTime * r;
-        Blink(leftEngageLight, rightEngageLight);
-        co_await engine::NextFrame{};
-    }
-    ChangeAIState(AIState::Shooting);
+    return BlinkingEngage(leftEngageLight, rightEngageLight, engageLeftLaser, engageRightLaser);
 }
 
 engine::Sequence TopLaserPattern::Shoot() {
