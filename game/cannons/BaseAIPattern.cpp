@@ -13,6 +13,7 @@
 #include "game/cannons/DynamicDoublePattern.h"
 #include "game/cannons/DynamicPattern.h"
 #include "game/cannons/EnemyManager.h"
+#include "game/cannons/CannonParts.h"
 #include "game/cannons/CannonShoot.h"
 #include "game/cannons/EngageLight.h"
 #include "game/cannons/LaserEffect.h"
@@ -226,17 +227,17 @@ void BaseAIPattern::HitReport(const char* cannonName) {
     if (player) player->SaveAnalyticsCannonsLogs(cannonName);
 }
 
-engine::Sequence BaseAIPattern::ShotStart(engine::ParticleSystem* left, engine::ParticleSystem* right) {
+engine::Sequence BaseAIPattern::ShotStart(const CannonParts& parts) {
     PlaySfx(sfxShot, GameplaySfx::CannonShot);
-    Play(left);
-    Play(right);
+    Play(parts.leftLaser);
+    Play(parts.rightLaser);
     co_await engine::WaitSeconds{0.05};
 }
 
-void BaseAIPattern::ShotFinish(engine::ParticleSystem* left, engine::ParticleSystem* right) {
+void BaseAIPattern::ShotFinish(const CannonParts& parts) {
     StopSfx(sfxShot);
-    Stop(left);
-    Stop(right);
+    Stop(parts.leftLaser);
+    Stop(parts.rightLaser);
     ChangeAIState(AIState::Disengaging);
 }
 
@@ -320,8 +321,7 @@ Cannon* BaseAIPattern::DeployExtraCannon() {
 }
 
 engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPattern&),
-                                                engine::Light* const& leftLight,
-                                                engine::Light* const& rightLight) {
+                                                const CannonParts& parts) {
     endPosition = transform().position();
     PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
     // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
@@ -331,24 +331,21 @@ engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPat
         p += engine::Time::deltaTime * r;
         endPosition.y = targetY(*this);
         transform().SetPosition(Vec3::Lerp(transform().position(), endPosition, engine::Clamp01(2 * p)));
-        Blink(leftLight, rightLight);
+        Blink(parts.leftEngageLight, parts.rightEngageLight);
         co_await engine::NextFrame{};
     }
     ChangeAIState(AIState::Engaging);
 }
 
-engine::Sequence BaseAIPattern::BlinkingEngage(engine::Light* const& leftLight,
-                                               engine::Light* const& rightLight,
-                                               engine::ParticleSystem* const& leftEngage,
-                                               engine::ParticleSystem* const& rightEngage) {
+engine::Sequence BaseAIPattern::BlinkingEngage(const CannonParts& parts) {
     PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(leftEngage);
-    Play(rightEngage);
+    Play(parts.engageLeftLaser);
+    Play(parts.engageRightLaser);
     float p = 0;
     const float r = Rate(engageDuration);
     while (p < r) {
         p += engine::Time::deltaTime * r;
-        Blink(leftLight, rightLight);
+        Blink(parts.leftEngageLight, parts.rightEngageLight);
         co_await engine::NextFrame{};
     }
     ChangeAIState(AIState::Shooting);

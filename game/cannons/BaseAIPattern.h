@@ -18,6 +18,8 @@
 #include "game/cannons/Cannon.h"
 #include "game/presentation/GameplaySfx.h"
 
+struct CannonParts;
+
 class BaseAIPattern : public engine::Component {
 public:
     // How often FindNextPosition() draws a height before it takes the last one regardless.
@@ -90,17 +92,14 @@ protected:
     static void Blink(engine::Light* left, engine::Light* right);
     // The blinking cannons' phases: a one-second slide towards the height `targetY` gives each
     // frame (it may follow a moving target), and the engage that only blinks.
-    // The lights and effects are the caller's fields, read as they stand each frame.
-    engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&),
-                                     engine::Light* const& leftLight, engine::Light* const& rightLight);
-    engine::Sequence BlinkingEngage(engine::Light* const& leftLight, engine::Light* const& rightLight,
-                                    engine::ParticleSystem* const& leftEngage,
-                                    engine::ParticleSystem* const& rightEngage);
+    // The parts are the calling pattern's own, read as they stand each frame.
+    engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&), const CannonParts& parts);
+    engine::Sequence BlinkingEngage(const CannonParts& parts);
     // The first collider along the origin's forward direction, within reach, is the pilot's.
     static bool LaserHitsPlayer(const engine::GameObject* origin);
     void HitReport(const char* cannonName);
-    engine::Sequence ShotStart(engine::ParticleSystem* left, engine::ParticleSystem* right);
-    void ShotFinish(engine::ParticleSystem* left, engine::ParticleSystem* right);
+    engine::Sequence ShotStart(const CannonParts& parts);
+    void ShotFinish(const CannonParts& parts);
     void Reserve(engine::Vec3 position);
     void Release(engine::Vec3 position);
     static engine::Vec3 PlayerPosition(engine::Vec3 fallback);

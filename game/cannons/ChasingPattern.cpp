@@ -17,15 +17,15 @@ void ChasingPattern::UpgradeLevel() {
 engine::Sequence ChasingPattern::Move() {
     return BlinkingSlideTo([](const BaseAIPattern& self) {
         return self.PlayerPosition(self.transform().position()).y;
-    }, leftEngageLight, rightEngageLight);
+    }, *this);
 }
 
 engine::Sequence ChasingPattern::Engage() {
-    return BlinkingEngage(leftEngageLight, rightEngageLight, engageLeftLaser, engageRightLaser);
+    return BlinkingEngage(*this);
 }
 
 engine::Sequence ChasingPattern::Shoot() {
-    co_await ShotStart(leftLaser, rightLaser);
+    co_await ShotStart(*this);
     float p = 0;
     while (p < 1) {
         p += Time::deltaTime * 0.5f;
@@ -36,7 +36,7 @@ engine::Sequence ChasingPattern::Shoot() {
         }
         co_await engine::NextFrame{};
     }
-    ShotFinish(leftLaser, rightLaser);
+    ShotFinish(*this);
 }
 
 engine::Sequence ChasingPattern::Disengage() {

@@ -77,7 +77,7 @@ engine::Sequence DynamicDoublePattern::Engage() {
 }
 
 engine::Sequence DynamicDoublePattern::Shoot() {
-    co_await ShotStart(leftLaser, rightLaser);
+    co_await ShotStart(*this);
     Cannon* extra = duplicatedCannon.get();
     engine::GameObject* extraOrigin = ExtraShotOrigin(extra);
     PlaySfx(sfxShot, GameplaySfx::CannonShot);
@@ -109,7 +109,7 @@ engine::Sequence DynamicDoublePattern::Shoot() {
     }
     Stop(extraLeftLaser);
     Stop(extraRightLaser);
-    ShotFinish(leftLaser, rightLaser);
+    ShotFinish(*this);
 }
 
 engine::Sequence DynamicDoublePattern::Disengage() {

@@ -1,16 +1,10 @@
 #pragma once
 // DD: the double cannon whose extra cannon tracks the pilot while firing.
 #include "game/cannons/BaseAIPattern.h"
+#include "game/cannons/CannonParts.h"
 
-class DynamicDoublePattern : public BaseAIPattern {
+class DynamicDoublePattern : public BaseAIPattern, public CannonParts {
 public:
-    engine::ParticleSystem* leftLaser = nullptr;
-    engine::ParticleSystem* rightLaser = nullptr;
-    engine::ParticleSystem* engageLeftLaser = nullptr;
-    engine::ParticleSystem* engageRightLaser = nullptr;
-    engine::Light* leftEngageLight = nullptr;
-    engine::Light* rightEngageLight = nullptr;
-    engine::GameObject* cannonShoot = nullptr;  // laser origin; its forward is the laser
     engine::ParticleSystem* engageLeftLaserDuplicated = nullptr;
     engine::ParticleSystem* engageRightLaserDuplicated = nullptr;
     engine::Ref<Cannon> duplicatedCannon;

@@ -47,7 +47,7 @@ engine::Sequence DynamicPattern::Engage() {
 }
 
 engine::Sequence DynamicPattern::Shoot() {
-    co_await ShotStart(leftLaser, rightLaser);
+    co_await ShotStart(*this);
     // The tracking target stays reserved for the rest of the run: once more than four
     // positions are held, the spacing rule stops applying.
     endPosition = FindNextPosition(PlayerPosition(transform().position()), transform().position());
@@ -62,7 +62,7 @@ engine::Sequence DynamicPattern::Shoot() {
         MoveShooting(p);
         co_await engine::NextFrame{};
     }
-    ShotFinish(leftLaser, rightLaser);
+    ShotFinish(*this);
 }
 
 engine::Sequence DynamicPattern::Disengage() {

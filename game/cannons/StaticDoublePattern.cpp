@@ -61,7 +61,7 @@ engine::Sequence StaticDoublePattern::Engage() {
 }
 
 engine::Sequence StaticDoublePattern::Shoot() {
-    co_await ShotStart(leftLaser, rightLaser);
+    co_await ShotStart(*this);
     Cannon* extra = duplicatedCannon.get();
     engine::GameObject* extraOrigin = ExtraShotOrigin(extra);
     PlaySfx(sfxShot, GameplaySfx::CannonShot);
@@ -87,7 +87,7 @@ engine::Sequence StaticDoublePattern::Shoot() {
     }
     Stop(extraLeftLaser);
     Stop(extraRightLaser);
-    ShotFinish(leftLaser, rightLaser);
+    ShotFinish(*this);
 }
 
 engine::Sequence StaticDoublePattern::Disengage() {

@@ -1,16 +1,10 @@
 #pragma once
 // SD: before each shot deploys an extra cannon above or below itself and fires both.
 #include "game/cannons/BaseAIPattern.h"
+#include "game/cannons/CannonParts.h"
 
-class StaticDoublePattern : public BaseAIPattern {
+class StaticDoublePattern : public BaseAIPattern, public CannonParts {
 public:
-    engine::ParticleSystem* leftLaser = nullptr;
-    engine::ParticleSystem* rightLaser = nullptr;
-    engine::ParticleSystem* engageLeftLaser = nullptr;
-    engine::ParticleSystem* engageRightLaser = nullptr;
-    engine::Light* leftEngageLight = nullptr;
-    engine::Light* rightEngageLight = nullptr;
-    engine::GameObject* cannonShoot = nullptr;  // laser origin; its forward is the laser
     engine::ParticleSystem* engageLeftLaserDuplicated = nullptr;
     engine::ParticleSystem* engageRightLaserDuplicated = nullptr;
     engine::Ref<Cannon> duplicatedCannon;

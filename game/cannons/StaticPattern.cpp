@@ -38,7 +38,7 @@ engine::Sequence StaticPattern::Engage() {
 }
 
 engine::Sequence StaticPattern::Shoot() {
-    co_await ShotStart(leftLaser, rightLaser);
+    co_await ShotStart(*this);
     // Two seconds whatever shootDuration says.
     float p = 0;
     while (p < 1) {
@@ -49,7 +49,7 @@ engine::Sequence StaticPattern::Shoot() {
         }
         co_await engine::NextFrame{};
     }
-    ShotFinish(leftLaser, rightLaser);
+    ShotFinish(*this);
 }
 
 engine::Sequence StaticPattern::Disengage() {

@@ -1,17 +1,10 @@
 #pragma once
 // S: jumps between random heights, (movesToShoot + 1) moves per shot, and fires across.
 #include "game/cannons/BaseAIPattern.h"
+#include "game/cannons/CannonParts.h"
 
-class StaticPattern : public BaseAIPattern {
+class StaticPattern : public BaseAIPattern, public CannonParts {
 public:
-    engine::ParticleSystem* leftLaser = nullptr;
-    engine::ParticleSystem* rightLaser = nullptr;
-    engine::ParticleSystem* engageLeftLaser = nullptr;
-    engine::ParticleSystem* engageRightLaser = nullptr;
-    engine::Light* leftEngageLight = nullptr;
-    engine::Light* rightEngageLight = nullptr;
-    engine::GameObject* cannonShoot = nullptr;  // laser origin; its forward is the laser
-
     void Awake() override;
     void UpgradeLevel() override;
     engine::Sequence Move() override;

@@ -25,16 +25,15 @@ void TopLaserPattern::UpgradeLevel() {
 }
 
 engine::Sequence TopLaserPattern::Move() {
-    return BlinkingSlideTo([](const BaseAIPattern&) { return TopBoundaryHeight() - 0.75f; },
-                           leftEngageLight, rightEngageLight);
+    return BlinkingSlideTo([](const BaseAIPattern&) { return TopBoundaryHeight() - 0.75f; }, *this);
 }
 
 engine::Sequence TopLaserPattern::Engage() {
-    return BlinkingEngage(leftEngageLight, rightEngageLight, engageLeftLaser, engageRightLaser);
+    return BlinkingEngage(*this);
 }
 
 engine::Sequence TopLaserPattern::Shoot() {
-    co_await ShotStart(leftLaser, rightLaser);
+    co_await ShotStart(*this);
     if (pointsShooting <= 5) ++pointsShooting;
     // 7, 14, ... 42 seconds: the object remembers its shots across pooling.
     const float length = 7.0f * static_cast<float>(pointsShooting);
@@ -48,7 +47,7 @@ engine::Sequence TopLaserPattern::Shoot() {
         }
         co_await engine::NextFrame{};
     }
-    ShotFinish(leftLaser, rightLaser);
+    ShotFinish(*this);
 }
 
 engine::Sequence TopLaserPattern::Disengage() {

@@ -2,16 +2,10 @@
 // The top laser: summoned alone by the top boundary, settles under it, fires ever longer
 // shots (7 s more each time this object is used, up to 42 s) and leaves after one.
 #include "game/cannons/BaseAIPattern.h"
+#include "game/cannons/CannonParts.h"
 
-class TopLaserPattern : public BaseAIPattern {
+class TopLaserPattern : public BaseAIPattern, public CannonParts {
 public:
-    engine::ParticleSystem* leftLaser = nullptr;
-    engine::ParticleSystem* rightLaser = nullptr;
-    engine::ParticleSystem* engageLeftLaser = nullptr;
-    engine::ParticleSystem* engageRightLaser = nullptr;
-    engine::Light* leftEngageLight = nullptr;
-    engine::Light* rightEngageLight = nullptr;
-    engine::GameObject* cannonShoot = nullptr;  // laser origin; its forward is the laser
     // Shots fired by this object, capped at 6; never reset, so it outlives pooling.
     int32_t pointsShooting = 0;
 
