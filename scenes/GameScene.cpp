@@ -12,6 +12,7 @@
 #include "scenes/PilotScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
+#include "scenes/WeaponsScene.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddManagers(AddCamera());
     AddStore(scene);
     AddPilot(scene);
+    AddPilotWeapons(scene);
     AddCannons(scene);
     AddEnvironment(scene);
     if (settings.autostart) AddAutoStart();

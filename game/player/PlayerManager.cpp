@@ -4,14 +4,18 @@
 #include <cstdlib>
 
 #include "engine/Preferences.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/inventory/Inventory.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/cannons/EnemyManager.h"
 #include "game/core/DataKey.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
+#include "game/pickups/PowerupManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/EnvironmentManager.h"
@@ -28,6 +32,12 @@ constexpr float kLaunchRate = 0.5f;
 constexpr float kLaunchUntil = 0.4f;
 constexpr engine::Color kHitFlash{1, 1, 1, 1};
 constexpr float kHitFlashSeconds = 0.5f;
+// A head start shoots the pilot near the top of the screen, then lets it sink to just above
+// the middle.
+constexpr engine::Vec3 kHeadStartTop{0, 10, -40};
+constexpr engine::Vec3 kHeadStartEnd{0, 1, -40};
+constexpr engine::Color kHeadStartFlash{1, 0, 1, 1};
+constexpr float kHeadStartFlashSeconds = 0.7f;
 
 void Play(engine::ParticleSystem* effect) {
     if (effect) effect->Play();
@@ -194,6 +204,7 @@ void PlayerManager::AddYellowCrystals() {
 // Until game over the run's crystals exist only here: quitting mid-run loses them.
 void PlayerManager::SaveYellowCrystals() {
     engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, yellowCrystals);
+    GameTrace::Emit("crystals_saved", {{"count", yellowCrystals}, {"balance", GetNumberYellowCrystals()}});
 }
 
 int PlayerManager::GetNumberYellowCrystals() const {
@@ -393,36 +404,287 @@ void PlayerManager::AnimateFlyingArmDown() { SetTrigger(PlayerAnimation::FlyingA
 
 void PlayerManager::SaveAnalyticsCannonsLogs(const std::string&) {}
 
-// --- Weapons and power-ups ----------------------------------------------------------------
+// --- Weapons and shields ------------------------------------------------------------------
 
-// Applying the equipped items (shots, shield, head start, one-crystal charge) belongs with the
-// weapons. Without it no item applies, and a run without a head start goes through the intro.
-void PlayerManager::LoadPowerups() {
-    if (auto* game = GameManager::Instance()) game->SetCurrentGameState(GameState::Intro);
-}
-
-// Consuming the equipped items at game over belongs with the weapons; nothing was applied.
-void PlayerManager::UnLoadPowerups() {}
-
-// The energy bar and the ready shot (its effect, the bar shaking, the tap button) belong with
-// the weapons; here the crystal is counted.
 void PlayerManager::AddCrystal() {
     ++blueCrystals;
+    GUIManager* gui = GUIManager::Instance();
+    if (gui) gui->AddEnergy();
     ++numberOfBlueCrystalsSection;
+    if (!CanShoot()) return;
+    Eletrifying();
+    GameTrace::Emit("shot_ready", {{"shots", numberOfShots - totalOfShots}});
+    if (!gui) return;
+    gui->ShakeEnergyBar();
+    if (gui->CurrentInputType() == InputType::TapRight) gui->EnableShotButtonRight();
+    if (gui->CurrentInputType() == InputType::TapLeft) gui->EnableShotButtonLeft();
 }
 
-// The shot belongs with the weapons: until then a shot is never ready and the sequence ends
-// at once, as an unready shot does.
-engine::Sequence PlayerManager::Shoot() { co_return; }
+engine::Sequence PlayerManager::Shoot() {
+    if (!CanShoot()) co_return;
 
-// The energy bar and the shot buttons are the interface's; here only the charge is emptied.
+    shooting = true;
+    // The shot runs on whoever fired it (the input or the interface); a pause that stops the
+    // interface's sequences would otherwise leave the shot under way for the rest of the run,
+    // and the charge with it. Abandoned, the shot hands the charge back untouched.
+    struct Abandoned {
+        engine::Ref<PlayerManager> self;
+        bool done = false;
+        ~Abandoned() {
+            PlayerManager* me = self.get();
+            if (done || !me) return;
+            me->shooting = false;
+            if (me->CanShoot()) me->Eletrifying();
+        }
+    } guard{SelfRef<PlayerManager>()};
+    StopEletrifying();
+    AnimateShooting();
+    co_await engine::WaitSeconds{kShotDelay};
+
+    guard.done = true;
+    StartSequence(CastSpell());
+    shooting = false;
+    ++totalOfShots;
+    ++numberOfShotsReleased;
+    if (blueCrystals == crystalsToShot && totalOfShots < numberOfShots) {
+        Eletrifying();  // more shots of this charge: the bar stays full
+        co_return;
+    }
+    ResetShoot();
+    if (GUIManager* gui = GUIManager::Instance()) {
+        if (gui->CurrentInputType() == InputType::TapRight) gui->DisableShotButtonRight();
+        if (gui->CurrentInputType() == InputType::TapLeft) gui->DisableShotButtonLeft();
+    }
+}
+
+engine::Sequence PlayerManager::CastSpell() {
+    Play(leftLaser);
+    Play(rightLaser);
+    PlaySfx(sfxShot);
+    // Both beams show, but the cannons can only be hit at their right-hand part, where their
+    // hit volume sits: one ray to the right decides the shot. Crystals and the shaft's volumes
+    // are on the ignore-raycast layer; the pilot's own collider holds the origin and is skipped.
+    const engine::Vec3 right =
+        player ? player->transform().rotation() * engine::Vec3{1, 0, 0} : engine::Vec3{1, 0, 0};
+    const auto hit =
+        engine::Physics::Raycast(PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
+    const bool cannonHit = hit && hit->collider && hit->collider->gameObject().CompareTag("CannonShoot");
+    GameTrace::Emit("shot", {{"hit", cannonHit}});
+
+    if (cannonHit) {
+        if (auto* camera = CameraManager::Instance()) {
+            camera->shake = 2;
+            camera->shakeAmount = 0.4f;
+        }
+        PlaySfx(sfxCannonExplosion);
+        // Read before the level change sends the cannon away.
+        const engine::Vec3 at = hit->collider->transform().position();
+        if (auto* powerups = PowerupManager::Instance()) {
+            StartSequence(powerups->InstantiateStar(at));
+            StartSequence(powerups->InstantiateStar(at));
+        }
+        for (engine::GameObject* explosion : engine::SceneManager::FindGameObjectsWithTag("ExplosionCannon"))
+            if (auto* effect = explosion->GetComponent<engine::ParticleSystem>()) effect->Play();
+        ++numberOfCannonsHit;
+        if (auto* enemies = EnemyManager::Instance()) {
+            const int32_t level = enemies->CurrentLevel() + 1;
+            GameTrace::Emit("wave_destroyed", {{"level", level}});
+            enemies->SetCurrentLevel(level);
+        }
+        co_await engine::WaitSeconds{0.8};
+        PlaySfx(sfxVoice);
+    }
+    co_await engine::WaitSeconds{1.5};
+    StopSfx(sfxShot);
+    co_await engine::NextFrame{};
+}
+
 void PlayerManager::ResetShoot() {
     totalOfShots = 0;
     blueCrystals = 0;
+    if (GUIManager* gui = GUIManager::Instance()) {
+        gui->ResetEnergy();
+        gui->NormalizeEnergyBar();
+        gui->DisableShotButtonLeft();
+        gui->DisableShotButtonRight();
+    }
+}
+
+void PlayerManager::Eletrifying() {
+    Play(eletrifyingEffect);
+    if (auto* environment = EnvironmentManager::Instance()) environment->PlayEnergyBarEffect();
+    PlaySfx(sfxEletrifyingCharge);
+    PlaySfx(sfxEletrifyingPulse);
 }
 
 void PlayerManager::StopEletrifying() {
     Stop(eletrifyingEffect);
     if (auto* environment = EnvironmentManager::Instance()) environment->StopEnergyBarEffect();
     StopSfx(sfxEletrifyingPulse);
+}
+
+void PlayerManager::ActivateShield(const std::string& texture) {
+    if (!forceField) return;
+    // A shield broken by hits earlier in this scene left its object switched off.
+    forceField->gameObject().SetActive(true);
+    forceField->texture = texture;
+    forceField->emission.enabled = true;
+    forceField->Play();
+    PlaySfx(sfxShieldGlow);
+}
+
+void PlayerManager::DeactivateShield() {
+    if (forceField) {
+        forceField->emission.enabled = false;
+        forceField->Stop();
+    }
+    StopSfx(sfxShieldGlow);
+}
+
+// --- Equipped power-ups -------------------------------------------------------------------
+
+namespace {
+
+bool IsEquipped(Powerup p) { return engine::Inventory::Instance().IsEquipped(std::string(PowerupEquipId(p))); }
+
+// Takes one unit of the first equipped item of a category; the last unit unequips it.
+void ConsumeFirstEquipped(std::initializer_list<Powerup> category) {
+    engine::Inventory& inventory = engine::Inventory::Instance();
+    for (Powerup p : category) {
+        if (!IsEquipped(p)) continue;
+        const std::string item(PowerupItemId(p));
+        inventory.Take(item, 1);
+        const int left = inventory.Balance(item);
+        // The double shot too, although the main menu's equipped bar would unequip it before
+        // the next run anyway: without that bar an empty double shot would still apply.
+        if (left <= 0) inventory.UnEquip(std::string(PowerupEquipId(p)));
+        GameTrace::Emit("powerup_used", {{"item", item}, {"left", left}});
+        return;
+    }
+}
+
+}  // namespace
+
+void PlayerManager::LoadPowerups() {
+    const std::string attack = LoadAttackPowerup();
+    const std::string defense = LoadDefensePowerup();
+    const std::string misc = LoadMiscPowerup();
+    // The analytics log's entries Attack, Defense and Misc come with the analytics.
+    GameTrace::Emit("powerups", {{"attack", attack}, {"defense", defense}, {"misc", misc}});
+}
+
+std::string PlayerManager::LoadAttackPowerup() {
+    if (IsEquipped(Powerup::PowerShot)) {
+        numberOfShots = 2;
+        return StoreAssets::DOUBLE_SHOT_EQUIP_ID;
+    }
+    if (IsEquipped(Powerup::SuperShot)) {
+        numberOfShots = 3;
+        return StoreAssets::TRIPLE_SHOT_EQUIP_ID;
+    }
+    return kNoPowerup;
+}
+
+std::string PlayerManager::LoadDefensePowerup() {
+    const struct {
+        Powerup powerup;
+        int32_t charges;
+        const std::string& texture;
+    } shields[] = {{Powerup::PowerShield, 1, forceField20},
+                   {Powerup::MegaShield, 2, forceField50},
+                   {Powerup::UltraShield, 3, forceField100}};
+    for (const auto& shield : shields) {
+        if (!IsEquipped(shield.powerup)) continue;
+        numberOfForceField = shield.charges;
+        ActivateShield(shield.texture);
+        return std::string(PowerupEquipId(shield.powerup));
+    }
+    return kNoPowerup;
+}
+
+std::string PlayerManager::LoadMiscPowerup() {
+    std::string applied = kNoPowerup;
+    auto headStart = [this](float waitUp, float waitDown, int32_t bonus) {
+        StartSequence(ActivateHeadStart(waitUp, waitDown));
+        // Written past the score event: the waves and lights first hear of the bonus with
+        // the next marker, the HUD is told directly.
+        score = bonus;
+        if (GUIManager* gui = GUIManager::Instance()) gui->SetCurrentScore(std::to_string(bonus));
+    };
+    if (IsEquipped(Powerup::FastStart)) {
+        headStart(0.5f, 0.5f, 5);
+        applied = StoreAssets::FAST_START_EQUIP_ID;
+    } else if (IsEquipped(Powerup::TurboStart)) {
+        headStart(1.5f, 1, 10);
+        applied = StoreAssets::TURBO_START_EQUIP_ID;
+    } else if (auto* game = GameManager::Instance()) {
+        game->SetCurrentGameState(GameState::Intro);
+    }
+    if (IsEquipped(Powerup::CrystalShot)) {
+        crystalsToShot = 1;
+        applied = StoreAssets::EXTRA_ENERGY_EQUIP_ID;
+    }
+    return applied;
+}
+
+engine::Sequence PlayerManager::ActivateHeadStart(float waitUp, float waitDown) {
+    EnvironmentManager* environment = EnvironmentManager::Instance();
+    auto shakeCamera = [](float shake, float amount) {
+        if (auto* camera = CameraManager::Instance()) {
+            camera->shake = shake;
+            camera->shakeAmount = amount;
+        }
+    };
+    GameTrace::Emit("head_start", {{"waitUp", waitUp}, {"waitDown", waitDown}});
+    // 1.
+    if (environment) environment->ScoreSpeedStopped();
+    HoldBody();
+    shakeCamera(10, 0.5f);
+    co_await engine::WaitSeconds{0.5};
+
+    // 2.
+    Play(headStartEffect);
+    AnimateFlyingArmUp();
+    PlaySfx(waitUp > 1 ? sfxTurboStart : sfxFastStart);
+    co_await engine::WaitSeconds{0.5};
+
+    // 3.
+    PlaySfx(sfxExplosion);
+    EnableThruster();
+    co_await engine::WaitSeconds{0.2};
+
+    // 4.
+    if (auto* camera = CameraManager::Instance()) camera->FlashScreen(kHeadStartFlash, kHeadStartFlashSeconds);
+    if (environment) {
+        StartSequence(environment->DeactivatePlatform(0.2f));
+        environment->AcelerateBackground();
+    }
+
+    // 5. Up fast, hold.
+    co_await Glide(kHeadStartTop, 4, 1);
+    co_await engine::WaitSeconds{waitUp};
+
+    // 6. Drift down slowly (about 3 s), hold.
+    co_await Glide(kHeadStartEnd, 0.02f, 0.06f);
+    co_await engine::WaitSeconds{waitDown};
+
+    // 7.
+    AnimateFlyingArmDown();
+    environment = EnvironmentManager::Instance();
+    if (environment) StartSequence(environment->NormalizeBackground());
+    shakeCamera(0, 0.5f);
+    DisableThruster(true);
+    Stop(headStartEffect);
+    ReleasePlayer();
+    if (environment) environment->ScoreSpeedDefault();
+    PlayGameplayMusic();
+    if (auto* game = GameManager::Instance()) game->SetCurrentGameState(GameState::Start);
+}
+
+// Consumes one unit of the equipped item of each category.
+void PlayerManager::UnLoadPowerups() {
+    DeactivateShield();
+    ConsumeFirstEquipped({Powerup::PowerShot, Powerup::SuperShot});
+    ConsumeFirstEquipped({Powerup::PowerShield, Powerup::MegaShield, Powerup::UltraShield});
+    ConsumeFirstEquipped({Powerup::FastStart, Powerup::TurboStart, Powerup::CrystalShot});
 }

@@ -172,17 +172,30 @@ public:
     // Records which cannon hit the pilot in the analytics log, which comes with the analytics.
     void SaveAnalyticsCannonsLogs(const std::string& cannonName);
 
-    // The weapons and the equipped power-ups complete these.
+    // Weapons and shields.
+    static constexpr float kShotDelay = 0.5f;  // from the trigger to the beams
+    static constexpr float kShotRange = 10;    // the ray's length: past the right edge's cannons
     // A shot is ready: the charge is full, shots of it are left and none is under way.
     bool CanShoot() const {
         return !shooting && blueCrystals == crystalsToShot && totalOfShots < numberOfShots;
     }
     void AddCrystal();  // a blue crystal collected
-    void LoadPowerups();
-    void UnLoadPowerups();
     engine::Sequence Shoot();
+    engine::Sequence CastSpell();
     void ResetShoot();
+    void Eletrifying();
     void StopEletrifying();
+    void ActivateShield(const std::string& texture);
+    void DeactivateShield();
+
+    // Equipped power-ups: applied at the start of a run, one unit of each used up at its end.
+    static inline const std::string kNoPowerup = "no_powerup";
+    void LoadPowerups();
+    std::string LoadAttackPowerup();
+    std::string LoadDefensePowerup();
+    std::string LoadMiscPowerup();
+    engine::Sequence ActivateHeadStart(float waitUp, float waitDown);
+    void UnLoadPowerups();
 
     // The pilot's physics body, or nullptr when the scene has none.
     engine::Rigidbody* Body() const;

@@ -1,6 +1,7 @@
 #include "game/ui/GUIManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/presentation/AudioManager.h"
 
 void GUIManager::PauseAction() {
@@ -31,3 +32,43 @@ engine::Sequence GUIManager::DecreaseInversedGravityTimer() {
 }
 
 void GUIManager::ResetInversedGravityBar() { inversedGravityBar = 0; }
+
+void GUIManager::SetCurrentScore(const std::string& value) {
+    if (currentScore) currentScore->text = value;
+}
+
+void GUIManager::AddEnergy() {
+    // A charge of no crystals (never set by the game) fills the bar with the first one.
+    const auto* player = PlayerManager::Instance();
+    const int32_t toShot = player ? player->CrystalsToShot() : 3;
+    energyBar += 1.0f / static_cast<float>(toShot > 0 ? toShot : 1);
+}
+
+void GUIManager::ResetEnergy() { energyBar = 0; }
+
+void GUIManager::CompleteEnergy() { energyBar = 1; }
+
+// The bar's animator comes with the HUD; until then the shaking is a flag.
+void GUIManager::ShakeEnergyBar() { energyBarShaking = true; }
+
+void GUIManager::NormalizeEnergyBar() { energyBarShaking = false; }
+
+void GUIManager::EnableShotButtonLeft() {
+    if (shotButtonLeft) shotButtonLeft->interactable = true;
+}
+
+void GUIManager::DisableShotButtonLeft() {
+    if (shotButtonLeft) shotButtonLeft->interactable = false;
+}
+
+void GUIManager::EnableShotButtonRight() {
+    if (shotButtonRight) shotButtonRight->interactable = true;
+}
+
+void GUIManager::DisableShotButtonRight() {
+    if (shotButtonRight) shotButtonRight->interactable = false;
+}
+
+void GUIManager::ShootButtonTap() {
+    if (auto* player = PlayerManager::Instance()) StartSequence(player->Shoot());
+}

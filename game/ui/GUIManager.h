@@ -36,6 +36,29 @@ public:
     bool newBestScoreShown = false;
     float inversedGravityBar = 0;  // fill, 0 to 1
 
+    // The HUD's score text; a head start writes its bonus score straight into it.
+    engine::Text* currentScore = nullptr;
+    void SetCurrentScore(const std::string& value);
+
+    // The energy bar: fills by one share per blue crystal and shakes while a shot is charged.
+    void AddEnergy();
+    void ResetEnergy();
+    void CompleteEnergy();
+    void ShakeEnergyBar();
+    void NormalizeEnergyBar();
+    float energyBar = 0;  // fill, 0 to 1
+    bool energyBarShaking = false;
+
+    // The tap-to-shoot buttons: interactable only while a shot is charged.
+    engine::Button* shotButtonLeft = nullptr;
+    engine::Button* shotButtonRight = nullptr;
+    void EnableShotButtonLeft();
+    void DisableShotButtonLeft();
+    void EnableShotButtonRight();
+    void DisableShotButtonRight();
+    // Bound to the tap-to-shoot buttons: the shot runs on this manager, so a pause stops it.
+    void ShootButtonTap();
+
     // The label over the pilot while the red crystal holds it frozen.
     void ShowInvertedGravityLabel() { invertedGravityLabelShown = true; }
     void HideInvertedGravityLabel() { invertedGravityLabelShown = false; }

@@ -1,0 +1,24 @@
+#include "game/player/ShotBeamDrawable.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+void ShotBeamDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) const {
+    const auto* effect = gameObject().GetComponent<engine::ParticleSystem>();
+    if (!effect || !effect->isPlaying()) return;
+    const float scale = camera.WorldToScreenScale();
+    if (scale <= 0) return;
+    // Full strength at the trigger, gone when the effect's one shot is over.
+    const float life = effect->duration > 0 ? engine::Clamp01(effect->time() / effect->duration) : 1;
+    const float strength = 1 - life;
+    if (strength <= 0) return;
+    const engine::Transform& t = transform();
+    const engine::Vec3 from = t.position();
+    const engine::Vec3 to = from + (t.rotation() * direction).Normalized() * length;
+    const engine::Vec2 a = camera.WorldToScreen(from);
+    const engine::Vec2 b = camera.WorldToScreen(to);
+    // A wide soft glow under a thin white-hot core.
+    out.Line(a, b, width * 3 * scale, {color.r, color.g, color.b, 0.35f * strength * color.a});
+    out.Line(a, b, width * scale, {color.r, color.g, color.b, strength * color.a});
+    out.Line(a, b, width * 0.35f * scale, {1, 1, 1, strength});
+}
