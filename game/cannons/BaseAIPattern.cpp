@@ -234,6 +234,22 @@ engine::Sequence BaseAIPattern::ShotStart(const CannonParts& parts) {
     co_await engine::WaitSeconds{0.05};
 }
 
+engine::Sequence BaseAIPattern::LaserLoop(ShotLoop loop) {
+    auto hits = [this](const Laser& laser) {
+        if (!LaserHitsPlayer(laser.origin)) return false;
+        HitReport(laser.name);
+        return true;
+    };
+    float p = 0;
+    while (p < loop.bound) {
+        p += engine::Time::deltaTime * loop.rate;
+        if (loop.blinking) Blink(loop.blinking->leftEngageLight, loop.blinking->rightEngageLight);
+        if (hits(loop.main) || (loop.extra.origin && hits(loop.extra))) co_return;
+        if (loop.onMiss) loop.onMiss(p);
+        co_await engine::NextFrame{};
+    }
+}
+
 void BaseAIPattern::ShotFinish(const CannonParts& parts) {
     StopSfx(sfxShot);
     Stop(parts.leftLaser);
@@ -349,6 +365,16 @@ engine::Sequence BaseAIPattern::BlinkingEngage(const CannonParts& parts) {
         co_await engine::NextFrame{};
     }
     ChangeAIState(AIState::Shooting);
+}
+
+engine::Sequence BaseAIPattern::BlinkingCoolDown(const CannonParts& parts) {
+    float p = 0;
+    const float r = Rate((disengageDuration - 1) / 3);
+    while (p < r) {
+        p += engine::Time::deltaTime * r;
+        Blink(parts.leftEngageLight, parts.rightEngageLight);
+        co_await engine::NextFrame{};
+    }
 }
 
 engine::Sequence BaseAIPattern::SlideInExtraCannon(engine::Ref<Cannon>& slot, float minOffset,

@@ -3,6 +3,7 @@
 // slide in and out, the choice of its next height and the fitting of its two parts to the
 // screen edges. The concrete phases and the timings per AI level belong to each pattern.
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "engine/Component.h"
@@ -95,11 +96,30 @@ protected:
     // The parts are the calling pattern's own, read as they stand each frame.
     engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&), const CannonParts& parts);
     engine::Sequence BlinkingEngage(const CannonParts& parts);
+    // The blinking cannons' cool-down: one second of blinking.
+    engine::Sequence BlinkingCoolDown(const CannonParts& parts);
     // The first collider along the origin's forward direction, within reach, is the pilot's.
     static bool LaserHitsPlayer(const engine::GameObject* origin);
     void HitReport(const char* cannonName);
     engine::Sequence ShotStart(const CannonParts& parts);
     void ShotFinish(const CannonParts& parts);
+    // One laser of a shot: the origin of its ray and the name its hit is reported under.
+    struct Laser {
+        const engine::GameObject* origin = nullptr;
+        const char* name = nullptr;
+    };
+    // A shot's timed loop (rate, bound) and what its frames do besides the laser tests.
+    struct ShotLoop {
+        float rate;
+        float bound;
+        Laser main;
+        Laser extra = {};                        // the double patterns' extra cannon
+        const CannonParts* blinking = nullptr;   // whose lights blink, before the tests
+        std::function<void(float)> onMiss = {};  // after a frame without a hit, given the progress
+    };
+    // Every frame the lasers are tested in order, the main one first; the first hit is reported
+    // and ends the loop at once, so one shot hits at most once.
+    engine::Sequence LaserLoop(ShotLoop loop);
     void Reserve(engine::Vec3 position);
     void Release(engine::Vec3 position);
     static engine::Vec3 PlayerPosition(engine::Vec3 fallback);

@@ -1,9 +1,5 @@
 #include "game/cannons/ChasingPattern.h"
 
-#include "engine/Time.h"
-
-using engine::Time;
-
 void ChasingPattern::Awake() {
     currentLevel = 1;
     UpgradeLevel();
@@ -26,26 +22,11 @@ engine::Sequence ChasingPattern::Engage() {
 
 engine::Sequence ChasingPattern::Shoot() {
     co_await ShotStart(*this);
-    float p = 0;
-    while (p < 1) {
-        p += Time::deltaTime * 0.5f;
-        Blink(leftEngageLight, rightEngageLight);
-        if (LaserHitsPlayer(cannonShoot)) {
-            HitReport("Chasing");
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    co_await LaserLoop({.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Chasing"}, .blinking = this});
     ShotFinish(*this);
 }
 
 engine::Sequence ChasingPattern::Disengage() {
-    float p = 0;
-    const float r = Rate((disengageDuration - 1) / 3);
-    while (p < r) {
-        p += Time::deltaTime * r;
-        Blink(leftEngageLight, rightEngageLight);
-        co_await engine::NextFrame{};
-    }
+    co_await BlinkingCoolDown(*this);
     ChangeAIState(AIState::Moving);
 }

@@ -1,10 +1,7 @@
 #include "game/cannons/DynamicDoublePattern.h"
 
-#include "engine/Time.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/SequenceHelper.h"
-
-using engine::Time;
 
 void DynamicDoublePattern::Awake() {
     currentLevel = 1;
@@ -92,21 +89,11 @@ engine::Sequence DynamicDoublePattern::Shoot() {
         endPosition = FindNextPosition(PlayerPosition(at), at);
         Reserve(endPosition);
     }
-    float p = 0;
-    const float r = Rate(shootDuration);
-    while (p < 1) {
-        p += Time::deltaTime * r;
-        if (LaserHitsPlayer(cannonShoot)) {
-            HitReport("DynamicDouble");
-            break;
-        }
-        if (LaserHitsPlayer(extraOrigin)) {
-            HitReport("DynamicDoubleDuplicated");
-            break;
-        }
-        MoveShooting(p);
-        co_await engine::NextFrame{};
-    }
+    co_await LaserLoop({.rate = Rate(shootDuration),
+                        .bound = 1,
+                        .main = {cannonShoot, "DynamicDouble"},
+                        .extra = {extraOrigin, "DynamicDoubleDuplicated"},
+                        .onMiss = [this](float p) { MoveShooting(p); }});
     Stop(extraLeftLaser);
     Stop(extraRightLaser);
     ShotFinish(*this);

@@ -1,9 +1,6 @@
 #include "game/cannons/DynamicPattern.h"
 
-#include "engine/Time.h"
 #include "game/core/SequenceHelper.h"
-
-using engine::Time;
 
 void DynamicPattern::Awake() {
     currentLevel = 1;
@@ -52,16 +49,10 @@ engine::Sequence DynamicPattern::Shoot() {
     // positions are held, the spacing rule stops applying.
     endPosition = FindNextPosition(PlayerPosition(transform().position()), transform().position());
     Reserve(endPosition);
-    float p = 0;
-    while (p < 1) {
-        p += Time::deltaTime * 0.5f;
-        if (LaserHitsPlayer(cannonShoot)) {
-            HitReport("Dynamic");
-            break;
-        }
-        MoveShooting(p);
-        co_await engine::NextFrame{};
-    }
+    co_await LaserLoop({.rate = 0.5f,
+                        .bound = 1,
+                        .main = {cannonShoot, "Dynamic"},
+                        .onMiss = [this](float p) { MoveShooting(p); }});
     ShotFinish(*this);
 }
 

@@ -1,9 +1,6 @@
 #include "game/cannons/StaticDoublePattern.h"
 
-#include "engine/Time.h"
 #include "game/core/ObjectPool.h"
-
-using engine::Time;
 
 void StaticDoublePattern::Awake() { SetCurrentLevel(1); }
 
@@ -70,21 +67,10 @@ engine::Sequence StaticDoublePattern::Shoot() {
     Play(extraRightLaser);
     co_await engine::WaitSeconds{0.05};
 
-    float p = 0;
-    const float r = Rate(shootDuration);
-    while (p < 1) {
-        p += Time::deltaTime * r;
-        // The main cannon is tested first, so one shot hits at most once.
-        if (LaserHitsPlayer(cannonShoot)) {
-            HitReport("StaticDouble");
-            break;
-        }
-        if (LaserHitsPlayer(extraOrigin)) {
-            HitReport("StaticDoubleDuplicated");
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    co_await LaserLoop({.rate = Rate(shootDuration),
+                        .bound = 1,
+                        .main = {cannonShoot, "StaticDouble"},
+                        .extra = {extraOrigin, "StaticDoubleDuplicated"}});
     Stop(extraLeftLaser);
     Stop(extraRightLaser);
     ShotFinish(*this);

@@ -1,9 +1,5 @@
 #include "game/cannons/StaticPattern.h"
 
-#include "engine/Time.h"
-
-using engine::Time;
-
 void StaticPattern::Awake() { SetCurrentLevel(1); }
 
 void StaticPattern::UpgradeLevel() {
@@ -40,15 +36,7 @@ engine::Sequence StaticPattern::Engage() {
 engine::Sequence StaticPattern::Shoot() {
     co_await ShotStart(*this);
     // Two seconds whatever shootDuration says.
-    float p = 0;
-    while (p < 1) {
-        p += Time::deltaTime * 0.5f;
-        if (LaserHitsPlayer(cannonShoot)) {
-            HitReport("Static");
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    co_await LaserLoop({.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Static"}});
     ShotFinish(*this);
 }
 

@@ -1,11 +1,8 @@
 #include "game/cannons/TopLaserPattern.h"
 
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "game/cannons/TopBoundary.h"
 #include "game/presentation/EnvironmentManager.h"
-
-using engine::Time;
 
 namespace {
 float TopBoundaryHeight() {
@@ -37,27 +34,12 @@ engine::Sequence TopLaserPattern::Shoot() {
     if (pointsShooting <= 5) ++pointsShooting;
     // 7, 14, ... 42 seconds: the object remembers its shots across pooling.
     const float length = 7.0f * static_cast<float>(pointsShooting);
-    float p = 0;
-    while (p < length) {
-        p += Time::deltaTime;
-        Blink(leftEngageLight, rightEngageLight);
-        if (LaserHitsPlayer(cannonShoot)) {
-            HitReport("Chasing");
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    co_await LaserLoop({.rate = 1, .bound = length, .main = {cannonShoot, "Chasing"}, .blinking = this});
     ShotFinish(*this);
 }
 
 engine::Sequence TopLaserPattern::Disengage() {
-    float p = 0;
-    const float r = Rate((disengageDuration - 1) / 3);
-    while (p < r) {
-        p += Time::deltaTime * r;
-        Blink(leftEngageLight, rightEngageLight);
-        co_await engine::NextFrame{};
-    }
+    co_await BlinkingCoolDown(*this);
     // A single shot, then it leaves.
     ChangeAIState(AIState::Disappearing);
 }
