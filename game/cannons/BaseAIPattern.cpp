@@ -353,10 +353,36 @@ engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPat
     ChangeAIState(AIState::Engaging);
 }
 
-engine::Sequence BaseAIPattern::BlinkingEngage(const CannonParts& parts) {
+engine::Sequence BaseAIPattern::MoveToFreeHeight(bool movementSound) {
+    endPosition = FindNextPosition();
+    Reserve(endPosition);
+    if (movementSound) PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
+    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
+    Release(endPosition);
+}
+
+void BaseAIPattern::CountMove(int32_t& counter, int32_t refill) {
+    if (counter != 0) {
+        --counter;
+        return;
+    }
+    counter = refill;
+    ChangeAIState(AIState::Engaging);
+}
+
+void BaseAIPattern::StartLightUp(const CannonParts& parts) {
     PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
     Play(parts.engageLeftLaser);
     Play(parts.engageRightLaser);
+}
+
+engine::Sequence BaseAIPattern::LightUp(const CannonParts& parts, float duration) {
+    StartLightUp(parts);
+    co_await RampLights(parts.leftEngageLight, parts.rightEngageLight, 8, Rate(duration), duration);
+}
+
+engine::Sequence BaseAIPattern::BlinkingEngage(const CannonParts& parts) {
+    StartLightUp(parts);
     float p = 0;
     const float r = Rate(engageDuration);
     while (p < r) {

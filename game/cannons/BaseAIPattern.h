@@ -91,6 +91,18 @@ protected:
     static void RampLight(engine::Light* light, float to, float p, float duration);
     // Triangle wave 0 .. 8 .. 0 with a period of 0.8 s of game time.
     static void Blink(engine::Light* left, engine::Light* right);
+    // A random move: endPosition <- a free height (FindNextPosition), reserved while the root
+    // eases there over moveDuration and released on arrival. The movement sound, if asked
+    // for, starts once the target is reserved.
+    engine::Sequence MoveToFreeHeight(bool movementSound = false);
+    // The moves before a shot: while `counter` is not 0 it is decremented and the phase stays
+    // Moving, so the phase loop runs another move; at 0 it is set to `refill` and the phase
+    // changes to Engaging.
+    void CountMove(int32_t& counter, int32_t refill);
+    // The light-up sound and both light-up effects.
+    void StartLightUp(const CannonParts& parts);
+    // StartLightUp, then both glows ramped to 8 over `duration`.
+    engine::Sequence LightUp(const CannonParts& parts, float duration);
     // The blinking cannons' phases: a one-second slide towards the height `targetY` gives each
     // frame (it may follow a moving target), and the engage that only blinks.
     // The parts are the calling pattern's own, read as they stand each frame.

@@ -40,29 +40,17 @@ void DynamicDoublePattern::MoveShooting(float i) {
 }
 
 engine::Sequence DynamicDoublePattern::Move() {
-    endPosition = FindNextPosition();
-    Reserve(endPosition);
-    PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
-    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
-    Release(endPosition);
+    co_await MoveToFreeHeight(/*movementSound=*/true);
     // Counts down movesToShoot itself and refills it with 3: after the first shot a DD cannon
     // makes four moves per shot until its level is set again.
-    if (movesToShoot != 0) {
-        --movesToShoot;
-        co_return;
-    }
-    movesToShoot = 3;
-    ChangeAIState(AIState::Engaging);
+    CountMove(movesToShoot, 3);
 }
 
 engine::Sequence DynamicDoublePattern::Engage() {
     co_await SlideInExtraCannon(duplicatedCannon, duplicatedCannonMinYPosition,
                                 duplicatedCannonMaxYPosition);
 
-    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(engageLeftLaser);
-    Play(engageRightLaser);
-    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(engageDuration), engageDuration);
+    co_await LightUp(*this, engageDuration);
 
     auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
     engageLeftLaserDuplicated = TaggedEffect("LeftCannonEngage");

@@ -23,23 +23,12 @@ void DynamicPattern::MoveShooting(float i) {
 }
 
 engine::Sequence DynamicPattern::Move() {
-    endPosition = FindNextPosition();
-    Reserve(endPosition);
-    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
-    Release(endPosition);
-    if (countMovesToShoot != 0) {
-        --countMovesToShoot;
-        co_return;
-    }
-    countMovesToShoot = movesToShoot;
-    ChangeAIState(AIState::Engaging);
+    co_await MoveToFreeHeight();
+    CountMove(countMovesToShoot, movesToShoot);
 }
 
 engine::Sequence DynamicPattern::Engage() {
-    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(engageLeftLaser);
-    Play(engageRightLaser);
-    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(moveDuration), moveDuration);
+    co_await LightUp(*this, moveDuration);
     ChangeAIState(AIState::Shooting);
 }
 

@@ -25,26 +25,15 @@ void StaticDoublePattern::UpgradeLevel() {
 }
 
 engine::Sequence StaticDoublePattern::Move() {
-    endPosition = FindNextPosition();
-    Reserve(endPosition);
-    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
-    Release(endPosition);
-    if (countMovesToShoot != 0) {
-        --countMovesToShoot;
-        co_return;
-    }
-    countMovesToShoot = movesToShoot;
-    ChangeAIState(AIState::Engaging);
+    co_await MoveToFreeHeight();
+    CountMove(countMovesToShoot, movesToShoot);
 }
 
 engine::Sequence StaticDoublePattern::Engage() {
     co_await SlideInExtraCannon(duplicatedCannon, duplicatedCannonMinYPosition,
                                 duplicatedCannonMaxYPosition);
 
-    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(engageLeftLaser);
-    Play(engageRightLaser);
-    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(engageDuration), engageDuration);
+    co_await LightUp(*this, engageDuration);
 
     auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
     PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);

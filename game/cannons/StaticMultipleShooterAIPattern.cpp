@@ -40,12 +40,7 @@ void StaticMultipleShooterAIPattern::UpgradeLevel() {
 engine::Sequence StaticMultipleShooterAIPattern::Move() {
     const Vec3 at = transform().position();
     co_await EaseTo(&transform(), {at.x, -11, at.z}, Rate(moveDuration), 1, moveDuration);
-    if (movesToShoot != 0) {
-        --movesToShoot;
-        co_return;
-    }
-    movesToShoot = 3;
-    ChangeAIState(AIState::Engaging);
+    CountMove(movesToShoot, 3);
 }
 
 engine::Sequence StaticMultipleShooterAIPattern::Engage() {

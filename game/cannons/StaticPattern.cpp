@@ -13,23 +13,12 @@ void StaticPattern::UpgradeLevel() {
 }
 
 engine::Sequence StaticPattern::Move() {
-    endPosition = FindNextPosition();
-    Reserve(endPosition);
-    co_await EaseTo(&transform(), endPosition, Rate(moveDuration), 1, moveDuration);
-    Release(endPosition);
-    if (countMovesToShoot != 0) {
-        --countMovesToShoot;  // still Moving: the phase loop runs another move
-        co_return;
-    }
-    countMovesToShoot = movesToShoot;
-    ChangeAIState(AIState::Engaging);
+    co_await MoveToFreeHeight();
+    CountMove(countMovesToShoot, movesToShoot);
 }
 
 engine::Sequence StaticPattern::Engage() {
-    PlaySfx(sfxEngage, GameplaySfx::CannonLightsUp);
-    Play(engageLeftLaser);
-    Play(engageRightLaser);
-    co_await RampLights(leftEngageLight, rightEngageLight, 8, Rate(moveDuration), moveDuration);
+    co_await LightUp(*this, moveDuration);
     ChangeAIState(AIState::Shooting);
 }
 
