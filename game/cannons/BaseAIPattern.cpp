@@ -16,6 +16,7 @@
 #include "game/cannons/CannonParts.h"
 #include "game/cannons/CannonShoot.h"
 #include "game/cannons/EngageLight.h"
+#include "game/cannons/ExtraCannonParts.h"
 #include "game/cannons/LaserEffect.h"
 #include "game/cannons/StaticDoublePattern.h"
 #include "game/cannons/StaticPattern.h"
@@ -250,10 +251,14 @@ engine::Sequence BaseAIPattern::LaserLoop(ShotLoop loop) {
     }
 }
 
-void BaseAIPattern::ShotFinish(const CannonParts& parts) {
+void BaseAIPattern::ShotFinish(const CannonParts& parts) { ShotFinish(parts, ExtraShot{}); }
+
+void BaseAIPattern::ShotFinish(const CannonParts& parts, const ExtraShot& extra) {
     StopSfx(sfxShot);
     Stop(parts.leftLaser);
     Stop(parts.rightLaser);
+    Stop(extra.leftLaser);
+    Stop(extra.rightLaser);
     ChangeAIState(AIState::Disengaging);
 }
 
@@ -265,6 +270,13 @@ void BaseAIPattern::Reserve(Vec3 position) {
 void BaseAIPattern::Release(Vec3 position) {
     if (auto* enemies = EnemyManager::Instance(); enemies && enemies->enemiesPositions)
         enemies->enemiesPositions->erase(position);
+}
+
+void BaseAIPattern::ReserveTrackingTarget(Vec3 cannonPosition) {
+    // Held for the rest of the run: once more than four positions are held, the spacing rule
+    // stops applying.
+    endPosition = FindNextPosition(PlayerPosition(cannonPosition), cannonPosition);
+    Reserve(endPosition);
 }
 
 Vec3 BaseAIPattern::PlayerPosition(Vec3 fallback) {
@@ -403,16 +415,44 @@ engine::Sequence BaseAIPattern::BlinkingCoolDown(const CannonParts& parts) {
     }
 }
 
-engine::Sequence BaseAIPattern::SlideInExtraCannon(engine::Ref<Cannon>& slot, float minOffset,
-                                                  float maxOffset) {
+engine::Sequence BaseAIPattern::SlideInExtraCannon(ExtraCannonParts& parts) {
     Cannon* extra = DeployExtraCannon();
-    slot = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
+    parts.duplicatedCannon = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
     auto& random = engine::Random::Default();
     const int side = 2 * random.Range(0, 2) - 1;
-    const float offset = random.Range(minOffset, maxOffset);
+    const float offset = random.Range(parts.duplicatedCannonMinYPosition, parts.duplicatedCannonMaxYPosition);
     co_await EaseTo(extra ? &extra->transform() : nullptr,
                     extra ? ExtraCannonTarget(*extra, side, offset) : Vec3{}, Rate(moveDuration), 1,
                     moveDuration);
+}
+
+engine::Sequence BaseAIPattern::LightUpExtraCannon(ExtraCannonParts& parts) {
+    // Whichever tagged effects the scene finds first, not necessarily this extra cannon's.
+    parts.engageLeftLaserDuplicated = TaggedEffect("LeftCannonEngage");
+    parts.engageRightLaserDuplicated = TaggedEffect("RightCannonEngage");
+    Play(parts.engageLeftLaserDuplicated);
+    Play(parts.engageRightLaserDuplicated);
+    co_await RampExtraLights(parts, 8, engageDuration);
+}
+
+engine::Sequence BaseAIPattern::RampExtraLights(const ExtraCannonParts& parts, float to, float duration) {
+    auto [left, right] = ExtraLights(parts.duplicatedCannon.get());
+    co_await RampLights(left, right, to, Rate(duration), duration);
+}
+
+engine::Sequence BaseAIPattern::StartExtraShot(const ExtraShot& shot) {
+    PlaySfx(sfxShot, GameplaySfx::CannonShot);
+    Play(shot.leftLaser);
+    Play(shot.rightLaser);
+    co_await engine::WaitSeconds{0.05};
+}
+
+engine::Sequence BaseAIPattern::RetractExtraCannon(ExtraCannonParts& parts, float bound) {
+    Cannon* extra = parts.duplicatedCannon.get();
+    co_await EaseTo(extra ? &extra->transform() : nullptr, transform().position(), Rate(moveDuration), bound,
+                    moveDuration);
+    if ((extra = parts.duplicatedCannon.get())) ObjectPool::Recycle(*extra);
+    parts.duplicatedCannon = engine::Ref<Cannon>();
 }
 
 Vec3 BaseAIPattern::ExtraCannonTarget(const Cannon& extra, int side, float offset) const {
@@ -425,19 +465,14 @@ Vec3 BaseAIPattern::ExtraCannonTarget(const Cannon& extra, int side, float offse
     return {at.x, y, at.z};
 }
 
-std::pair<engine::ParticleSystem*, engine::ParticleSystem*> BaseAIPattern::ExtraLaserEffects(Cannon* extra) {
-    if (!extra) return {nullptr, nullptr};
+BaseAIPattern::ExtraShot BaseAIPattern::ExtraShotOf(Cannon* extra) {
+    if (!extra) return {};
+    auto* marker = extra->gameObject().GetComponentInChildren<CannonShoot>();
     auto markers = extra->gameObject().GetComponentsInChildren<LaserEffect>();
     auto effect = [&](size_t i) {
         return i < markers.size() ? markers[i]->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
     };
-    return {effect(0), effect(1)};
-}
-
-engine::GameObject* BaseAIPattern::ExtraShotOrigin(Cannon* extra) {
-    if (!extra) return nullptr;
-    auto* marker = extra->gameObject().GetComponentInChildren<CannonShoot>();
-    return marker ? &marker->gameObject() : nullptr;
+    return {marker ? &marker->gameObject() : nullptr, effect(0), effect(1)};
 }
 
 engine::ParticleSystem* BaseAIPattern::TaggedEffect(const char* tag) {

@@ -20,6 +20,7 @@
 #include "game/presentation/GameplaySfx.h"
 
 struct CannonParts;
+struct ExtraCannonParts;
 
 class BaseAIPattern : public engine::Component {
 public:
@@ -91,6 +92,22 @@ protected:
     static void RampLight(engine::Light* light, float to, float p, float duration);
     // Triangle wave 0 .. 8 .. 0 with a period of 0.8 s of game time.
     static void Blink(engine::Light* left, engine::Light* right);
+    // Timed loop (rate r, bound b) easing `target`'s world position towards `to` with
+    // duration d; a missing transform still takes the loop's time.
+    static engine::Sequence EaseTo(engine::Transform* target, engine::Vec3 to, float r, float b, float d);
+    // Timed loop (rate r, bound 1) ramping both lights towards `to` with duration d.
+    static engine::Sequence RampLights(engine::Light* a, engine::Light* b, float to, float r, float d);
+    void Reserve(engine::Vec3 position);
+    void Release(engine::Vec3 position);
+    static engine::Vec3 PlayerPosition(engine::Vec3 fallback);
+    static void Play(engine::ParticleSystem* effect);
+    static void Stop(engine::ParticleSystem* effect);
+    static void PlaySfx(engine::AudioSource* source, GameplaySfx sfx);
+    static void StopSfx(engine::AudioSource* source);
+    void SetTimings(float move, float engage, float shoot, float disengage);
+    void SetMoves(int32_t moves);
+
+    // Moves.
     // A random move: endPosition <- a free height (FindNextPosition), reserved while the root
     // eases there over moveDuration and released on arrival. The movement sound, if asked
     // for, starts once the target is reserved.
@@ -99,17 +116,21 @@ protected:
     // Moving, so the phase loop runs another move; at 0 it is set to `refill` and the phase
     // changes to Engaging.
     void CountMove(int32_t& counter, int32_t refill);
+
+    // Lighting up. The parts are the calling pattern's own, read as they stand each frame.
     // The light-up sound and both light-up effects.
     void StartLightUp(const CannonParts& parts);
     // StartLightUp, then both glows ramped to 8 over `duration`.
     engine::Sequence LightUp(const CannonParts& parts, float duration);
+
     // The blinking cannons' phases: a one-second slide towards the height `targetY` gives each
-    // frame (it may follow a moving target), and the engage that only blinks.
-    // The parts are the calling pattern's own, read as they stand each frame.
+    // frame (it may follow a moving target), the engage that only blinks, and the cool-down:
+    // one second of blinking.
     engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&), const CannonParts& parts);
     engine::Sequence BlinkingEngage(const CannonParts& parts);
-    // The blinking cannons' cool-down: one second of blinking.
     engine::Sequence BlinkingCoolDown(const CannonParts& parts);
+
+    // Shots.
     // The first collider along the origin's forward direction, within reach, is the pilot's.
     static bool LaserHitsPlayer(const engine::GameObject* origin);
     void HitReport(const char* cannonName);
@@ -132,33 +153,39 @@ protected:
     // Every frame the lasers are tested in order, the main one first; the first hit is reported
     // and ends the loop at once, so one shot hits at most once.
     engine::Sequence LaserLoop(ShotLoop loop);
-    void Reserve(engine::Vec3 position);
-    void Release(engine::Vec3 position);
-    static engine::Vec3 PlayerPosition(engine::Vec3 fallback);
-    static void Play(engine::ParticleSystem* effect);
-    static void Stop(engine::ParticleSystem* effect);
-    static void PlaySfx(engine::AudioSource* source, GameplaySfx sfx);
-    static void StopSfx(engine::AudioSource* source);
-    void SetTimings(float move, float engage, float shoot, float disengage);
-    void SetMoves(int32_t moves);
-    // Timed loop (rate r, bound b) easing `target`'s world position towards `to` with
-    // duration d; a missing transform still takes the loop's time.
-    static engine::Sequence EaseTo(engine::Transform* target, engine::Vec3 to, float r, float b, float d);
-    // Timed loop (rate r, bound 1) ramping both lights towards `to` with duration d.
-    static engine::Sequence RampLights(engine::Light* a, engine::Light* b, float to, float r, float d);
+    // The tracking shot's target: endPosition <- a height near the pilot for a cannon at
+    // `cannonPosition`, reserved and never released.
+    void ReserveTrackingTarget(engine::Vec3 cannonPosition);
 
     // The extra cannon of the double patterns.
     // Takes one from the pool at the root, hangs it below the root and fits it to the edges.
     Cannon* DeployExtraCannon();
-    // Deploys the extra cannon into `slot` and slides it, over a move's duration, up or down
-    // at random by a distance drawn from [minOffset, maxOffset].
-    engine::Sequence SlideInExtraCannon(engine::Ref<Cannon>& slot, float minOffset, float maxOffset);
+    // Deploys the extra cannon into duplicatedCannon and slides it, over a move's duration, up
+    // or down at random by a distance drawn from its range.
+    engine::Sequence SlideInExtraCannon(ExtraCannonParts& extra);
+    // The extra cannon's light-up: the tagged light-up effects played, then its glows ramped
+    // to 8 over engageDuration.
+    engine::Sequence LightUpExtraCannon(ExtraCannonParts& extra);
+    // Timed loop (rate 1 / duration, bound 1) ramping the extra cannon's glows towards `to`.
+    static engine::Sequence RampExtraLights(const ExtraCannonParts& extra, float to, float duration);
+    // The extra cannon's share of a shot: its origin and its two laser effects.
+    struct ExtraShot {
+        engine::GameObject* origin = nullptr;
+        engine::ParticleSystem* leftLaser = nullptr;
+        engine::ParticleSystem* rightLaser = nullptr;
+    };
+    // The first CannonShoot marker's object and the first two LaserEffect markers' effects
+    // below the extra cannon; all empty without one.
+    static ExtraShot ExtraShotOf(Cannon* extra);
+    // The extra cannon's shot start: a second shot sound, its lasers, 0.05 seconds.
+    engine::Sequence StartExtraShot(const ExtraShot& shot);
+    // The shot finish, stopping the extra cannon's lasers as well.
+    void ShotFinish(const CannonParts& parts, const ExtraShot& extra);
+    // Slides the extra cannon back into the root (rate 1 / moveDuration, bound `bound`,
+    // duration moveDuration) and returns it to its pool.
+    engine::Sequence RetractExtraCannon(ExtraCannonParts& extra, float bound);
     // The light of each of the first two EngageLight markers below the extra cannon.
     static std::pair<engine::Light*, engine::Light*> ExtraLights(Cannon* extra);
-    // The effect of each of the first two LaserEffect markers below the extra cannon.
-    static std::pair<engine::ParticleSystem*, engine::ParticleSystem*> ExtraLaserEffects(Cannon* extra);
-    // The object of the first CannonShoot marker below the extra cannon.
-    static engine::GameObject* ExtraShotOrigin(Cannon* extra);
     // The effect on the first scene object with `tag` (a scene-wide search).
     static engine::ParticleSystem* TaggedEffect(const char* tag);
 

@@ -1,8 +1,5 @@
 #include "game/cannons/DynamicDoublePattern.h"
 
-#include "game/core/ObjectPool.h"
-#include "game/core/SequenceHelper.h"
-
 void DynamicDoublePattern::Awake() {
     currentLevel = 1;
     UpgradeLevel();
@@ -10,24 +7,9 @@ void DynamicDoublePattern::Awake() {
 
 void DynamicDoublePattern::UpgradeLevel() {
     switch (currentLevel) {
-        case 1:
-            SetTimings(1.0f, 1.0f, 1.0f, 1.0f);
-            SetMoves(1);
-            duplicatedCannonMinYPosition = 2.5f;
-            duplicatedCannonMaxYPosition = 2.5f;
-            break;
-        case 2:
-            SetTimings(0.8f, 1.0f, 1.0f, 1.0f);
-            SetMoves(1);
-            duplicatedCannonMinYPosition = 2.5f;
-            duplicatedCannonMaxYPosition = 4.5f;
-            break;
-        case 3:
-            SetTimings(0.8f, 0.8f, 0.8f, 0.3f);
-            SetMoves(2);
-            duplicatedCannonMinYPosition = 4.5f;
-            duplicatedCannonMaxYPosition = 6.5f;
-            break;
+        case 1: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(1); SetExtraCannonRange(2.5f, 2.5f); break;
+        case 2: SetTimings(0.8f, 1.0f, 1.0f, 1.0f); SetMoves(1); SetExtraCannonRange(2.5f, 4.5f); break;
+        case 3: SetTimings(0.8f, 0.8f, 0.8f, 0.3f); SetMoves(2); SetExtraCannonRange(4.5f, 6.5f); break;
         default: break;  // level 4 keeps the timings it had
     }
 }
@@ -35,8 +17,7 @@ void DynamicDoublePattern::UpgradeLevel() {
 void DynamicDoublePattern::MoveShooting(float i) {
     Cannon* extra = duplicatedCannon.get();
     if (!extra || !(shootDuration > 0)) return;
-    extra->transform().SetPosition(
-        SequenceHelper::SequenceLerp(extra->transform().position(), endPosition, i / shootDuration));
+    extra->transform().SetPosition(Ease(extra->transform().position(), endPosition, i, shootDuration));
 }
 
 engine::Sequence DynamicDoublePattern::Move() {
@@ -47,55 +28,30 @@ engine::Sequence DynamicDoublePattern::Move() {
 }
 
 engine::Sequence DynamicDoublePattern::Engage() {
-    co_await SlideInExtraCannon(duplicatedCannon, duplicatedCannonMinYPosition,
-                                duplicatedCannonMaxYPosition);
-
+    co_await SlideInExtraCannon(*this);
     co_await LightUp(*this, engageDuration);
-
-    auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
-    engageLeftLaserDuplicated = TaggedEffect("LeftCannonEngage");
-    engageRightLaserDuplicated = TaggedEffect("RightCannonEngage");
-    Play(engageLeftLaserDuplicated);
-    Play(engageRightLaserDuplicated);
-    co_await RampLights(extraLeft, extraRight, 8, Rate(engageDuration), engageDuration);
+    co_await LightUpExtraCannon(*this);
     ChangeAIState(AIState::Shooting);
 }
 
 engine::Sequence DynamicDoublePattern::Shoot() {
     co_await ShotStart(*this);
-    Cannon* extra = duplicatedCannon.get();
-    engine::GameObject* extraOrigin = ExtraShotOrigin(extra);
-    PlaySfx(sfxShot, GameplaySfx::CannonShot);
-    auto [extraLeftLaser, extraRightLaser] = ExtraLaserEffects(extra);
-    Play(extraLeftLaser);
-    Play(extraRightLaser);
-    co_await engine::WaitSeconds{0.05};
-
-    // Tracks with the extra cannon; the target stays reserved for the rest of the run.
-    if ((extra = duplicatedCannon.get())) {
-        const engine::Vec3 at = extra->transform().position();
-        endPosition = FindNextPosition(PlayerPosition(at), at);
-        Reserve(endPosition);
-    }
+    const ExtraShot extra = ExtraShotOf(duplicatedCannon.get());
+    co_await StartExtraShot(extra);
+    // Tracks with the extra cannon.
+    if (Cannon* cannon = duplicatedCannon.get()) ReserveTrackingTarget(cannon->transform().position());
     co_await LaserLoop({.rate = Rate(shootDuration),
                         .bound = 1,
                         .main = {cannonShoot, "DynamicDouble"},
-                        .extra = {extraOrigin, "DynamicDoubleDuplicated"},
+                        .extra = {extra.origin, "DynamicDoubleDuplicated"},
                         .onMiss = [this](float p) { MoveShooting(p); }});
-    Stop(extraLeftLaser);
-    Stop(extraRightLaser);
-    ShotFinish(*this);
+    ShotFinish(*this, extra);
 }
 
 engine::Sequence DynamicDoublePattern::Disengage() {
     co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
-    auto [extraLeft, extraRight] = ExtraLights(duplicatedCannon.get());
-    co_await RampLights(extraLeft, extraRight, 2, Rate(disengageDuration), disengageDuration);
+    co_await RampExtraLights(*this, 2, disengageDuration);
     // One second whatever moveDuration is.
-    Cannon* extra = duplicatedCannon.get();
-    const float r = Rate(moveDuration);
-    co_await EaseTo(extra ? &extra->transform() : nullptr, transform().position(), r, r, moveDuration);
-    if ((extra = duplicatedCannon.get())) ObjectPool::Recycle(*extra);
-    duplicatedCannon = engine::Ref<Cannon>();
+    co_await RetractExtraCannon(*this, Rate(moveDuration));
     ChangeAIState(AIState::Moving);
 }

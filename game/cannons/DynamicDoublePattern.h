@@ -2,15 +2,10 @@
 // DD: the double cannon whose extra cannon tracks the pilot while firing.
 #include "game/cannons/BaseAIPattern.h"
 #include "game/cannons/CannonParts.h"
+#include "game/cannons/ExtraCannonParts.h"
 
-class DynamicDoublePattern : public BaseAIPattern, public CannonParts {
+class DynamicDoublePattern : public BaseAIPattern, public CannonParts, public ExtraCannonParts {
 public:
-    engine::ParticleSystem* engageLeftLaserDuplicated = nullptr;
-    engine::ParticleSystem* engageRightLaserDuplicated = nullptr;
-    engine::Ref<Cannon> duplicatedCannon;
-    float duplicatedCannonMinYPosition = 0;
-    float duplicatedCannonMaxYPosition = 0;
-
     // The extra cannon one ease step towards endPosition, i of the way through the shot.
     void MoveShooting(float i);
 

@@ -1,7 +1,5 @@
 #include "game/cannons/DynamicPattern.h"
 
-#include "game/core/SequenceHelper.h"
-
 void DynamicPattern::Awake() {
     currentLevel = 1;
     UpgradeLevel();
@@ -19,7 +17,7 @@ void DynamicPattern::UpgradeLevel() {
 
 void DynamicPattern::MoveShooting(float i) {
     if (!(shootDuration > 0)) return;
-    transform().SetPosition(SequenceHelper::SequenceLerp(transform().position(), endPosition, i / shootDuration));
+    transform().SetPosition(Ease(transform().position(), endPosition, i, shootDuration));
 }
 
 engine::Sequence DynamicPattern::Move() {
@@ -34,10 +32,7 @@ engine::Sequence DynamicPattern::Engage() {
 
 engine::Sequence DynamicPattern::Shoot() {
     co_await ShotStart(*this);
-    // The tracking target stays reserved for the rest of the run: once more than four
-    // positions are held, the spacing rule stops applying.
-    endPosition = FindNextPosition(PlayerPosition(transform().position()), transform().position());
-    Reserve(endPosition);
+    ReserveTrackingTarget(transform().position());
     co_await LaserLoop({.rate = 0.5f,
                         .bound = 1,
                         .main = {cannonShoot, "Dynamic"},
