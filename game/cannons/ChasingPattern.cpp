@@ -1,9 +1,6 @@
 #include "game/cannons/ChasingPattern.h"
 
-void ChasingPattern::Awake() {
-    currentLevel = 1;
-    UpgradeLevel();
-}
+void ChasingPattern::Awake() { SetCurrentLevel(1); }
 
 void ChasingPattern::UpgradeLevel() {
     // Only level 1 has timings; the chase is as fast at every AI level.

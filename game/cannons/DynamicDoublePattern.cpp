@@ -1,9 +1,6 @@
 #include "game/cannons/DynamicDoublePattern.h"
 
-void DynamicDoublePattern::Awake() {
-    currentLevel = 1;
-    UpgradeLevel();
-}
+void DynamicDoublePattern::Awake() { SetCurrentLevel(1); }
 
 void DynamicDoublePattern::UpgradeLevel() {
     switch (currentLevel) {

@@ -1,9 +1,6 @@
 #include "game/cannons/DynamicPattern.h"
 
-void DynamicPattern::Awake() {
-    currentLevel = 1;
-    UpgradeLevel();
-}
+void DynamicPattern::Awake() { SetCurrentLevel(1); }
 
 void DynamicPattern::UpgradeLevel() {
     switch (currentLevel) {

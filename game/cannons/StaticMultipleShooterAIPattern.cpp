@@ -1,10 +1,8 @@
 #include "game/cannons/StaticMultipleShooterAIPattern.h"
 
 #include "engine/Resources.h"
-#include "engine/Time.h"
 #include "game/cannons/EnemyManager.h"
 
-using engine::Time;
 using engine::Vec3;
 
 void StaticMultipleShooterAIPattern::Awake() {
