@@ -3,14 +3,10 @@
 // charged and the shaft scrolling. Budget: 250 microseconds a frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "app/Game.h"
+#include "bench/PlayingGame.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/cannons/BaseAIPattern.h"
 #include "game/cannons/EnemyManager.h"
-#include "game/core/GameManager.h"
 #include "game/pickups/PowerupManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -21,79 +17,66 @@ constexpr int kLevel = 10;
 constexpr int kAILevel = 4;
 
 void BM_PlayFrameLevelTenWave(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "voltrix-play-frame-bench";
-    std::filesystem::remove_all(dir);
-    std::ostringstream log;
-    voltrix::GameOptions options;
-    options.dataDir = dir;
-    options.headless = true;
-    options.autostart = true;
-    options.seed = 10;
-    {
-        voltrix::Game game(options, log);
-        auto playing = [] {
-            auto* gm = GameManager::Instance();
-            return gm && gm->CurrentGameState() == GameState::Start;
-        };
-        if (!game.RunUntil(playing, 60 * 20) || !PowerupManager::Instance() || !EnemyManager::Instance()) {
-            state.SkipWithError("the run never started");
-            return;
-        }
-        PlayerManager& pilot = *PlayerManager::Instance();
-        PowerupManager& spawner = *PowerupManager::Instance();
-        EnemyManager& enemies = *EnemyManager::Instance();
-        // The pilot hovers mid-screen, out of the glow's reach, and shrugs the lasers off.
-        pilot.numberOfForceField = 1 << 30;
-        auto hover = [&] {
-            if (auto* body = pilot.Body()) {
-                body->useGravity = false;
-                body->isKinematic = true;
-                body->detectCollisions = true;
-            }
-            pilot.player->transform().SetPosition({0, 0, pilot.PlayerPosition().z});
-            // The markers it passes never reach a multiple of 3: the wave stays.
-            pilot.score = 1;
-        };
-        auto crystalsOut = [&] {
-            for (auto* crystal : spawner.powerups) {
-                spawner.currentPowerup = crystal;
-                spawner.InstantiatePowerup();
-            }
-            for (int i = 0; i < 4; ++i) pilot.StartSequence(spawner.InstantiateStar({8.6f, 6, 0}));
-        };
-        hover();
-        enemies.SetCurrentLevel(kLevel);
-        enemies.ChangeLeverInner(kAILevel);
-        game.RunFrames(60 * 3);  // the wave slides in and starts its phases
-        for (int i = 0; i < pilot.CrystalsToShot(); ++i) pilot.AddCrystal();
-        hover();
-        crystalsOut();
-        int frames = 0;
-        for (auto _ : state) {
-            game.Frame();
-            // A marker passes every 3.75 s, and yellow crystals leave after 10 s.
-            if (++frames % 120 == 0) {
-                state.PauseTiming();
-                hover();
-                if (frames % 600 == 0) crystalsOut();
-                state.ResumeTiming();
-            }
-        }
-        if (!playing()) state.SkipWithError("the run ended during the measurement");
-        if (enemies.CurrentLevel() != kLevel) state.SkipWithError("the wave changed during the measurement");
-        // That the wave was at work: its cannons' frames in their shot over 10 s.
-        int shooting = 0;
-        for (int i = 1; i <= 600; ++i) {
-            if (i % 120 == 0) hover();
-            game.Frame();
-            for (const auto& obj : enemies.enemiesLive)
-                if (auto* cannon = obj ? obj->GetComponent<BaseAIPattern>() : nullptr)
-                    shooting += cannon->currentAIState == AIState::Shooting;
-        }
-        state.counters["cannons"] = static_cast<double>(enemies.enemiesLive.size());
-        state.counters["shooting_frames"] = shooting;
+    PlayingGame run("voltrix-play-frame-bench");
+    if (!run.Start() || !PowerupManager::Instance() || !EnemyManager::Instance()) {
+        state.SkipWithError("the run never started");
+        return;
     }
-    std::filesystem::remove_all(dir);
+    voltrix::Game& game = run.game();
+    auto playing = PlayingGame::Playing;
+    PlayerManager& pilot = *PlayerManager::Instance();
+    PowerupManager& spawner = *PowerupManager::Instance();
+    EnemyManager& enemies = *EnemyManager::Instance();
+    // The pilot hovers mid-screen, out of the glow's reach, and shrugs the lasers off.
+    pilot.numberOfForceField = 1 << 30;
+    auto hover = [&] {
+        if (auto* body = pilot.Body()) {
+            body->useGravity = false;
+            body->isKinematic = true;
+            body->detectCollisions = true;
+        }
+        pilot.player->transform().SetPosition({0, 0, pilot.PlayerPosition().z});
+        // The markers it passes never reach a multiple of 3: the wave stays.
+        pilot.score = 1;
+    };
+    auto crystalsOut = [&] {
+        for (auto* crystal : spawner.powerups) {
+            spawner.currentPowerup = crystal;
+            spawner.InstantiatePowerup();
+        }
+        for (int i = 0; i < 4; ++i) pilot.StartSequence(spawner.InstantiateStar({8.6f, 6, 0}));
+    };
+    hover();
+    enemies.SetCurrentLevel(kLevel);
+    enemies.ChangeLeverInner(kAILevel);
+    game.RunFrames(60 * 3);  // the wave slides in and starts its phases
+    for (int i = 0; i < pilot.CrystalsToShot(); ++i) pilot.AddCrystal();
+    hover();
+    crystalsOut();
+    int frames = 0;
+    for (auto _ : state) {
+        game.Frame();
+        // A marker passes every 3.75 s, and yellow crystals leave after 10 s.
+        if (++frames % 120 == 0) {
+            state.PauseTiming();
+            hover();
+            if (frames % 600 == 0) crystalsOut();
+            state.ResumeTiming();
+        }
+    }
+    if (!playing()) state.SkipWithError("the run ended during the measurement");
+    if (enemies.CurrentLevel() != kLevel) state.SkipWithError("the wave changed during the measurement");
+    // That the wave was at work: its cannons' frames in their shot over 10 s.
+    int shooting = 0;
+    for (int i = 1; i <= 600; ++i) {
+        if (i % 120 == 0) hover();
+        game.Frame();
+        for (const auto& obj : enemies.enemiesLive)
+            if (auto* cannon = obj ? obj->GetComponent<BaseAIPattern>() : nullptr)
+                shooting += cannon->currentAIState == AIState::Shooting;
+    }
+    state.counters["cannons"] = static_cast<double>(enemies.enemiesLive.size());
+    state.counters["shooting_frames"] = shooting;
 }
 BENCHMARK(BM_PlayFrameLevelTenWave)->Unit(benchmark::kMicrosecond);
 
