@@ -9,6 +9,7 @@
 #include "scenes/SceneStyle.h"
 #include "scenes/CannonScene.h"
 #include "scenes/EnvironmentScene.h"
+#include "scenes/HudScene.h"
 #include "scenes/PilotScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
@@ -61,5 +62,6 @@ void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddPilotWeapons(scene);
     AddCannons(scene);
     AddEnvironment(scene);
+    AddHud(scene);
     if (settings.autostart) AddAutoStart();
 }

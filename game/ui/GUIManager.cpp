@@ -4,6 +4,13 @@
 #include "game/player/PlayerManager.h"
 #include "game/presentation/AudioManager.h"
 
+void GUIManager::Awake() {
+    if (auto* player = PlayerManager::Instance())
+        player->AddOnChangeScore([this](int score) { HandleOnChangeScore(score); });
+}
+
+void GUIManager::HandleOnChangeScore(int score) { SetCurrentScore(std::to_string(score)); }
+
 void GUIManager::PauseAction() {
     StopAllSequences();
     if (auto* game = GameManager::Instance()) game->SetCurrentGameState(GameState::Paused);

@@ -39,6 +39,9 @@ public:
     // The HUD's score text; a head start writes its bonus score straight into it.
     engine::Text* currentScore = nullptr;
     void SetCurrentScore(const std::string& value);
+    void HandleOnChangeScore(int score);
+
+    void Awake() override;
 
     // The energy bar: fills by one share per blue crystal and shakes while a shot is charged.
     void AddEnergy();
