@@ -657,6 +657,9 @@ engine::Sequence PlayerManager::ActivateHeadStart(float waitUp, float waitDown) 
     if (auto* camera = CameraManager::Instance()) camera->FlashScreen(kHeadStartFlash, kHeadStartFlashSeconds);
     if (environment) {
         StartSequence(environment->DeactivatePlatform(0.2f));
+        // The glow also comes on here: without it a pilot who falls after a head start would
+        // drop out of the shaft with nothing to end the run.
+        environment->ActivateLaserGlow();
         environment->AcelerateBackground();
     }
 

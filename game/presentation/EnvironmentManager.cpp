@@ -70,6 +70,10 @@ engine::Sequence EnvironmentManager::DeactivatePlatform(float rate) {
     if (basePlatform) basePlatform->SetActive(false);
 }
 
+void EnvironmentManager::ActivateLaserGlow() {
+    if (laserGlow) laserGlow->SetActive(true);
+}
+
 engine::Sequence EnvironmentManager::BasePlatformFall(float rate) {
     PlayEffect(smokeEffect1);
     PlayEffect(smokeEffect2);
@@ -88,7 +92,7 @@ engine::Sequence EnvironmentManager::BasePlatformFall(float rate) {
 
     // On this manager, so the slide goes on whoever started the fall.
     StartSequence(DeactivatePlatform(rate));
-    if (laserGlow) laserGlow->SetActive(true);
+    ActivateLaserGlow();
     co_await engine::WaitSeconds{0.3};
 
     if (sfxExplosion) sfxExplosion->Stop();

@@ -50,6 +50,8 @@ public:
     // The three returned sequences are only built here; the caller starts them.
     engine::Sequence NormalizeBackground();
     engine::Sequence DeactivatePlatform(float rate);
+    // The deadly glow at the bottom of the shaft, once the platform has gone.
+    void ActivateLaserGlow();
     engine::Sequence BasePlatformFall(float rate);
     void PlayEnergyBarEffect();
     void StopEnergyBarEffect();

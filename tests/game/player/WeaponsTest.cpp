@@ -334,7 +334,10 @@ struct HeadStart {
     double seconds;  // from PrepareStart to Start
 };
 
-class HeadStartTest : public WeaponsTest, public ::testing::WithParamInterface<HeadStart> {};
+class HeadStartTest : public WeaponsTest, public ::testing::WithParamInterface<HeadStart> {
+protected:
+    HeadStartTest() { withCannons = true; }  // the scene's laser glow comes with the hazards
+};
 
 TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpeeds) {
     const HeadStart c = GetParam();
@@ -378,6 +381,8 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     EXPECT_FALSE(p.headStartEffect->isPlaying());
     EXPECT_TRUE(audio->musicPlaying);
     EXPECT_FALSE(Env().basePlatform->activeSelf()) << "the platform slid away";
+    ASSERT_NE(Env().laserGlow, nullptr);
+    EXPECT_TRUE(Env().laserGlow->activeSelf()) << "falling off the bottom still ends the run";
 
     // Mid-screen, where the next marker comes by within 6 s.
     HoldPilotAt({0, 0, kPilotDepth});
