@@ -57,8 +57,10 @@ public:
         T* found = nullptr;
         ForEachLoadedObject([&](GameObject& o) {
             if (!o.activeInHierarchy()) return false;
-            found = o.GetComponent<T>();
-            return found != nullptr && found->enabled();
+            // Only an enabled one is kept: a disabled one seen on the way must not be the answer.
+            T* candidate = o.GetComponent<T>();
+            if (candidate && candidate->enabled()) found = candidate;
+            return found != nullptr;
         });
         return found;
     }

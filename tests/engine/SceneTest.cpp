@@ -115,6 +115,18 @@ TEST_F(SceneTest, FindsByTagAndTheFirstActiveObjectOfAClass) {
     EXPECT_EQ(&SceneManager::FindObjectOfType<Marker>()->gameObject(), &b);
 }
 
+TEST_F(SceneTest, ADisabledComponentIsNeverFoundAsTheObjectOfItsClass) {
+    // The disabled one is met first; nothing active and enabled follows it.
+    auto& disabled = GameObject::Create("disabled");
+    disabled.AddComponent<Marker>().SetEnabled(false);
+    auto& inactive = GameObject::Create("inactive");
+    inactive.AddComponent<Marker>();
+    inactive.SetActive(false);
+    EXPECT_EQ(SceneManager::FindObjectOfType<Marker>(), nullptr);
+    GameObject::Create("last").AddComponent<Marker>().SetEnabled(false);
+    EXPECT_EQ(SceneManager::FindObjectOfType<Marker>(), nullptr);
+}
+
 TEST_F(SceneTest, SceneObjectsAreAwokenOnlyOnceTheWholeSceneExists) {
     Finder* finder = nullptr;
     SceneManager::RegisterScene(0, "s", [&](engine::Scene&) {
