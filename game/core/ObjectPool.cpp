@@ -14,11 +14,15 @@ ObjectPool& ObjectPool::instance() {
 void ObjectPool::Recycle(engine::Component& obj) {
     ObjectPool& pool = instance();
     auto entry = pool.templateLookup.find(&obj);
+    if (entry != pool.templateLookup.end() && entry->second.copy.get() != &obj) {
+        pool.templateLookup.erase(entry);  // a destroyed copy's address, now someone else's
+        entry = pool.templateLookup.end();
+    }
     if (entry == pool.templateLookup.end()) {
         engine::GameObject::Destroy(obj.gameObject());
         return;
     }
-    pool.objectLookup[entry->second].push_back(obj.SelfRef<engine::Component>());
+    pool.objectLookup[entry->second.prefab].push_back(obj.SelfRef<engine::Component>());
     pool.templateLookup.erase(entry);
     obj.gameObject().SetParent(&pool.gameObject(), false);
     obj.gameObject().SetActive(false);

@@ -40,8 +40,13 @@ public:
 
     // Pooled copies of each template, oldest first; a copy is referenced by its component.
     std::map<const engine::GameObject*, std::deque<engine::Ref<engine::Component>>> objectLookup;
-    // Copies handed out, with the template they came from.
-    std::map<const engine::Component*, const engine::GameObject*> templateLookup;
+    // Copies handed out, with the template they came from. The entry keeps a reference to the
+    // copy so that one destroyed from outside is not mistaken for a new object at its address.
+    struct HandedOut {
+        const engine::GameObject* prefab;
+        engine::Ref<engine::Component> copy;
+    };
+    std::map<const engine::Component*, HandedOut> templateLookup;
 
 private:
     template <class Pred>
@@ -73,6 +78,6 @@ engine::Component* ObjectPool::SpawnObject(engine::Component& prefab, engine::Ve
         copy = engine::Resources::Instantiate(prefab, position, rotation);
         if (!copy) return nullptr;
     }
-    pool.templateLookup[copy] = &prefab.gameObject();
+    pool.templateLookup[copy] = {&prefab.gameObject(), copy->SelfRef<engine::Component>()};
     return copy;
 }

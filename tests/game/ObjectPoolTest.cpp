@@ -62,6 +62,21 @@ TEST_F(ObjectPoolTest, APooledCopyDestroyedFromOutsideIsSkipped) {
     EXPECT_NE(fresh, b);
 }
 
+TEST_F(ObjectPoolTest, AnEntryLeftByACopyDestroyedFromOutsideDoesNotAdoptAnotherObject) {
+    ObjectPool::CreatePool(*prefab);
+    Crate* gone = ObjectPool::Spawn(*prefab);
+    Crate* stranger = ObjectPool::Spawn(*prefab);
+    ObjectPool::Clear();
+    // What the map holds once `gone` was destroyed and `stranger` took its memory.
+    ObjectPool::instance().templateLookup[stranger] = {&prefab->gameObject(), gone->SelfRef<engine::Component>()};
+    GameObject::Destroy(gone->gameObject());
+    Frames(1);
+    auto ref = stranger->SelfRef<Crate>();
+    ObjectPool::Recycle(*stranger);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ObjectPool::Count(*prefab), 0);
+}
+
 TEST_F(ObjectPoolTest, ClearForgetsEveryCopyWithoutTouchingThem) {
     ObjectPool::CreatePool(*prefab);
     Crate* out = ObjectPool::Spawn(*prefab);
