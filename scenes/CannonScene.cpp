@@ -1,14 +1,9 @@
 #include "scenes/CannonScene.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/cannons/Cannon.h"
 #include "game/cannons/CannonGlowDrawable.h"
@@ -28,6 +23,7 @@
 #include "game/cannons/TopLaserPattern.h"
 #include "game/cannons/TouchLaserGlow.h"
 #include "scenes/PilotScene.h"
+#include "scenes/SceneBuilders.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -67,6 +63,9 @@ constexpr int kGlowOrder = 6;
 constexpr int kPartOrder = 8;
 constexpr int kBeamOrder = 12;
 
+// Each cannon sound is taken to last a second.
+constexpr float kSoundSeconds = 1;
+
 constexpr Color kLaserRed{1.0f, 0.15f, 0.2f, 1};
 constexpr Color kSparkOrange{1.0f, 0.6f, 0.2f, 1};
 
@@ -98,48 +97,27 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     Side side;
     const float x = left ? -kEdgeX : kEdgeX;
     const float inward = left ? 1.0f : -1.0f;
-    side.part = &GameObject::Create(left ? "left_cannon" : "right_cannon", root);
-    side.part->transform().SetLocalPosition({x, 0, 0});
-    auto& mesh = side.part->AddComponent<engine::MeshRenderer>();
-    mesh.size = {kPartWidth, 1.3f, 1};
-    mesh.color = look.body;
-    mesh.sortingOrder = kPartOrder;
+    side.part = &AddChild(left ? "left_cannon" : "right_cannon", root, {x, 0, 0});
+    AddMesh(*side.part, {.size = {kPartWidth, 1.3f, 1}, .color = look.body, .sortingOrder = kPartOrder});
 
-    auto& lightObject = GameObject::Create("engage_light", *side.part);
-    lightObject.transform().SetLocalPosition({0.35f * inward, 0, 0});
+    auto& lightObject = AddChild("engage_light", *side.part, {0.35f * inward, 0, 0});
     side.light = &lightObject.AddComponent<engine::Light>();
     side.light->color = look.glow;
     side.light->intensity = 1;
     lightObject.AddComponent<CannonGlowDrawable>().sortingOrder = kGlowOrder;
 
-    auto& engageObject = GameObject::Create("engage_effect", *side.part);
-    engageObject.transform().SetLocalPosition({0.4f * inward, 0, 0});
-    side.engage = &engageObject.AddComponent<engine::ParticleSystem>();
-    side.engage->loop = false;
-    side.engage->duration = 0.6f;
-    side.engage->burst = 14;
-    side.engage->emission.rateOverTime = 20;
-    side.engage->spreadDeg = 180;
-    side.engage->startSpeed = 2.5f;
-    side.engage->startSize = 0.25f;
-    side.engage->startColor = kSparkOrange;
-    side.engage->endColor = {kSparkOrange.r, kSparkOrange.g, kSparkOrange.b, 0};
-    side.engage->sortingOrder = kGlowOrder;
+    side.engage = &AddEffect("engage_effect", *side.part,
+                             {.position = {0.4f * inward, 0, 0}, .sortingOrder = kGlowOrder, .rateOverTime = 20,
+                              .loop = false, .duration = 0.6f, .burst = 14, .startSpeed = 2.5f, .spreadDeg = 180,
+                              .startSize = 0.25f, .startColor = kSparkOrange, .endColor = WithAlpha(kSparkOrange, 0)});
 
-    auto& laserObject = GameObject::Create("laser", *side.part);
-    laserObject.transform().SetLocalPosition({kLaserStart * inward, 0, 0});
+    side.laser = &AddEffect("laser", *side.part,
+                            {.position = {kLaserStart * inward, 0, 0}, .sortingOrder = kBeamOrder, .rateOverTime = 50,
+                             .startLifetime = 0.28f, .startSpeed = 30, .direction = {0, 0, 1}, .spreadDeg = 1,
+                             .startSize = 0.4f, .endSize = 0.2f, .startColor = kLaserRed,
+                             .endColor = {1, 0.5f, 0.5f, 0}});
+    GameObject& laserObject = side.laser->gameObject();
     laserObject.transform().SetLocalRotation(left ? kFacingRight : kFacingLeft);
-    side.laser = &laserObject.AddComponent<engine::ParticleSystem>();
-    side.laser->direction = {0, 0, 1};
-    side.laser->spreadDeg = 1;
-    side.laser->startSpeed = 30;
-    side.laser->startLifetime = 0.28f;
-    side.laser->emission.rateOverTime = 50;
-    side.laser->startSize = 0.4f;
-    side.laser->endSize = 0.2f;
-    side.laser->startColor = kLaserRed;
-    side.laser->endColor = {1, 0.5f, 0.5f, 0};
-    side.laser->sortingOrder = kBeamOrder;
     auto& beam = laserObject.AddComponent<CannonLaserDrawable>();
     beam.length = kEdgeX - kLaserStart;  // the two halves meet in the middle
     beam.color = look.glow;
@@ -148,8 +126,7 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     if (left) {
         // The laser test runs from here across the screen, 10 units: past the pilot in the
         // middle, short of the right edge where the hit volume sits.
-        side.shotOrigin = &GameObject::Create("cannon_shoot", *side.part);
-        side.shotOrigin->transform().SetLocalPosition({0.7f, 0, 0});
+        side.shotOrigin = &AddChild("cannon_shoot", *side.part, {0.7f, 0, 0});
         side.shotOrigin->transform().SetLocalRotation(kFacingRight);
     }
     return side;
@@ -157,23 +134,16 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
 
 void AddSounds(GameObject& root, engine::AudioSource*& movement, engine::AudioSource*& shot,
                engine::AudioSource*& engage) {
-    auto add = [&root](const char* name, const char* clip) {
-        auto& source = GameObject::Create(name, root).AddComponent<engine::AudioSource>();
-        source.clip = clip;
-        source.clipLength = 1;
-        return &source;
-    };
-    movement = add("sfx_movement", "Audio/CannonMovement");
-    shot = add("sfx_shot", "Audio/CannonShot");
-    engage = add("sfx_engage", "Audio/CannonLightsUp");
+    movement = &AddSound("sfx_movement", root, {.clip = "Audio/CannonMovement", .clipLength = kSoundSeconds});
+    shot = &AddSound("sfx_shot", root, {.clip = "Audio/CannonShot", .clipLength = kSoundSeconds});
+    engage = &AddSound("sfx_engage", root, {.clip = "Audio/CannonLightsUp", .clipLength = kSoundSeconds});
 }
 
 // The pilot's shot looks for this: a direct child of the root, at the right part, where the
 // shot's ray (from the pilot, to the right) reaches it.
 void AddHitVolume(GameObject& root) {
-    auto& volume = GameObject::Create("hit_volume", root);
+    auto& volume = AddChild("hit_volume", root, {kEdgeX, 0, 0});
     volume.SetTag("CannonShoot");
-    volume.transform().SetLocalPosition({kEdgeX, 0, 0});
     auto& sphere = volume.AddComponent<engine::SphereCollider>(0.9f);
     sphere.isTrigger = true;
 }
@@ -209,14 +179,6 @@ void BuildExtraCannon(GameObject& root) {
     }
 }
 
-// A trigger volume kept out of the lasers' way.
-engine::BoxCollider& AddVolume(GameObject& obj, Vec3 size, Vec3 centre = {}) {
-    auto& box = obj.AddComponent<engine::BoxCollider>(size, centre);
-    box.isTrigger = true;
-    box.layer = engine::kIgnoreRaycastLayer;
-    return box;
-}
-
 }  // namespace
 
 void RegisterCannonTemplates() {
@@ -247,26 +209,23 @@ void AddCannons(engine::Scene&) {
     // switches the glow on at launch, so the cannons must be added before it.
     auto& topBoundary = GameObject::Create("TopBoundary");
     topBoundary.transform().SetPosition({0, kTopBoundaryY, kDepth});
-    AddVolume(topBoundary, kTopBoundarySize, {0, kTopBoundarySize.y / 2, 0});
+    AddTrigger(topBoundary, kTopBoundarySize, {0, kTopBoundarySize.y / 2, 0});
     topBoundary.AddComponent<TopBoundary>();
 
     auto& laserGlow = GameObject::Create("LaserGlow");
     laserGlow.transform().SetPosition({0, kLaserGlowY, kDepth});
-    AddVolume(laserGlow, kLaserGlowSize);
+    AddTrigger(laserGlow, kLaserGlowSize);
     laserGlow.AddComponent<TouchLaserGlow>();
-    auto& glowMesh = laserGlow.AddComponent<engine::MeshRenderer>();
-    glowMesh.size = kLaserGlowSize;
-    glowMesh.color = {1.0f, 0.1f, 0.15f, 0.85f};
-    glowMesh.sortingOrder = kBeamOrder;
+    AddMesh(laserGlow, {.size = kLaserGlowSize, .color = {1.0f, 0.1f, 0.15f, 0.85f}, .sortingOrder = kBeamOrder});
 
     auto& recycle = GameObject::Create("RecycleCannons");
     recycle.transform().SetPosition(kRecycleZone);
-    AddVolume(recycle, kRecycleZoneSize);
+    AddTrigger(recycle, kRecycleZoneSize);
     recycle.AddComponent<RecycleCannons>();
 
     auto& respawn = GameObject::Create("RespawnObject");
     respawn.transform().SetPosition(kRespawnZone);
-    AddVolume(respawn, kRespawnZoneSize);
+    AddTrigger(respawn, kRespawnZoneSize);
     respawn.AddComponent<RespawnObject>();
 
     // Its creation, at the end of the scene build, pools every cannon.

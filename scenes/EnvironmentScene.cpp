@@ -7,13 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/pickups/AddScore.h"
 #include "game/pickups/CollectPowerup.h"
@@ -28,6 +25,7 @@
 #include "game/presentation/PlatformCrackDrawable.h"
 #include "game/presentation/ScoreMarkerDrawable.h"
 #include "scenes/PilotScene.h"
+#include "scenes/SceneBuilders.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -111,56 +109,32 @@ struct Scatter {
     }
 };
 
-// Every volume here is a trigger on the ignore-raycast layer: lasers and the pilot's shot
-// pass through markers, crystals and scenery.
-engine::BoxCollider& AddTrigger(GameObject& obj, Vec3 size, Vec3 center = {}) {
-    auto& box = obj.AddComponent<engine::BoxCollider>(size, center);
-    box.isTrigger = true;
-    box.layer = engine::kIgnoreRaycastLayer;
-    return box;
-}
-
-engine::MeshRenderer& AddMesh(GameObject& parent, const std::string& name, Vec3 localPosition,
-                              Vec3 size, Color color, int order, float turnDeg = 0) {
-    auto& obj = GameObject::Create(name, parent);
-    obj.transform().SetLocalPosition(localPosition);
+// One mesh of a structure piece, turned by `turnDeg` about the view axis.
+engine::MeshRenderer& AddStructureMesh(GameObject& piece, const std::string& name, Vec3 localPosition,
+                                       Vec3 size, Color color, int order, float turnDeg = 0) {
+    auto& obj = AddChild(name, piece, localPosition);
     if (turnDeg != 0) obj.transform().SetLocalRotation(engine::Quat::Euler(0, 0, turnDeg));
-    auto& mesh = obj.AddComponent<engine::MeshRenderer>();
-    mesh.size = size;
-    mesh.color = color;
-    mesh.sortingOrder = order;
-    return mesh;
+    return AddMesh(obj, {.size = size, .color = color, .sortingOrder = order});
 }
 
-ParticleSystem& AddEffect(GameObject& parent, const std::string& name, Vec3 localPosition) {
-    auto& obj = GameObject::Create(name, parent);
-    obj.transform().SetLocalPosition(localPosition);
-    auto& effect = obj.AddComponent<ParticleSystem>();
-    effect.sortingOrder = kEffectOrder;
-    return effect;
+// A one-shot burst all round, fading out in its own colour.
+EffectSettings Burst(Color color, int count, float speed) {
+    return {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.3f, .burst = count,
+            .startLifetime = 0.45f, .startSpeed = speed, .spreadDeg = 180, .startSize = 0.35f,
+            .endSize = 0.05f, .startColor = color, .endColor = WithAlpha(color, 0)};
 }
 
-ParticleSystem& AddBurst(GameObject& parent, const std::string& name, Color color, int count,
-                         float speed) {
-    auto& burst = AddEffect(parent, name, {});
-    burst.loop = false;
-    burst.duration = 0.3f;
-    burst.burst = count;
-    burst.emission.rateOverTime = 0;
-    burst.startLifetime = 0.45f;
-    burst.startSpeed = speed;
-    burst.spreadDeg = 180;
-    burst.startSize = 0.35f;
-    burst.endSize = 0.05f;
-    burst.startColor = color;
-    burst.endColor = {color.r, color.g, color.b, 0};
-    return burst;
-}
-
-engine::AudioSource* AddSound(GameObject& parent, const std::string& name, const std::string& clip) {
-    auto& source = GameObject::Create(name, parent).AddComponent<engine::AudioSource>();
-    source.clip = clip;
-    return &source;
+// Piece `index` of a structure layer, stacked on the ones before it. The recycling zone lifts
+// it once the small volume `liftMarkY` above its middle has passed the recycling line. Like
+// every volume of the shaft it is a trigger on the ignore-raycast layer (AddTrigger): lasers
+// and the pilot's shot pass through markers, crystals and scenery.
+GameObject& AddStructurePiece(GameObject& parent, const std::string& tag, int index, float height, float depth,
+                              float liftMarkY) {
+    auto& piece = GameObject::Create(tag + std::to_string(index + 1), parent);
+    piece.SetTag(tag);
+    piece.transform().SetPosition({0, height * static_cast<float>(index), depth});
+    AddTrigger(piece, {1, 0.5f, 1}, {0, liftMarkY, 0});
+    return piece;
 }
 
 // --- Scenery --------------------------------------------------------------------------------
@@ -192,30 +166,26 @@ GameObject& AddBackgroundImage(GameObject& parent, int index) {
 }
 
 GameObject& AddFrontPiece(GameObject& parent, int index) {
-    auto& piece = GameObject::Create("FrontStructure" + std::to_string(index + 1), parent);
-    piece.SetTag("FrontStructure");
-    piece.transform().SetPosition({0, kFrontPieceHeight * static_cast<float>(index), kFrontDepth});
-    AddTrigger(piece, {1, 0.5f, 1}, {0, kFrontPieceHeight / 2, 0});
+    auto& piece =
+        AddStructurePiece(parent, "FrontStructure", index, kFrontPieceHeight, kFrontDepth, kFrontPieceHeight / 2);
     const Color rail{0.22f, 0.25f, 0.32f, 1};
     const Color brace{0.16f, 0.18f, 0.24f, 1};
     for (float side : {-1.0f, 1.0f}) {
-        AddMesh(piece, "Rail", {side * 8.7f, 0, 0}, {0.6f, kFrontPieceHeight, 1}, rail, kFrontOrder);
-        AddMesh(piece, "InnerRail", {side * 7.4f, 0, 0}, {0.3f, kFrontPieceHeight, 1}, brace, kFrontOrder);
+        AddStructureMesh(piece, "Rail", {side * 8.7f, 0, 0}, {0.6f, kFrontPieceHeight, 1}, rail, kFrontOrder);
+        AddStructureMesh(piece, "InnerRail", {side * 7.4f, 0, 0}, {0.3f, kFrontPieceHeight, 1}, brace, kFrontOrder);
         // Ten bays per piece, so the braces meet across the joint between two pieces.
         for (int bay = 0; bay < 10; ++bay) {
             const float y = -kFrontPieceHeight / 2 + 9.5f * (static_cast<float>(bay) + 0.5f);
-            AddMesh(piece, "Rib", {side * 8.05f, y - 4.75f, 0}, {1.6f, 0.3f, 1}, rail, kFrontOrder);
-            AddMesh(piece, "Brace", {side * 8.05f, y, 0}, {0.2f, 9.6f, 1}, brace, kFrontOrder, side * 8);
+            AddStructureMesh(piece, "Rib", {side * 8.05f, y - 4.75f, 0}, {1.6f, 0.3f, 1}, rail, kFrontOrder);
+            AddStructureMesh(piece, "Brace", {side * 8.05f, y, 0}, {0.2f, 9.6f, 1}, brace, kFrontOrder, side * 8);
         }
     }
     return piece;
 }
 
 GameObject& AddMiddlePiece(GameObject& parent, int index) {
-    auto& piece = GameObject::Create("MiddleStructure" + std::to_string(index + 1), parent);
-    piece.SetTag("MiddleStructure");
-    piece.transform().SetPosition({0, kMiddlePieceHeight * static_cast<float>(index), kMiddleDepth});
-    AddTrigger(piece, {1, 0.5f, 1}, {0, kMiddlePieceHeight / 2, 0});
+    auto& piece = AddStructurePiece(parent, "MiddleStructure", index, kMiddlePieceHeight, kMiddleDepth,
+                                    kMiddlePieceHeight / 2);
     // Panels of two proportions; the recycling turns each by a random quarter, so every pass
     // of the piece is laid out differently.
     Scatter scatter{0xA11u + static_cast<std::uint32_t>(index) * 104729u};
@@ -223,23 +193,21 @@ GameObject& AddMiddlePiece(GameObject& parent, int index) {
         const float y = -kMiddlePieceHeight / 2 + 7 * (static_cast<float>(row) + 0.5f);
         for (float side : {-1.0f, 1.0f}) {
             const float shade = scatter.Next(0.10f, 0.16f);
-            AddMesh(piece, "Panel", {side * scatter.Next(5.2f, 6.6f), y, 0}, {2.6f, 1.2f, 1.2f},
-                    {shade, shade * 1.1f, shade * 1.5f, 1}, kMiddleOrder);
+            AddStructureMesh(piece, "Panel", {side * scatter.Next(5.2f, 6.6f), y, 0}, {2.6f, 1.2f, 1.2f},
+                             {shade, shade * 1.1f, shade * 1.5f, 1}, kMiddleOrder);
         }
     }
     return piece;
 }
 
 GameObject& AddBackPiece(GameObject& parent) {
-    auto& piece = GameObject::Create("BackStructure1", parent);
-    piece.SetTag("BackStructure");
-    piece.transform().SetPosition({0, 0, kBackDepth});
-    AddTrigger(piece, {1, 0.5f, 1}, {0, kBackColliderAboveMiddle, 0});
+    auto& piece =
+        AddStructurePiece(parent, "BackStructure", 0, kBackPieceHeight, kBackDepth, kBackColliderAboveMiddle);
     for (int row = 0; row < static_cast<int>(kBackPieceHeight / 5); ++row) {
         const float y = -kBackPieceHeight / 2 + 5 * (static_cast<float>(row) + 0.5f);
         for (float side : {-1.0f, 1.0f})
-            AddMesh(piece, "Block", {side * 3.8f, y, 0}, {1.8f, 1.8f, 1.8f}, {0.07f, 0.08f, 0.13f, 1},
-                    kBackOrder);
+            AddStructureMesh(piece, "Block", {side * 3.8f, y, 0}, {1.8f, 1.8f, 1.8f}, {0.07f, 0.08f, 0.13f, 1},
+                             kBackOrder);
     }
     return piece;
 }
@@ -263,12 +231,12 @@ GameObject& AddScoreMarker(GameObject& column, int index, float height) {
     light.color = {0.55f, 1.0f, 0.6f, 1};
 
     auto& score = marker.AddComponent<AddScore>();
-    score.particle = &AddBurst(marker, "Particle", {0.6f, 1.0f, 0.9f, 1}, 24, 6);
-    auto& rising = AddBurst(marker, "ParticleScore", {0.55f, 1.0f, 0.6f, 1}, 10, 3);
+    score.particle = &AddEffect("Particle", marker, Burst({0.6f, 1.0f, 0.9f, 1}, 24, 6));
+    EffectSettings rising = Burst({0.55f, 1.0f, 0.6f, 1}, 10, 3);
     rising.direction = {0, 1, 0};
     rising.spreadDeg = 25;
     rising.startLifetime = 0.8f;
-    score.particleScore = &rising;
+    score.particleScore = &AddEffect("ParticleScore", marker, rising);
     return marker;
 }
 
@@ -303,25 +271,19 @@ void FitLaunchPlatform(GameObject& platform, EnvironmentManager& environment) {
     std::array<ParticleSystem*, 4> smoke{};
     for (int i = 0; i < 4; ++i) {
         const float x = -1.8f + 1.2f * static_cast<float>(i);
-        auto& puff = AddEffect(platform, "Smoke" + std::to_string(i + 1), {x, -0.6f, 0});
-        puff.emission.rateOverTime = 14;
-        puff.startLifetime = 1.4f;
-        puff.startSpeed = 1.2f;
-        puff.direction = {0, -1, 0};
-        puff.spreadDeg = 50;
-        puff.startSize = 0.6f;
-        puff.endSize = 1.8f;
-        puff.startColor = {0.55f, 0.55f, 0.6f, 0.6f};
-        puff.endColor = {0.4f, 0.4f, 0.45f, 0};
-        puff.acceleration = {0, 0.6f, 0};
-        smoke[i] = &puff;
+        smoke[i] = &AddEffect("Smoke" + std::to_string(i + 1), platform,
+                              {.position = {x, -0.6f, 0}, .sortingOrder = kEffectOrder, .rateOverTime = 14,
+                               .startLifetime = 1.4f, .startSpeed = 1.2f, .direction = {0, -1, 0},
+                               .spreadDeg = 50, .startSize = 0.6f, .endSize = 1.8f,
+                               .startColor = {0.55f, 0.55f, 0.6f, 0.6f}, .endColor = {0.4f, 0.4f, 0.45f, 0},
+                               .acceleration = {0, 0.6f, 0}});
     }
     environment.smokeEffect1 = smoke[0];
     environment.smokeEffect2 = smoke[1];
     environment.smokeEffect3 = smoke[2];
     environment.smokeEffect4 = smoke[3];
-    environment.sfxRumble = AddSound(platform, "SfxRumble", "Sounds/Rumble");
-    environment.sfxExplosion = AddSound(platform, "SfxExplosion", "Sounds/LaunchExplosion");
+    environment.sfxRumble = &AddSound("SfxRumble", platform, {.clip = "Sounds/Rumble"});
+    environment.sfxExplosion = &AddSound("SfxExplosion", platform, {.clip = "Sounds/LaunchExplosion"});
 }
 
 // --- Crystals ---------------------------------------------------------------------------------
@@ -338,7 +300,7 @@ void BuildCrystal(GameObject& crystal, Color color) {
     drawable.color = color;
     drawable.hiddenDepth = CollectPowerup::kHiddenDepth;
     drawable.sortingOrder = kCrystalOrder;
-    auto& burst = AddBurst(crystal, "CollectEffect", {color.r, color.g, color.b, 1}, 18, 5);
+    auto& burst = AddEffect("CollectEffect", crystal, Burst(WithAlpha(color, 1), 18, 5));
     burst.gameObject().AddComponent<EffectCollectCrystal>();
 }
 
@@ -372,10 +334,10 @@ void AddSpawner(GameObject& managers, GameObject* pilot) {
     auto& obj = GameObject::Create("PowerupManager", managers);
     auto& spawner = obj.AddComponent<PowerupManager>();
     spawner.player = pilot;
-    spawner.sfxCrystalShow = AddSound(obj, "SfxCrystalShow", "Sounds/CrystalAppears");
-    spawner.sfxCrystalBlueGet = AddSound(obj, "SfxCrystalBlueGet", "Sounds/CrystalTaken");
-    spawner.sfxCrystalRedGet = AddSound(obj, "SfxCrystalRedGet", "Sounds/ReversedGravity");
-    spawner.sfxCrystalYellowGet = AddSound(obj, "SfxCrystalYellowGet", "Sounds/CrystalGlow");
+    spawner.sfxCrystalShow = &AddSound("SfxCrystalShow", obj, {.clip = "Sounds/CrystalAppears"});
+    spawner.sfxCrystalBlueGet = &AddSound("SfxCrystalBlueGet", obj, {.clip = "Sounds/CrystalTaken"});
+    spawner.sfxCrystalRedGet = &AddSound("SfxCrystalRedGet", obj, {.clip = "Sounds/ReversedGravity"});
+    spawner.sfxCrystalYellowGet = &AddSound("SfxCrystalYellowGet", obj, {.clip = "Sounds/CrystalGlow"});
     AddCrystals(spawner);
 }
 
@@ -413,14 +375,11 @@ void AddEnvironment(engine::Scene&) {
     FitHazards(environment);
 
     // Over the energy bar at the top of the screen.
-    auto& energy = AddEffect(envObject, "EnergyBarEffect", {0, 14.8f, kPilotDepth});
-    energy.emission.rateOverTime = 40;
-    energy.startLifetime = 0.35f;
-    energy.startSpeed = 2.5f;
-    energy.spreadDeg = 180;
-    energy.startSize = 0.25f;
-    energy.startColor = {0.5f, 0.85f, 1.0f, 1};
-    environment.energyBarEffect = &energy;
+    environment.energyBarEffect = &AddEffect(
+        "EnergyBarEffect", envObject,
+        {.position = {0, 14.8f, kPilotDepth}, .sortingOrder = kEffectOrder, .rateOverTime = 40,
+         .startLifetime = 0.35f, .startSpeed = 2.5f, .spreadDeg = 180, .startSize = 0.25f,
+         .startColor = {0.5f, 0.85f, 1.0f, 1}});
 
     if (GameObject* platform = engine::SceneManager::Find("LaunchPlatform")) FitLaunchPlatform(*platform, environment);
 

@@ -3,22 +3,18 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/core/AutoStart.h"
 #include "game/player/InputManager.h"
 #include "game/player/PilotDrawable.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerManager.h"
+#include "scenes/SceneBuilders.h"
 
-using engine::Color;
 using engine::GameObject;
-using engine::ParticleSystem;
 using engine::Vec3;
 
 namespace {
@@ -42,34 +38,16 @@ constexpr Vec3 kPilotStart{0, kLaunchPlatformTop + kPilotHeight / 2, kPilotDepth
 constexpr int kPlatformOrder = 5;
 constexpr int kFlameOrder = 9;
 constexpr int kPilotOrder = 10;
-constexpr int kEffectOrder = 11;
-
-ParticleSystem& AddEffect(const std::string& name, GameObject& parent, Vec3 localPosition) {
-    auto& obj = GameObject::Create(name, parent);
-    obj.transform().SetLocalPosition(localPosition);
-    auto& effect = obj.AddComponent<ParticleSystem>();
-    effect.sortingOrder = kEffectOrder;
-    return effect;
-}
-
-engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const std::string& clip,
-                              bool loop) {
-    auto& source = GameObject::Create(name, parent).AddComponent<engine::AudioSource>();
-    source.clip = clip;
-    source.loop = loop;
-    return source;
-}
+constexpr int kEffectOrder = kPilotEffectOrder;
 
 engine::Animator& AddAnimator(GameObject& pilot) {
     auto& animator = pilot.AddComponent<engine::Animator>();
     // Idle first: the pilot waits on the platform. Every trigger is taken from any state.
-    for (PlayerAnimation a : {PlayerAnimation::Idle, PlayerAnimation::FlyingArmUp,
-                              PlayerAnimation::FlyingArmDown, PlayerAnimation::Shooting,
-                              PlayerAnimation::Dying})
-        animator.AddState(std::string(PlayerAnimationName(a)));
-    for (PlayerAnimation a : {PlayerAnimation::Idle, PlayerAnimation::FlyingArmUp,
-                              PlayerAnimation::FlyingArmDown, PlayerAnimation::Shooting,
-                              PlayerAnimation::Dying}) {
+    constexpr PlayerAnimation kAnimations[] = {PlayerAnimation::Idle, PlayerAnimation::FlyingArmUp,
+                                               PlayerAnimation::FlyingArmDown, PlayerAnimation::Shooting,
+                                               PlayerAnimation::Dying};
+    for (PlayerAnimation a : kAnimations) animator.AddState(std::string(PlayerAnimationName(a)));
+    for (PlayerAnimation a : kAnimations) {
         const std::string name(PlayerAnimationName(a));
         animator.AddTransition("", name, name);
     }
@@ -78,117 +56,63 @@ engine::Animator& AddAnimator(GameObject& pilot) {
 
 void AddThruster(GameObject& pilot, PlayerManager& manager) {
     // Below the pack, blowing down; its sparks are a second effect below it, switched with it.
-    auto& flame = AddEffect("Thruster", pilot, {0, -kPilotHeight / 2, 0});
-    flame.sortingOrder = kFlameOrder;
-    flame.playOnAwake = true;
-    flame.emission.rateOverTime = 70;
-    flame.startLifetime = 0.3f;
-    flame.startSpeed = 7;
-    flame.spreadDeg = 10;
-    flame.startSize = 0.7f;
-    flame.endSize = 0.15f;
-    flame.startColor = {1.0f, 0.85f, 0.35f, 1};
-    flame.endColor = {1.0f, 0.25f, 0.05f, 0};
-
-    auto& sparks = AddEffect("ThrusterSparks", flame.gameObject(), {});
-    sparks.sortingOrder = kFlameOrder;
-    sparks.playOnAwake = true;
-    sparks.emission.rateOverTime = 25;
-    sparks.startLifetime = 0.45f;
-    sparks.startSpeed = 9;
-    sparks.spreadDeg = 25;
-    sparks.startSize = 0.18f;
-    sparks.endSize = 0.05f;
-    sparks.startColor = {1.0f, 1.0f, 0.8f, 1};
-    sparks.endColor = {1.0f, 0.5f, 0.1f, 0};
+    auto& flame = AddEffect("Thruster", pilot,
+                            {.position = {0, -kPilotHeight / 2, 0}, .sortingOrder = kFlameOrder,
+                             .rateOverTime = 70, .playOnAwake = true, .startLifetime = 0.3f,
+                             .startSpeed = 7, .spreadDeg = 10, .startSize = 0.7f, .endSize = 0.15f,
+                             .startColor = {1.0f, 0.85f, 0.35f, 1}, .endColor = {1.0f, 0.25f, 0.05f, 0}});
+    AddEffect("ThrusterSparks", flame.gameObject(),
+              {.sortingOrder = kFlameOrder, .rateOverTime = 25, .playOnAwake = true,
+               .startLifetime = 0.45f, .startSpeed = 9, .spreadDeg = 25, .startSize = 0.18f,
+               .endSize = 0.05f, .startColor = {1.0f, 1.0f, 0.8f, 1}, .endColor = {1.0f, 0.5f, 0.1f, 0}});
     manager.thruster = &flame;
 }
 
 void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
     // The shield is its own object: a hit switches it off and on again.
-    auto& shield = AddEffect("ForceField", pilot, {});
-    shield.worldSpace = false;
-    shield.emission.rateOverTime = 12;
-    shield.startLifetime = 0.6f;
-    shield.startSpeed = 0.3f;
-    shield.spreadDeg = 180;
-    shield.startSize = 3.2f;
-    shield.endSize = 3.6f;
-    shield.startColor = {0.3f, 0.8f, 1.0f, 0.35f};
-    shield.endColor = {0.3f, 0.8f, 1.0f, 0};
-    manager.forceField = &shield;
-
-    auto& shieldHit = AddEffect("ForceFieldSphere", pilot, {});
-    shieldHit.loop = false;
-    shieldHit.duration = 0.3f;
-    shieldHit.burst = 16;
-    shieldHit.emission.rateOverTime = 0;
-    shieldHit.startLifetime = 0.3f;
-    shieldHit.startSpeed = 6;
-    shieldHit.spreadDeg = 180;
-    shieldHit.startSize = 0.4f;
-    shieldHit.startColor = {0.8f, 0.95f, 1.0f, 1};
-    manager.forceFieldSphere = &shieldHit;
-
-    auto& electric = AddEffect("EletrifyingEffect", pilot, {});
-    electric.worldSpace = false;
-    electric.emission.rateOverTime = 30;
-    electric.startLifetime = 0.25f;
-    electric.startSpeed = 2.5f;
-    electric.spreadDeg = 180;
-    electric.startSize = 0.25f;
-    electric.startColor = {0.6f, 0.9f, 1.0f, 1};
-    manager.eletrifyingEffect = &electric;
-
-    auto& crystal = AddEffect("CollectYellowCrystalEffect", pilot, {});
-    crystal.loop = false;
-    crystal.duration = 0.2f;
-    crystal.burst = 12;
-    crystal.emission.rateOverTime = 0;
-    crystal.startLifetime = 0.4f;
-    crystal.startSpeed = 4;
-    crystal.spreadDeg = 180;
-    crystal.startSize = 0.3f;
-    crystal.startColor = {1.0f, 0.84f, 0.2f, 1};
-    manager.collectYellowCrystalEffect = &crystal;
-
-    auto& reversed = AddEffect("ReverseGravityEffect", pilot, {});
-    reversed.worldSpace = false;
-    reversed.emission.rateOverTime = 20;
-    reversed.startLifetime = 0.7f;
-    reversed.startSpeed = 1.5f;
-    reversed.spreadDeg = 180;
-    reversed.startSize = 0.35f;
-    reversed.startColor = {1.0f, 0.2f, 0.5f, 0.9f};
-    manager.reverseGravityEffect = &reversed;
-
-    auto& dying = AddEffect("DyingEffect", pilot, {});
-    dying.burst = 30;
-    dying.emission.rateOverTime = 40;
-    dying.startLifetime = 0.6f;
-    dying.startSpeed = 5;
-    dying.spreadDeg = 180;
-    dying.startSize = 0.6f;
-    dying.endSize = 0.2f;
-    dying.startColor = {1.0f, 0.6f, 0.2f, 1};
-    dying.endColor = {0.3f, 0.3f, 0.3f, 0};
-    manager.dyingEffect = &dying;
+    manager.forceField = &AddEffect(
+        "ForceField", pilot,
+        {.sortingOrder = kEffectOrder, .rateOverTime = 12, .startLifetime = 0.6f, .startSpeed = 0.3f,
+         .spreadDeg = 180, .startSize = 3.2f, .endSize = 3.6f, .startColor = {0.3f, 0.8f, 1.0f, 0.35f},
+         .endColor = {0.3f, 0.8f, 1.0f, 0}, .worldSpace = false});
+    manager.forceFieldSphere = &AddEffect(
+        "ForceFieldSphere", pilot,
+        {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.3f, .burst = 16,
+         .startLifetime = 0.3f, .startSpeed = 6, .spreadDeg = 180, .startSize = 0.4f,
+         .startColor = {0.8f, 0.95f, 1.0f, 1}});
+    manager.eletrifyingEffect = &AddEffect(
+        "EletrifyingEffect", pilot,
+        {.sortingOrder = kEffectOrder, .rateOverTime = 30, .startLifetime = 0.25f, .startSpeed = 2.5f,
+         .spreadDeg = 180, .startSize = 0.25f, .startColor = {0.6f, 0.9f, 1.0f, 1}, .worldSpace = false});
+    manager.collectYellowCrystalEffect = &AddEffect(
+        "CollectYellowCrystalEffect", pilot,
+        {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.2f, .burst = 12,
+         .startLifetime = 0.4f, .startSpeed = 4, .spreadDeg = 180, .startSize = 0.3f,
+         .startColor = {1.0f, 0.84f, 0.2f, 1}});
+    manager.reverseGravityEffect = &AddEffect(
+        "ReverseGravityEffect", pilot,
+        {.sortingOrder = kEffectOrder, .rateOverTime = 20, .startLifetime = 0.7f, .startSpeed = 1.5f,
+         .spreadDeg = 180, .startSize = 0.35f, .startColor = {1.0f, 0.2f, 0.5f, 0.9f}, .worldSpace = false});
+    manager.dyingEffect = &AddEffect(
+        "DyingEffect", pilot,
+        {.sortingOrder = kEffectOrder, .rateOverTime = 40, .burst = 30, .startLifetime = 0.6f,
+         .startSpeed = 5, .spreadDeg = 180, .startSize = 0.6f, .endSize = 0.2f,
+         .startColor = {1.0f, 0.6f, 0.2f, 1}, .endColor = {0.3f, 0.3f, 0.3f, 0}});
 
     manager.forceField20 = "Textures/ForceField20";
     manager.forceField50 = "Textures/ForceField50";
     manager.forceField100 = "Textures/ForceField100";
 }
 
-void AddPilotSounds(GameObject& managerObject, PlayerManager& manager) {
-    manager.sfxThruster = &AddSound("SfxThruster", managerObject, "Sounds/JetpackLong", true);
-    manager.sfxThrusterEnd = &AddSound("SfxThrusterEnd", managerObject, "Sounds/JetpackEnd", false);
-    manager.sfxShieldGlow = &AddSound("SfxShieldGlow", managerObject, "Sounds/ShieldGlow", true);
-    manager.sfxShieldHit = &AddSound("SfxShieldHit", managerObject, "Sounds/ShieldHit", false);
-    manager.sfxEletrifyingCharge =
-        &AddSound("SfxEletrifyingCharge", managerObject, "Sounds/EletrifyingCharge", false);
+void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
+    manager.sfxThruster = &AddSound("SfxThruster", owner, {.clip = "Sounds/JetpackLong", .loop = true});
+    manager.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, {.clip = "Sounds/JetpackEnd"});
+    manager.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, {.clip = "Sounds/ShieldGlow", .loop = true});
+    manager.sfxShieldHit = &AddSound("SfxShieldHit", owner, {.clip = "Sounds/ShieldHit"});
+    manager.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, {.clip = "Sounds/EletrifyingCharge"});
     manager.sfxEletrifyingPulse =
-        &AddSound("SfxEletrifyingPulse", managerObject, "Sounds/EletrifyingPulse", true);
-    manager.sfxDying = &AddSound("SfxDying", managerObject, "Sounds/Dying", false);
+        &AddSound("SfxEletrifyingPulse", owner, {.clip = "Sounds/EletrifyingPulse", .loop = true});
+    manager.sfxDying = &AddSound("SfxDying", owner, {.clip = "Sounds/Dying"});
 }
 
 void AddLaunchPlatform() {
@@ -197,17 +121,9 @@ void AddLaunchPlatform() {
     // intro, so nothing may ever land on it.
     constexpr Vec3 kSize{4.5f, 1.0f, 2};
     platform.transform().SetPosition({0, kLaunchPlatformTop - kSize.y / 2, kPilotDepth});
-    auto& mesh = platform.AddComponent<engine::MeshRenderer>();
-    mesh.size = kSize;
-    mesh.color = {0.35f, 0.38f, 0.46f, 1};
-    mesh.sortingOrder = kPlatformOrder;
-
-    auto& stripe = GameObject::Create("LaunchPlatformStripe", platform);
-    stripe.transform().SetLocalPosition({0, kSize.y / 2 - 0.1f, 0});
-    auto& stripeMesh = stripe.AddComponent<engine::MeshRenderer>();
-    stripeMesh.size = {kSize.x, 0.2f, kSize.z};
-    stripeMesh.color = {1.0f, 0.75f, 0.1f, 1};
-    stripeMesh.sortingOrder = kPlatformOrder;
+    AddMesh(platform, {.size = kSize, .color = {0.35f, 0.38f, 0.46f, 1}, .sortingOrder = kPlatformOrder});
+    AddMesh(AddChild("LaunchPlatformStripe", platform, {0, kSize.y / 2 - 0.1f, 0}),
+            {.size = {kSize.x, 0.2f, kSize.z}, .color = {1.0f, 0.75f, 0.1f, 1}, .sortingOrder = kPlatformOrder});
 }
 
 }  // namespace

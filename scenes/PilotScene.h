@@ -9,6 +9,9 @@ class Scene;
 constexpr float kPilotDepth = -40;
 // Top of the launch platform the pilot stands on in the menu.
 constexpr float kLaunchPlatformTop = -10;
+// Drawing order of the pilot's shield and effects, and of whatever else is worn on the pilot:
+// just over the pilot itself.
+constexpr int kPilotEffectOrder = 11;
 
 void AddPilot(engine::Scene& scene);
 // Automated play: a run starts as soon as the main menu shows.

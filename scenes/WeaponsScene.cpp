@@ -1,20 +1,17 @@
 #include "scenes/WeaponsScene.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/player/EletrifyingDrawable.h"
 #include "game/player/ForceFieldDrawable.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/ShotBeamDrawable.h"
+#include "scenes/PilotScene.h"
+#include "scenes/SceneBuilders.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::ParticleSystem;
-using engine::Vec3;
 
 namespace {
 
@@ -25,46 +22,21 @@ constexpr float kBeamSeconds = 0.35f;
 // at the height of the pilot that hit it.
 constexpr float kCannonEdgeX = 8.64f;
 
-// Drawing order: the pilot is 10, its effects 11; the beams go over everything in the shaft.
-constexpr int kEffectOrder = 11;
+// Drawing order: with the pilot's own effects; the beams go over everything in the shaft.
+constexpr int kEffectOrder = kPilotEffectOrder;
 constexpr int kBeamOrder = 13;
 
 constexpr Color kBeamBlue{0.55f, 0.9f, 1.0f, 1};
 constexpr Color kFlameMagenta{1.0f, 0.3f, 0.9f, 1};
 constexpr Color kBlastOrange{1.0f, 0.6f, 0.2f, 1};
 
-ParticleSystem& AddEffect(const std::string& name, GameObject& parent, Vec3 localPosition) {
-    auto& obj = GameObject::Create(name, parent);
-    obj.transform().SetLocalPosition(localPosition);
-    auto& effect = obj.AddComponent<ParticleSystem>();
-    effect.sortingOrder = kEffectOrder;
-    return effect;
-}
-
-engine::AudioSource* AddSound(GameObject& parent, const std::string& name, const std::string& clip,
-                              float seconds) {
-    auto& source = GameObject::Create(name, parent).AddComponent<engine::AudioSource>();
-    source.clip = clip;
-    source.clipLength = seconds;
-    return &source;
-}
-
 ParticleSystem& AddBeam(GameObject& pilot, bool left) {
     const float side = left ? -1.0f : 1.0f;
-    auto& beam = AddEffect(left ? "LeftLaser" : "RightLaser", pilot, {side * kShoulderX, 0.2f, 0});
-    beam.loop = false;
-    beam.duration = kBeamSeconds;
-    beam.burst = 24;
-    beam.emission.rateOverTime = 60;
-    beam.direction = {side, 0, 0};
-    beam.spreadDeg = 2;
-    beam.startSpeed = 30;
-    beam.startLifetime = 0.3f;
-    beam.startSize = 0.45f;
-    beam.endSize = 0.15f;
-    beam.startColor = kBeamBlue;
-    beam.endColor = {1, 1, 1, 0};
-    beam.sortingOrder = kBeamOrder;
+    auto& beam = AddEffect(left ? "LeftLaser" : "RightLaser", pilot,
+                           {.position = {side * kShoulderX, 0.2f, 0}, .sortingOrder = kBeamOrder,
+                            .rateOverTime = 60, .loop = false, .duration = kBeamSeconds, .burst = 24,
+                            .startLifetime = 0.3f, .startSpeed = 30, .direction = {side, 0, 0}, .spreadDeg = 2,
+                            .startSize = 0.45f, .endSize = 0.15f, .startColor = kBeamBlue, .endColor = {1, 1, 1, 0}});
     auto& drawable = beam.gameObject().AddComponent<ShotBeamDrawable>();
     drawable.direction = {side, 0, 0};
     drawable.length = PlayerManager::kShotRange - kShoulderX;
@@ -74,34 +46,21 @@ ParticleSystem& AddBeam(GameObject& pilot, bool left) {
 }
 
 void AddCannonExplosion(GameObject& pilot, float x) {
-    auto& blast = AddEffect(x < 0 ? "ExplosionCannonLeft" : "ExplosionCannonRight", pilot, {x, 0, 0});
+    auto& blast = AddEffect(x < 0 ? "ExplosionCannonLeft" : "ExplosionCannonRight", pilot,
+                            {.position = {x, 0, 0}, .sortingOrder = kEffectOrder, .rateOverTime = 30,
+                             .loop = false, .duration = 0.4f, .burst = 40, .startLifetime = 0.7f,
+                             .startSpeed = 7, .spreadDeg = 180, .startSize = 0.9f, .endSize = 0.2f,
+                             .startColor = kBlastOrange, .endColor = {0.4f, 0.35f, 0.3f, 0}});
     blast.gameObject().SetTag("ExplosionCannon");
-    blast.loop = false;
-    blast.duration = 0.4f;
-    blast.burst = 40;
-    blast.emission.rateOverTime = 30;
-    blast.spreadDeg = 180;
-    blast.startSpeed = 7;
-    blast.startLifetime = 0.7f;
-    blast.startSize = 0.9f;
-    blast.endSize = 0.2f;
-    blast.startColor = kBlastOrange;
-    blast.endColor = {0.4f, 0.35f, 0.3f, 0};
 }
 
 ParticleSystem& AddHeadStartEffect(GameObject& pilot) {
     // A second, wilder flame under the jet pack while the head start lasts.
-    auto& flame = AddEffect("HeadStartEffect", pilot, {0, -1.3f, 0});
-    flame.emission.rateOverTime = 90;
-    flame.direction = {0, -1, 0};
-    flame.spreadDeg = 25;
-    flame.startSpeed = 12;
-    flame.startLifetime = 0.45f;
-    flame.startSize = 1.1f;
-    flame.endSize = 0.2f;
-    flame.startColor = kFlameMagenta;
-    flame.endColor = {0.4f, 0.2f, 1.0f, 0};
-    return flame;
+    return AddEffect("HeadStartEffect", pilot,
+                     {.position = {0, -1.3f, 0}, .sortingOrder = kEffectOrder, .rateOverTime = 90,
+                      .startLifetime = 0.45f, .startSpeed = 12, .direction = {0, -1, 0}, .spreadDeg = 25,
+                      .startSize = 1.1f, .endSize = 0.2f, .startColor = kFlameMagenta,
+                      .endColor = {0.4f, 0.2f, 1.0f, 0}});
 }
 
 }  // namespace
@@ -129,10 +88,13 @@ void AddPilotWeapons(engine::Scene&) {
     }
 
     // The shot's sound rings on until the shot cuts it, 1.5 s after the beams.
-    manager->sfxShot = AddSound(*managerObject, "SfxShot", "Sounds/LaserShot", 2.5f);
-    manager->sfxVoice = AddSound(*managerObject, "SfxVoice", "Sounds/PilotVoice", 1.2f);
-    manager->sfxFastStart = AddSound(*managerObject, "SfxFastStart", "Sounds/FastStart", 1.5f);
-    manager->sfxTurboStart = AddSound(*managerObject, "SfxTurboStart", "Sounds/TurboStart", 2);
-    manager->sfxExplosion = AddSound(*managerObject, "SfxHeadStartExplosion", "Sounds/HeadStartExplosion", 1.5f);
-    manager->sfxCannonExplosion = AddSound(*managerObject, "SfxCannonExplosion", "Sounds/CannonExplosion", 1.5f);
+    GameObject& owner = *managerObject;
+    manager->sfxShot = &AddSound("SfxShot", owner, {.clip = "Sounds/LaserShot", .clipLength = 2.5f});
+    manager->sfxVoice = &AddSound("SfxVoice", owner, {.clip = "Sounds/PilotVoice", .clipLength = 1.2f});
+    manager->sfxFastStart = &AddSound("SfxFastStart", owner, {.clip = "Sounds/FastStart", .clipLength = 1.5f});
+    manager->sfxTurboStart = &AddSound("SfxTurboStart", owner, {.clip = "Sounds/TurboStart", .clipLength = 2});
+    manager->sfxExplosion =
+        &AddSound("SfxHeadStartExplosion", owner, {.clip = "Sounds/HeadStartExplosion", .clipLength = 1.5f});
+    manager->sfxCannonExplosion =
+        &AddSound("SfxCannonExplosion", owner, {.clip = "Sounds/CannonExplosion", .clipLength = 1.5f});
 }
