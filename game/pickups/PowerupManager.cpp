@@ -77,7 +77,12 @@ engine::Sequence PowerupManager::InstantiateStar(engine::Vec3 startPosition) {
         // Back in its pool (or gone) before it arrived: someone else owns it now.
         if (!s || !s->gameObject().activeInHierarchy()) co_return;
         engine::Transform& t = s->transform();
-        t.SetPosition(engine::Vec3::Lerp(t.position(), target, i));
+        // Across the screen only, keeping the crystal's depth: it comes out in the pilot's
+        // plane anyway, and one taken in flight must stay hidden where the collector put it,
+        // or the flight would bring it back to be taken again.
+        const engine::Vec3 at = t.position();
+        const engine::Vec3 next = engine::Vec3::Lerp(at, target, i);
+        t.SetPosition({next.x, next.y, at.z});
         co_await engine::NextFrame{};
     }
 }

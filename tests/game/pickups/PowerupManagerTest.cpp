@@ -183,4 +183,23 @@ TEST_F(PowerupManagerTest, AHitCannonThrowsOutTwoYellowCrystalsToTwoHeightsAwayF
     EXPECT_NE(Position(stars[0]->gameObject()).y, Position(stars[1]->gameObject()).y);
 }
 
+TEST_F(PowerupManagerTest, AYellowCrystalTakenInFlightStaysHiddenAndCountsOnce) {
+    HoldPilotAt({0, 2, kPilotDepth});
+    Enter(GameState::Start);
+    Pilot().StartSequence(Spawner().InstantiateStar({8.6f, 2, kPilotDepth}));
+    Star* star = nullptr;
+    engine::SceneManager::ForEachLoadedObject([&](engine::GameObject& o) {
+        if (auto* s = o.GetComponent<Star>(); s && o.activeInHierarchy()) star = s;
+        return false;
+    });
+    ASSERT_NE(star, nullptr);
+    Seconds(0.3);
+    // The pilot flies into it while it is still on its way and stays there.
+    const engine::Vec3 caught = Position(star->gameObject());
+    HoldPilotAt({caught.x, caught.y, kPilotDepth});
+    Seconds(1.5);
+    EXPECT_EQ(Pilot().yellowCrystals, 1);
+    EXPECT_TRUE(Hidden(star->gameObject())) << "the rest of the flight does not bring it back";
+}
+
 }  // namespace
