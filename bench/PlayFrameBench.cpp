@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/PlayingGame.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/cannons/BaseAIPattern.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/pickups/PowerupManager.h"
@@ -25,26 +24,12 @@ void BM_PlayFrameLevelTenWave(benchmark::State& state) {
     voltrix::Game& game = run.game();
     auto playing = PlayingGame::Playing;
     PlayerManager& pilot = *PlayerManager::Instance();
-    PowerupManager& spawner = *PowerupManager::Instance();
     EnemyManager& enemies = *EnemyManager::Instance();
-    // The pilot hovers mid-screen, out of the glow's reach, and shrugs the lasers off.
-    pilot.numberOfForceField = 1 << 30;
+    PlayingGame::ShieldPilot();
     auto hover = [&] {
-        if (auto* body = pilot.Body()) {
-            body->useGravity = false;
-            body->isKinematic = true;
-            body->detectCollisions = true;
-        }
-        pilot.player->transform().SetPosition({0, 0, pilot.PlayerPosition().z});
+        PlayingGame::Hover();
         // The markers it passes never reach a multiple of 3: the wave stays.
         pilot.score = 1;
-    };
-    auto crystalsOut = [&] {
-        for (auto* crystal : spawner.powerups) {
-            spawner.currentPowerup = crystal;
-            spawner.InstantiatePowerup();
-        }
-        for (int i = 0; i < 4; ++i) pilot.StartSequence(spawner.InstantiateStar({8.6f, 6, 0}));
     };
     hover();
     enemies.SetCurrentLevel(kLevel);
@@ -52,7 +37,7 @@ void BM_PlayFrameLevelTenWave(benchmark::State& state) {
     game.RunFrames(60 * 3);  // the wave slides in and starts its phases
     for (int i = 0; i < pilot.CrystalsToShot(); ++i) pilot.AddCrystal();
     hover();
-    crystalsOut();
+    PlayingGame::CrystalsOut();
     int frames = 0;
     for (auto _ : state) {
         game.Frame();
@@ -60,7 +45,7 @@ void BM_PlayFrameLevelTenWave(benchmark::State& state) {
         if (++frames % 120 == 0) {
             state.PauseTiming();
             hover();
-            if (frames % 600 == 0) crystalsOut();
+            if (frames % 600 == 0) PlayingGame::CrystalsOut();
             state.ResumeTiming();
         }
     }
