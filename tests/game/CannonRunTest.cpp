@@ -12,15 +12,11 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cannons/ChasingPattern.h"
-#include "game/cannons/DynamicDoublePattern.h"
-#include "game/cannons/DynamicPattern.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/cannons/EnemyType.h"
-#include "game/cannons/StaticDoublePattern.h"
-#include "game/cannons/StaticPattern.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
+#include "support/CannonKind.h"
 
 namespace {
 
@@ -63,14 +59,6 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
-    }
-    static const char* KindOf(const engine::GameObject& obj) {
-        if (obj.GetComponent<StaticPattern>()) return "S";
-        if (obj.GetComponent<StaticDoublePattern>()) return "SD";
-        if (obj.GetComponent<DynamicPattern>()) return "D";
-        if (obj.GetComponent<DynamicDoublePattern>()) return "DD";
-        if (obj.GetComponent<ChasingPattern>()) return "C";
-        return "?";
     }
 
     std::filesystem::path dir;

@@ -15,6 +15,7 @@
 #include "game/cannons/TopLaserPattern.h"
 #include "game/cannons/WaveTable.h"
 #include "game/CannonFixture.h"
+#include "support/CannonKind.h"
 
 namespace {
 
@@ -41,14 +42,6 @@ protected:
         return out;
     }
 
-    static const char* KindOf(const engine::GameObject& obj) {
-        if (obj.GetComponent<StaticPattern>()) return "S";
-        if (obj.GetComponent<StaticDoublePattern>()) return "SD";
-        if (obj.GetComponent<DynamicPattern>()) return "D";
-        if (obj.GetComponent<DynamicDoublePattern>()) return "DD";
-        if (obj.GetComponent<ChasingPattern>()) return "C";
-        return "?";
-    }
     std::vector<std::string> LiveKinds() const {
         std::vector<std::string> kinds;
         for (const auto& obj : enemies->enemiesLive) kinds.push_back(obj ? KindOf(*obj) : "gone");
