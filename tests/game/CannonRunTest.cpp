@@ -10,61 +10,29 @@
 
 #include "app/Game.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/cannons/EnemyType.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "support/CannonKind.h"
+#include "support/HeadlessRunFixture.h"
 
 namespace {
 
-constexpr engine::Vec2 kThumb{540, 700};
-
-class CannonRunTest : public ::testing::Test {
+class CannonRunTest : public HeadlessRunFixture {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("voltrix-cannons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        options.dataDir = dir;
-        options.headless = true;
-        options.autostart = true;
+        HeadlessRunFixture::SetUp();
         options.seed = 11;
         options.tracePath = (dir / "trace.jsonl").string();
     }
-    void TearDown() override {
-        if (touching) engine::Input::PointerUp(1, kThumb);
-        std::filesystem::remove_all(dir);
-    }
 
-    static GameState State() {
-        auto* game = GameManager::Instance();
-        return game ? game->CurrentGameState() : GameState::MainMenu;
-    }
-    // Touches while the pilot is below the middle of the screen (allowing for its speed).
-    void Steer(PlayerManager& pilot) {
-        const float y = pilot.PlayerPosition().y;
-        const float vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
-        const bool wantUp = y + 0.4f * vy < 0;
-        const bool touch = pilot.GravityReversed() ? !wantUp : wantUp;
-        if (touch && !touching) engine::Input::PointerDown(1, kThumb);
-        if (!touch && touching) engine::Input::PointerUp(1, kThumb);
-        touching = touch;
-    }
     std::string Trace() const {
         std::ifstream in(dir / "trace.jsonl");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-
-    std::filesystem::path dir;
-    voltrix::GameOptions options;
-    std::ostringstream log;
-    bool touching = false;
 };
 
 TEST_F(CannonRunTest, APilotHoldingMidHeightIsKilledByALaserWithinTwoMinutes) {

@@ -3,55 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
-#include <string>
 
 #include "app/Game.h"
 #include "engine/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
+#include "support/HeadlessRunFixture.h"
 
 namespace {
 
-constexpr engine::Vec2 kThumb{540, 700};
-
-class PilotFlightTest : public ::testing::Test {
+class PilotFlightTest : public HeadlessRunFixture {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("voltrix-flight-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir);
-        options.dataDir = dir;
-        options.headless = true;
-        options.autostart = true;
+        HeadlessRunFixture::SetUp();
         options.seed = 7;
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    static GameState State() {
-        auto* game = GameManager::Instance();
-        return game ? game->CurrentGameState() : GameState::MainMenu;
-    }
-    // Touches while the pilot is below the middle of the screen or sinking fast, counting on
-    // its speed to carry it a little further: what a player's thumb does.
-    void Steer(PlayerManager& pilot) {
-        const float y = pilot.PlayerPosition().y;
-        const float vy = pilot.Body()->velocity().y;
-        bool wantUp = y + 0.4f * vy < 0;
-        // With gravity reversed (a red crystal) touching drives the pilot down.
-        const bool touch = pilot.GravityReversed() ? !wantUp : wantUp;
-        if (touch && !touching) engine::Input::PointerDown(1, kThumb);
-        if (!touch && touching) engine::Input::PointerUp(1, kThumb);
-        touching = touch;
-    }
-
-    std::filesystem::path dir;
-    voltrix::GameOptions options;
-    std::ostringstream log;
-    bool touching = false;
 };
 
 TEST_F(PilotFlightTest, ThrustingHoldsThePilotUpForThirtySecondsAndReleasingDropsIt) {
@@ -81,7 +47,7 @@ TEST_F(PilotFlightTest, ThrustingHoldsThePilotUpForThirtySecondsAndReleasingDrop
         game.Frame();
     }
     ASSERT_FALSE(pilot.GravityReversed());
-    if (touching) engine::Input::PointerUp(1, kThumb);
+    Touch(false);
     const float released = pilot.PlayerPosition().y;
     game.RunUntil([&] { return pilot.PlayerPosition().y < released - 10 || State() != GameState::Start; },
                   60 * 3);

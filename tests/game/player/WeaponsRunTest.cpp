@@ -3,12 +3,9 @@
 // yellow crystals the destroyed wave throws out, then lets the pilot die; the crystals are in
 // the store's currency when the game is started again on the same data.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "app/Game.h"
@@ -27,49 +24,25 @@
 #include "game/store/SpaceStoreManager.h"
 #include "game/store/StoreAssets.h"
 #include "game/ui/GUIManager.h"
+#include "support/HeadlessRunFixture.h"
 
 namespace {
 
-constexpr engine::Vec2 kThumb{540, 700};
 constexpr engine::Vec2 kSwipeEnd{860, 700};  // well past a tenth of the screen's width
 constexpr float kNoTarget = std::numeric_limits<float>::quiet_NaN();
 
-class WeaponsRunTest : public ::testing::Test {
+class WeaponsRunTest : public HeadlessRunFixture {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("voltrix-weapons-run-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        options.dataDir = dir;
-        options.headless = true;
-        options.autostart = true;
+        HeadlessRunFixture::SetUp();
         options.seed = 5;
         engine::Inventory::ResetForTesting();
     }
     void TearDown() override {
-        if (touching) engine::Input::PointerUp(1, kThumb);
         engine::Inventory::ResetForTesting();
-        std::filesystem::remove_all(dir);
+        HeadlessRunFixture::TearDown();
     }
 
-    static GameState State() {
-        auto* game = GameManager::Instance();
-        return game ? game->CurrentGameState() : GameState::MainMenu;
-    }
-    void Touch(bool touch) {
-        if (touch && !touching) engine::Input::PointerDown(1, kThumb);
-        if (!touch && touching) engine::Input::PointerUp(1, kThumb);
-        touching = touch;
-    }
-    // Holds the pilot about `targetY` (allowing for its speed), mirrored when gravity is upside
-    // down. Without a target it keeps to the middle of the screen.
-    void Steer(const PlayerManager& pilot, float targetY) {
-        if (std::isnan(targetY)) targetY = 0;
-        const float y = pilot.PlayerPosition().y;
-        const float vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
-        const bool wantUp = y + 0.4f * vy < targetY;
-        Touch(pilot.GravityReversed() ? !wantUp : wantUp);
-    }
     // A sideways flick of the thumb: down, across, up, one frame each, once the steering
     // thumb has been lifted long enough for its touch to be over.
     void Swipe(voltrix::Game& game) {
@@ -117,11 +90,6 @@ protected:
         });
         return found;
     }
-
-    std::filesystem::path dir;
-    voltrix::GameOptions options;
-    std::ostringstream log;
-    bool touching = false;
 };
 
 TEST_F(WeaponsRunTest, AShotThatEndsAWaveDropsCrystalsThatAreStillInTheStoreAfterARestart) {

@@ -1,37 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
 #include "app/Game.h"
 #include "engine/SceneManager.h"
 #include "game/cannons/EnemyType.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/presentation/EnvironmentManager.h"
+#include "support/HeadlessRunFixture.h"
 
 namespace {
 
-class ShaftGameTest : public ::testing::Test {
+class ShaftGameTest : public HeadlessRunFixture {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("voltrix-shaft-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        options.dataDir = dir;
-        options.headless = true;
-        options.autostart = true;
+        HeadlessRunFixture::SetUp();
         options.seed = 3;
         options.tracePath = (dir / "trace.jsonl").string();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    static GameState State() {
-        auto* gm = GameManager::Instance();
-        return gm ? gm->CurrentGameState() : GameState::MainMenu;
-    }
-    std::filesystem::path dir;
-    voltrix::GameOptions options;
-    std::ostringstream log;
 };
 
 TEST_F(ShaftGameTest, AfterTheIntroThePlatformIsGoneTheGlowIsOnAndTheShaftScrollsAtItsDefaultSpeeds) {
