@@ -25,9 +25,6 @@ namespace engine {
 // the new balances and may call back into the inventory.
 class Inventory {
 public:
-    template <class... Args>
-    using Notification = Event<Args...>;
-
     static Inventory& Instance();
     // Forgets the catalogue, the balances held in memory, the subscribers and
     // the test hook, and closes the file, as if the process had restarted.
@@ -65,14 +62,14 @@ public:
     // Balance of the catalogue's first currency.
     int CurrencyBalance() const;
 
-    Notification<> storeInitialized;
+    Event<> storeInitialized;
     // (item id, new balance, amount added: the actual change, negative when taken)
-    Notification<const std::string&, int, int> currencyBalanceChanged;
-    Notification<const std::string&, int, int> goodBalanceChanged;
+    Event<const std::string&, int, int> currencyBalanceChanged;
+    Event<const std::string&, int, int> goodBalanceChanged;
     // An equip that unequips others raises goodUnequipped for each of them
     // first, then goodEquipped.
-    Notification<const std::string&> goodEquipped;
-    Notification<const std::string&> goodUnequipped;
+    Event<const std::string&> goodEquipped;
+    Event<const std::string&> goodUnequipped;
 
     // Runs inside a transaction of several writes, between them (e.g. a buy's
     // payment and its unit), so a test can kill the process there.
