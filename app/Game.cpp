@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/Random.h"
+#include "engine/ResourceFolder.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
                                   static_cast<float>(options_.screenHeight)});
     engine::Random::Default().Seed(options_.seed);
+    engine::ResourceFolder::SetRoots({VOLTRIX_BUILD_RESOURCES, VOLTRIX_SOURCE_RESOURCES});
 
     std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir()
                                                          : options_.dataDir;

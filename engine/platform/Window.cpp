@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ResourceFolder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FontLocator.h"
 
@@ -496,11 +497,14 @@ void Window::Impl::DrawSprite(const DrawCommand& c) {
     if (c.text.empty() || c.rect.w == 0 || c.rect.h == 0) return;
     auto it = sprites.find(c.text);
     if (it == sprites.end()) {
-        SDL_Texture* t = IMG_LoadTexture(renderer, c.text.c_str());
+        std::filesystem::path file = ResourceFolder::Find(c.text);
+        SDL_Texture* t = file.empty() ? nullptr : IMG_LoadTexture(renderer, file.c_str());
         if (t)
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         else
-            WarnOnce("image:" + c.text, "cannot load image " + c.text + " (" + IMG_GetError() + "); it is not drawn");
+            WarnOnce("image:" + c.text, "cannot load image " + c.text + " (" +
+                                            (file.empty() ? "not in any resource folder" : IMG_GetError()) +
+                                            "); it is not drawn");
         it = sprites.emplace(c.text, t).first;
     }
     SDL_Texture* t = it->second;
