@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fontconfig/fontconfig.h>
+
 namespace engine {
 namespace {
 
@@ -57,16 +59,56 @@ std::vector<std::string> CandidatesFor(const std::string& family) {
     return list;
 }
 
-}  // namespace
+struct FaceRequest {
+    const char* family;
+    bool bold;
+    const char* lang;     // the language the face must cover
+    const char* package;  // where Debian has it
+};
 
-std::vector<std::string> FontLocator::SearchFolders() {
-    std::vector<std::string> folders;
-    if (const char* dir = std::getenv("VOLTRIX_FONT_DIR"); dir && *dir) folders.emplace_back(dir);
-    for (const char* d : {"/usr/share/fonts/truetype", "/usr/share/fonts/opentype", "/usr/share/fonts",
-                          "/usr/share/fonts/TTF", "/usr/local/share/fonts"})
-        folders.emplace_back(d);
-    return folders;
+FaceRequest RequestFor(const std::string& family) {
+    std::string f = family;
+    std::transform(f.begin(), f.end(), f.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (f == "cjk") return {"WenQuanYi Micro Hei", false, "zh-cn", "fonts-wqy-microhei"};
+    return {"DejaVu Sans", f == "sans-bold", "en", "fonts-dejavu-core"};
 }
+
+// The best face fontconfig has for the family, if it covers the language and is a file on disk;
+// fontconfig always answers with some face, which may be one that cannot draw these texts.
+std::string AskFontconfig(const char* family, bool bold, const char* lang) {
+    static FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcLangSet* langs = FcLangSetCreate();
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang));
+    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::string file;
+    if (match) {
+        FcChar8* path = nullptr;
+        FcLangSet* covered = nullptr;
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        bool coversLang = FcPatternGetLangSet(match, FC_LANG, 0, &covered) == FcResultMatch &&
+                          FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
+        bool weightFits = !bold || weight >= FC_WEIGHT_DEMIBOLD;
+        if (coversLang && weightFits && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+            IsFile(reinterpret_cast<const char*>(path)))
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcLangSetDestroy(langs);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+}  // namespace
 
 std::string FontLocator::FindIn(const std::string& family, const std::vector<std::string>& folders) {
     for (const auto& file : CandidatesFor(family))
@@ -78,13 +120,17 @@ std::string FontLocator::FindIn(const std::string& family, const std::vector<std
 }
 
 std::string FontLocator::Find(const std::string& family) {
-    auto folders = SearchFolders();
-    // The override folder wins with any of the family's files before the system is searched.
-    if (const char* dir = std::getenv("VOLTRIX_FONT_DIR"); dir && *dir) {
+    if (const char* dir = std::getenv("VOLTRIX_FONT_DIR"); dir && *dir)
         if (auto found = FindIn(family, {dir}); !found.empty()) return found;
-        folders.erase(folders.begin());
-    }
-    return FindIn(family, folders);
+    const FaceRequest request = RequestFor(family);
+    std::string found = AskFontconfig(request.family, request.bold, request.lang);
+    if (found.empty() && request.bold) found = AskFontconfig(request.family, false, request.lang);
+    return found;
+}
+
+std::string FontLocator::Describe(const std::string& family) {
+    const FaceRequest request = RequestFor(family);
+    return std::string(request.family) + " (Debian package " + request.package + ")";
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// Finds the font files the window draws text with, without fontconfig: each family has a short
-// list of files from the usual Linux font packages, looked for first in $VOLTRIX_FONT_DIR and
-// then in the system font folders.
+// Finds the font files the window draws text with. Each family is asked of fontconfig by name
+// and by the language it must cover, so a face that would draw boxes is never taken; a folder
+// named by $VOLTRIX_FONT_DIR is searched first, by the files the usual font packages install.
 #include <string>
 #include <vector>
 
@@ -10,15 +10,16 @@ namespace engine {
 class FontLocator {
 public:
     // Families: "sans" (DejaVu Sans), "sans-bold" (DejaVu Sans Bold, else the regular face),
-    // "cjk" (WenQuanYi Micro Hei, else another CJK font). An empty or unknown family is "sans".
-    // Returns the first existing file, or an empty string when there is none.
+    // "cjk" (WenQuanYi Micro Hei, else another face covering simplified Chinese). An empty or
+    // unknown family is "sans". Returns a file, or an empty string when there is none.
     static std::string Find(const std::string& family);
 
-    // The same search over the given folders only: the family's best file found in any folder
-    // wins, earlier folders break ties. Find searches $VOLTRIX_FONT_DIR alone first.
+    // The override folder's search over the given folders only: the family's best file found in
+    // any folder wins, earlier folders break ties.
     static std::string FindIn(const std::string& family, const std::vector<std::string>& folders);
 
-    static std::vector<std::string> SearchFolders();
+    // What a player installs when Find comes back empty, for the message that says so.
+    static std::string Describe(const std::string& family);
 };
 
 }  // namespace engine

@@ -91,4 +91,19 @@ TEST_F(FontLocatorTest, OverrideFolderComesFirst) {
     EXPECT_EQ(FontLocator::Find("cjk"), systemCjk);
 }
 
+// The game's own font packages are installed with the game, so fontconfig must name them.
+TEST_F(FontLocatorTest, FontconfigNamesTheFacesThatCoverEachFamily) {
+    unsetenv("VOLTRIX_FONT_DIR");
+    struct Case {
+        const char* family;
+        const char* file;
+    };
+    for (const Case& c : {Case{"sans", "DejaVuSans.ttf"}, Case{"", "DejaVuSans.ttf"},
+                          Case{"sans-bold", "DejaVuSans-Bold.ttf"}, Case{"cjk", "wqy-microhei.ttc"}}) {
+        SCOPED_TRACE(c.family);
+        EXPECT_EQ(fs::path(FontLocator::Find(c.family)).filename(), c.file);
+    }
+    EXPECT_NE(FontLocator::Describe("cjk").find("fonts-wqy-microhei"), std::string::npos);
+}
+
 }  // namespace
