@@ -1,0 +1,119 @@
+#include "game/localisation/LanguageEnglish.h"
+
+// Letter case and punctuation are part of each text, and each is kept exactly as players know
+// it ("release to fal" included).
+LanguageEnglish::LanguageEnglish() {
+    menuTxtCredits = "credits";
+    menuTxtHighscores = "highscores";
+    menuTxtPlay = "play";
+    menuTxtStore = "store";
+    menuTxtFreeCrystal = "free";
+    menuTxtMusicBar = "music";
+    menuTxtSfxBar = "sfx";
+    menuTxtEquippedBarTitle = "equipped bar";
+    menuTxtEquippedBarDescription = "here you see what you have and ready to play";
+    menuTxtEquippedBarClose = "tap to close";
+    menuTxtPrivacyPolicy = "Privacy Policy";
+    storeTxtLogo = "store";
+    storeTxtMenu = "menu";
+    storeTxtBarAttack = "ATTACK";
+    storeTxtPowerShotTitle = "POWER SHOT";
+    storeTxtPowerShotDescription = "you can fire 2 times";
+    storeTxtYouHave = "you have";
+    storeTxtSuperShotTitle = "SUPER SHOT";
+    storeTxtSuperShotDescription = "you can fire 3 times";
+    storeTxtBarDefense = "DEFENSE";
+    storeTxtPowerShieldTitle = "POWER SHIELD";
+    storeTxtPowerShieldDescription = "protects from 1 shot";
+    storeTxtMegaShieldTitle = "MEGA SHIELD";
+    storeTxtMegaShieldDescription = "protects from 2 shots";
+    storeTxtUltraShieldTitle = "ULTRA SHIELD";
+    storeTxtUltraShieldDescription = "protects from 3 shots";
+    storeTxtBarMisc = "MISC";
+    storeTxtFastStartTitle = "FAST START";
+    storeTxtFastStartDescription = "5 points head start";
+    storeTxtTurboStartTitle = "TURBO START";
+    storeTxtTurboStartDescription = "10 points head start";
+    storeTxtOneCrystalShotTitle = "ONE CRYSTAL SHOT";
+    storeTxtOneCrystalShotDescription = "collect one crystal to fire";
+    storeTxtHelpSpaceStoreTitle = "WELCOME TO STORE";
+    storeTxtHelpSpaceStoreBuy = "tap the BUY button to purchase";
+    storeTxtHelpSpaceStoreTitlePowerup = "POWER SHOT";
+    storeTxtHelpSpaceStoreDescriptionPowerup = "you can fire 2 times";
+    storeTxtHelpSpaceStoreIconPowerup = "tap the item icon to equip and use";
+    storeTxtHelpSpaceStoreClose = "tap to close";
+    storeTxtHelpHowToBuyTitle = "HOW TO BUY";
+    storeTxtHelpHowToBuyDescriptionPowerup = "you can fire 2 times";
+    storeTxtHelpHowToBuyTitlePowerup = "POWER SHOT";
+    storeTxtHelpHowToBuyDescription = "tap the BUY button to purchase";
+    storeTxtHelpHowToBuyClose = "tap to close";
+    storeTxtHowToEquipTitle = "HOW TO EQUIP";
+    storeTxtHowToEquipTitlePowerup = "POWER SHOT";
+    storeTxtHowToEquipDescriptionPowerup = "you can fire 2 times";
+    storeTxtHowToEquipDescription = "tap the item icon to equip and use";
+    storeTxtHowToEquipClose = "tap to close";
+    storeTxtHowToGetYellowCrystalDescription = "destroy the cannon to collect yellow crystals and buy items";
+    storeTxtHowToGetYellowCrystalClose = "tap to close";
+    controlTxtLogo = "controls";
+    controlTxtMenu = "menu";
+    controlTxtTapToShootRightTitle = "tap to shoot (right)";
+    controlTxtTapToShootRightDescription =
+        "select this option to fire by pressing a button on the bottom right of the screen";
+    controlTxtTapToShootLeftTitle = "tap to shoot (left)";
+    controlTxtTapToShootLeftDescription =
+        "select this option to fire by pressing a button on the bottom left of the screen";
+    controlTxtSlideToShootTitle = "slide to shoot";
+    controlTxtSlideToShootDescription =
+        "select this option to fire by sliding horizontally on any part of the screen";
+    creditTxtMenu = "menu";
+    creditTxtArtist = "artist";
+    creditTxtAudio = "audio";
+    creditTxtProgrammers = "programmers";
+    helpTxtLogo = "how to play";
+    helpTxtMenu = "menu";
+    helpTxtTapToFlyTitle = "controls";
+    helpTxtTapToFlyDescription = "tap to fly";
+    helpTxtReleaseToFallTitle = "controls";
+    helpTxtReleaseToFallDescription = "release to fal";
+    helpTxtScoreFlyTitle = "objectives";
+    helpTxtScoreFlyDescription = "keep flying to score";
+    helpTxtAvoidLasersTitle = "objectives";
+    helpTxtAvoidLasersDescription = "avoid the lasers";
+    helpTxtBlueCrystalTitle = "action";
+    helpTxtBlueCrystalDescription = "collect crystals to shoot";
+    helpTxtShootingActionTitle = "action";
+    helpTxtShootingActionDescription = "slide or tap to shoot";
+    helpTxtYellowCrystalTitle = "action";
+    helpTxtYellowCrystalDescription = "collect crystals to buy items";
+    helpTxtInvertedGravityTitle = "extras";
+    helpTxtInvertedGravityDescription = "inverted gravity";
+    helpTxtPlay = "play";
+    bonusTxtYouWon = "you won";
+    scoreTxtGameOverLabel = "game over";
+    scoreTxtLabel = "score";
+    scoreTxtBest = "best";
+    scoreTxtPlayAgain = "play again";
+    scoreNewBestText = "new best";
+    pauseTxtResumeText = "resume";
+    pauseTxtLogoText = "game paused";
+    readyTxtReadyLabel = "ready?";
+    alertTxtAdsFailure = "no ads available. try again later";
+    alertTxtAdsFailureClose = "tap to close";
+    alertTxtConnectionErrorContinueTitle = "connection required";
+    alertTxtConnectionErrorContinueDescription =
+        "you must be connected on internet to continue playing voltrix";
+    alertTxtConnectionErrorContinueClose = "tap to close";
+    alertTxtConnectionErrorCrystalsAlertTitle = "connection required";
+    alertTxtConnectionErrorCrystalsAlertDescription =
+        "you must be connected on internet to collect the bonus reward";
+    alertTxtConnectionErrorCrystalsAlertClose = "tap to close";
+    alertTxtLoading = "loading";
+    alertTxtQuitGame = "quit game?";
+    alertTxtQuitGameYesText = "yes";
+    alertTxtQuitGameNoText = "no";
+    continueTxtLogoText = "game over";
+    continueTxtContinueLabel = "continue?";
+    continueTxtYesText = "yes";
+    continueTxtNoText = "no";
+    hudTxtInvertedGravityLabel = "inverted gravity";
+}
