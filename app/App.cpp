@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "app/Game.h"
+#include "app/OptionValues.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/core/GameTrace.h"
 
 namespace voltrix {
 
@@ -18,26 +21,63 @@ namespace {
 struct AppOptions {
     GameOptions game;
     long frames = 0;  // 0: until the window closes (headless: forever)
-    std::string screen = "1080x1920";
     std::string screenshot;
     long screenshotFrame = 0;
 };
 
-bool ParseScreen(const std::string& text, int& w, int& h) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    try {
-        w = std::stoi(text.substr(0, x));
-        h = std::stoi(text.substr(x + 1));
-    } catch (...) {
+// Registers a flag that takes a value; `read` checks the text and stores it, throwing BadValue
+// when it will not do. Every flag with a value goes through here, so each is checked whole.
+template <class Read>
+CLI::Option* AddValue(CLI::App& cli, const std::string& flag, const std::string& help, Read read) {
+    return cli.add_option_function<std::string>(
+        flag,
+        [flag, read](const std::string& text) {
+            try {
+                read(text);
+            } catch (const BadValue& e) {
+                throw CLI::ValidationError(flag, e.what());
+            }
+        },
+        help);
+}
+
+// A flag that takes a value must be given one: "--data-dir --autostart" is a missing folder,
+// not a folder named "--autostart" (a value that really starts with "--" is written
+// "--data-dir=--odd").
+void RequireValues(const CLI::App& cli, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const CLI::Option* option = cli.get_option_no_throw(argv[i]);
+        if (!option || option->get_items_expected_min() == 0) continue;
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+            throw CLI::ArgumentMismatch(std::string(argv[i]) + ": expects a value");
+        ++i;
+    }
+}
+
+// Outputs named on the command line are checked before the game starts, so a run never goes
+// on writing nowhere.
+bool CheckOutputs(const AppOptions& options) {
+    for (const std::string& path : {options.game.tracePath, options.screenshot}) {
+        if (path.empty() || CanWrite(path)) continue;
+        std::cerr << "voltrix: cannot write to " << path << "\n";
         return false;
     }
-    return w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return true;
+}
+
+// A trace that stops taking lines (a full disk, /dev/full) ends the run as a failure.
+bool TraceFailed(const AppOptions& options) {
+    if (!GameTrace::Failed()) return false;
+    std::cerr << "voltrix: cannot write the trace to " << options.game.tracePath << "\n";
+    return true;
 }
 
 int RunHeadless(const AppOptions& options) {
     Game game(options.game, std::cerr);
-    for (long i = 0; options.frames == 0 || i < options.frames; ++i) game.Frame();
+    for (long i = 0; options.frames == 0 || i < options.frames; ++i) {
+        game.Frame();
+        if (TraceFailed(options)) return 1;
+    }
     return 0;
 }
 
@@ -68,8 +108,12 @@ int RunWindowed(const AppOptions& options) {
         engine::SceneRenderer::Render(list);
         engine::Camera* camera = engine::Camera::main();
         window->Present(list, camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
-        if (!options.screenshot.empty() && frame == options.screenshotFrame)
-            window->SaveScreenshot(options.screenshot);
+        if (!options.screenshot.empty() && frame == options.screenshotFrame &&
+            !window->SaveScreenshot(options.screenshot)) {
+            std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
+            return 1;
+        }
+        if (TraceFailed(options)) return 1;
 
         auto spent = Clock::now() - now;
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
@@ -81,24 +125,36 @@ int RunWindowed(const AppOptions& options) {
 
 int RunApp(int argc, char** argv) {
     AppOptions options;
+    GameOptions& game = options.game;
     CLI::App cli{"Voltrix: fly the jet pack up the shaft, dodge the lasers."};
-    cli.add_flag("--headless", options.game.headless, "Run without a window or audio device");
-    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.game.seed, "Seed of the random source");
-    cli.add_option("--data-dir", options.game.dataDir, "Where the player's data is kept");
-    cli.add_option("--screen", options.screen, "Logical screen size, WxH")->capture_default_str();
-    cli.add_flag("--fullscreen", options.game.fullscreen, "Start full screen");
-    cli.add_option("--trace", options.game.tracePath, "Write game events as JSON lines to FILE");
-    cli.add_flag("--autostart", options.game.autostart, "Start a run as soon as the main menu shows");
-    cli.add_option("--frame-time", options.game.frameTime, "Headless frame length in seconds")
-        ->check(CLI::Range(0.001f, 0.25f));
-    cli.add_option("--screenshot", options.screenshot, "Save a PNG of the window at --screenshot-frame");
-    cli.add_option("--screenshot-frame", options.screenshotFrame, "Frame of --screenshot")
-        ->check(CLI::PositiveNumber);
+    auto* headless = cli.add_flag("--headless", game.headless, "Run without a window or audio device");
+    AddValue(cli, "--frames", "Stop after N frames (0: never)",
+             [&](const std::string& v) { options.frames = WholeNumber<long>(v, 0); });
+    AddValue(cli, "--seed", "Seed of the random source",
+             [&](const std::string& v) { game.seed = WholeNumber<std::uint64_t>(v); });
+    AddValue(cli, "--data-dir", "Where the player's data is kept",
+             [&](const std::string& v) { game.dataDir = NonEmptyPath(v); });
+    AddValue(cli, "--screen", "Logical screen size, WxH (default 1080x1920)", [&](const std::string& v) {
+        ScreenSize size = ScreenSizeValue(v);
+        game.screenWidth = size.width;
+        game.screenHeight = size.height;
+    });
+    cli.add_flag("--fullscreen", game.fullscreen, "Start full screen");
+    AddValue(cli, "--trace", "Write game events as JSON lines to FILE",
+             [&](const std::string& v) { game.tracePath = NonEmptyPath(v).string(); });
+    cli.add_flag("--autostart", game.autostart, "Start a run as soon as the main menu shows");
+    AddValue(cli, "--frame-time", "Headless frame length in seconds (0.001 to 0.25)",
+             [&](const std::string& v) { game.frameTime = FiniteNumber(v, 0.001f, 0.25f); });
+    auto* screenshot = AddValue(cli, "--screenshot", "Save a PNG of the window at --screenshot-frame",
+                                [&](const std::string& v) { options.screenshot = NonEmptyPath(v).string(); });
+    auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "Frame of --screenshot", [&](const std::string& v) {
+        options.screenshotFrame = WholeNumber<long>(v, 1);
+    });
+    screenshot->needs(screenshotFrame)->excludes(headless);
+    screenshotFrame->needs(screenshot);
     try {
+        RequireValues(cli, argc, argv);
         cli.parse(argc, argv);
-        if (!ParseScreen(options.screen, options.game.screenWidth, options.game.screenHeight))
-            throw CLI::ValidationError("--screen", "expects WxH, for example 1080x1920");
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
@@ -106,7 +162,8 @@ int RunApp(int argc, char** argv) {
         std::cerr << cli.help();
         return 2;
     }
-    return options.game.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!CheckOutputs(options)) return 1;
+    return game.headless ? RunHeadless(options) : RunWindowed(options);
 }
 
 }  // namespace voltrix

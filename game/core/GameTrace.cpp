@@ -9,6 +9,7 @@
 namespace {
 std::unique_ptr<std::ofstream> file;
 std::ostream* sink = nullptr;
+bool failed = false;
 }  // namespace
 
 bool GameTrace::Open(const std::string& path) {
@@ -16,20 +17,25 @@ bool GameTrace::Open(const std::string& path) {
     if (!*f) return false;
     file = std::move(f);
     sink = file.get();
+    failed = false;
     return true;
 }
 
 void GameTrace::UseStream(std::ostream* out) {
     file.reset();
     sink = out;
+    failed = false;
 }
 
 void GameTrace::Close() {
     sink = nullptr;
+    failed = false;
     file.reset();
 }
 
 bool GameTrace::Enabled() { return sink != nullptr; }
+
+bool GameTrace::Failed() { return failed; }
 
 void GameTrace::Emit(std::string_view event, nlohmann::json fields) {
     if (!sink) return;
@@ -39,6 +45,7 @@ void GameTrace::Emit(std::string_view event, nlohmann::json fields) {
     line["rt"] = engine::Time::realtimeSinceStartup;
     // Flushed per line so a trace survives a crash up to its last event.
     *sink << line.dump() << std::endl;
+    if (!*sink) failed = true;
 }
 
 void GameTrace::State(GameState state) { Emit("state", {{"state", GameStateName(state)}}); }

@@ -14,6 +14,8 @@ public:
     static void UseStream(std::ostream* out);  // tests
     static void Close();
     static bool Enabled();
+    // True once a line could not be written (a full disk): the trace is no longer whole.
+    static bool Failed();
 
     // Writes {"event": name, ...fields, "t": game time, "rt": real time}.
     static void Emit(std::string_view event, nlohmann::json fields = nlohmann::json::object());

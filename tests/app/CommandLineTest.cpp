@@ -1,0 +1,84 @@
+// The command line as a player or a script types it: every value is read whole and strictly,
+// a bad one prints the usage and exits 2, an output that cannot be written exits 1.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;  // a part of what is written to standard error
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("voltrix-cli-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs the app in this process; returns its exit code, `err` gets its standard error.
+    int Run(std::vector<std::string> args, std::string& err) {
+        args.insert(args.begin(), "voltrix");
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        testing::internal::CaptureStderr();
+        int code = voltrix::RunApp(static_cast<int>(argv.size()), argv.data());
+        err = testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFails) {
+    const std::string data = "--data-dir=" + dir.string();
+    const std::vector<Case> cases = {
+        {{"--headless", data, "--frames", "2", "--seed", "18446744073709551615", "--screen", "720x1280",
+          "--frame-time", "0.02"}, 0, ""},
+        {{"--frame-time", "nan"}, 2, "--frame-time: expects a number"},
+        {{"--frame-time", "inf"}, 2, "--frame-time: expects a number"},
+        {{"--frame-time", "0.5"}, 2, "--frame-time: expects a number"},
+        {{"--frame-time", "0.02s"}, 2, "--frame-time: expects a number"},
+        {{"--data-dir", "--autostart"}, 2, "--data-dir: expects a value"},
+        {{"--seed"}, 2, "--seed: expects a value"},
+        {{"--data-dir", ""}, 2, "--data-dir: expects a path"},
+        {{"--seed", "-1"}, 2, "--seed: expects a whole number"},
+        {{"--seed", "18446744073709551616"}, 2, "--seed: expects a whole number"},
+        {{"--seed", "12abc"}, 2, "--seed: expects a whole number"},
+        {{"--frames", "99999999999999999999"}, 2, "--frames: expects a whole number"},
+        {{"--frames", "-3"}, 2, "--frames: expects a whole number"},
+        {{"--screen", "1080x1920x3"}, 2, "--screen: expects WxH"},
+        {{"--screen", "1080.5x1920"}, 2, "--screen: expects WxH"},
+        {{"--screen", "0x1920"}, 2, "--screen: expects WxH"},
+        {{"--screen", "1080"}, 2, "--screen: expects WxH"},
+        {{"--screenshot-frame", "0", "--screenshot", "a.png"}, 2, "--screenshot-frame: expects a whole number"},
+        {{"--screenshot", "a.png"}, 2, "requires --screenshot-frame"},
+        {{"--no-such-flag"}, 2, "--no-such-flag"},
+        {{"--headless", data, "--trace", "/nonexistent-folder/trace.jsonl"}, 1, "cannot write to"},
+        {{"--headless", data, "--autostart", "--frames", "600", "--trace", "/dev/full"}, 1,
+         "cannot write the trace to /dev/full"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& arg : c.args) joined += "'" + arg + "' ";
+        SCOPED_TRACE(joined);
+        std::string err;
+        EXPECT_EQ(Run(c.args, err), c.exitCode);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        if (c.exitCode == 2) {
+            EXPECT_NE(err.find("Usage:"), std::string::npos) << "no usage shown";
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("--autostart"));
+}
+
+}  // namespace
