@@ -6,10 +6,12 @@
 #include "engine/ResourceFolder.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/input/Input.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/store/SpaceStoreManager.h"
+#include "scenes/AudioScene.h"
 #include "scenes/Scenes.h"
 
 namespace voltrix {
@@ -32,6 +34,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
 
+    OpenAudio();
     engine::PhysicsWorld::SetCurrent(&physics_);
     loop_.SetPhysics(&physics_);
 
@@ -48,9 +51,23 @@ Game::~Game() {
     GameTrace::Close();
 }
 
+void Game::OpenAudio() {
+    mixer_ = std::make_unique<engine::AudioMixer>(std::make_unique<engine::SilentAudioBackend>());
+    ConfigureMixer(*mixer_);
+    mixer_->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
+        if (group == engine::AudioGroup::Effects) GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});
+    };
+    engine::AudioMixer::SetCurrent(mixer_.get());
+}
+
 void Game::Frame() {
     engine::Input::BeginFrame();
-    loop_.Frame(options_.frameTime, options_.frameTime);
+    Frame(options_.frameTime, options_.frameTime);
+}
+
+void Game::Frame(float unscaledDelta, double realDelta) {
+    loop_.Frame(unscaledDelta, realDelta);
+    mixer_->Update(realDelta);
 }
 
 void Game::RunFrames(int count) {

@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace voltrix {
@@ -21,7 +22,7 @@ public:
     // One frame of `options.frameTime` in game and real time, input taken as it stands.
     void Frame();
     // One frame of the given length; the caller has already moved input on (a window does).
-    void Frame(float unscaledDelta, double realDelta) { loop_.Frame(unscaledDelta, realDelta); }
+    void Frame(float unscaledDelta, double realDelta);
     void RunFrames(int count);
     // Runs frames until `done` returns true or `maxFrames` have passed; true if it did.
     template <class Pred>
@@ -36,13 +37,17 @@ public:
 
     engine::Preferences& preferences() { return *preferences_; }
     engine::PhysicsWorld& physics() { return physics_; }
+    engine::AudioMixer& mixer() { return *mixer_; }
     const GameOptions& options() const { return options_; }
 
 private:
+    void OpenAudio();
+
     GameOptions options_;
     std::ostream& log_;
     std::unique_ptr<engine::Preferences> preferences_;
     engine::PhysicsWorld physics_;
+    std::unique_ptr<engine::AudioMixer> mixer_;
     engine::FrameLoop loop_;
 };
 

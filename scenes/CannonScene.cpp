@@ -22,6 +22,7 @@
 #include "game/cannons/TopBoundary.h"
 #include "game/cannons/TopLaserPattern.h"
 #include "game/cannons/TouchLaserGlow.h"
+#include "scenes/AudioClips.h"
 #include "scenes/PilotScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -134,9 +135,9 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
 
 void AddSounds(GameObject& root, engine::AudioSource*& movement, engine::AudioSource*& shot,
                engine::AudioSource*& engage) {
-    movement = &AddSound("sfx_movement", root, {.clip = "Audio/CannonMovement", .clipLength = kSoundSeconds});
-    shot = &AddSound("sfx_shot", root, {.clip = "Audio/CannonShot", .clipLength = kSoundSeconds});
-    engage = &AddSound("sfx_engage", root, {.clip = "Audio/CannonLightsUp", .clipLength = kSoundSeconds});
+    movement = &AddSound("sfx_movement", root, {.clip = clips::kCannonMovement.path, .clipLength = kSoundSeconds});
+    shot = &AddSound("sfx_shot", root, {.clip = clips::kCannonShot.path, .clipLength = kSoundSeconds});
+    engage = &AddSound("sfx_engage", root, {.clip = clips::kCannonLightsUp.path, .clipLength = kSoundSeconds});
 }
 
 // The pilot's shot looks for this: a direct child of the root, at the right part, where the

@@ -24,6 +24,7 @@
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/PlatformCrackDrawable.h"
 #include "game/presentation/ScoreMarkerDrawable.h"
+#include "scenes/AudioClips.h"
 #include "scenes/PilotScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -282,8 +283,8 @@ void FitLaunchPlatform(GameObject& platform, EnvironmentManager& environment) {
     environment.smokeEffect2 = smoke[1];
     environment.smokeEffect3 = smoke[2];
     environment.smokeEffect4 = smoke[3];
-    environment.sfxRumble = &AddSound("SfxRumble", platform, {.clip = "Sounds/Rumble"});
-    environment.sfxExplosion = &AddSound("SfxExplosion", platform, {.clip = "Sounds/LaunchExplosion"});
+    environment.sfxRumble = &AddSound("SfxRumble", platform, clips::kRumble);
+    environment.sfxExplosion = &AddSound("SfxExplosion", platform, clips::kLaunchExplosion);
 }
 
 // --- Crystals ---------------------------------------------------------------------------------
@@ -334,10 +335,10 @@ void AddSpawner(GameObject& managers, GameObject* pilot) {
     auto& obj = GameObject::Create("PowerupManager", managers);
     auto& spawner = obj.AddComponent<PowerupManager>();
     spawner.player = pilot;
-    spawner.sfxCrystalShow = &AddSound("SfxCrystalShow", obj, {.clip = "Sounds/CrystalAppears"});
-    spawner.sfxCrystalBlueGet = &AddSound("SfxCrystalBlueGet", obj, {.clip = "Sounds/CrystalTaken"});
-    spawner.sfxCrystalRedGet = &AddSound("SfxCrystalRedGet", obj, {.clip = "Sounds/ReversedGravity"});
-    spawner.sfxCrystalYellowGet = &AddSound("SfxCrystalYellowGet", obj, {.clip = "Sounds/CrystalGlow"});
+    spawner.sfxCrystalShow = &AddSound("SfxCrystalShow", obj, clips::kCrystalAppears);
+    spawner.sfxCrystalBlueGet = &AddSound("SfxCrystalBlueGet", obj, clips::kCrystalTaken);
+    spawner.sfxCrystalRedGet = &AddSound("SfxCrystalRedGet", obj, clips::kReversedGravity);
+    spawner.sfxCrystalYellowGet = &AddSound("SfxCrystalYellowGet", obj, clips::kCrystalGlow);
     AddCrystals(spawner);
 }
 

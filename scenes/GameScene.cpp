@@ -2,11 +2,11 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
-#include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraManager.h"
 #include "engine/ui/UIElement.h"
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/AudioScene.h"
 #include "scenes/CannonScene.h"
 #include "scenes/EnvironmentScene.h"
 #include "scenes/HudScene.h"
@@ -47,7 +47,7 @@ void AddManagers(engine::Camera& camera) {
     auto& managers = engine::GameObject::Create("Managers");
     engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
     engine::GameObject::Create("LevelManager", managers).AddComponent<LevelManager>();
-    engine::GameObject::Create("AudioManager", managers).AddComponent<AudioManager>();
+    AddAudioManager(managers);
     engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
     AddCameraManager(managers, camera);
 }

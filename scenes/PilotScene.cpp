@@ -12,6 +12,7 @@
 #include "game/player/PilotDrawable.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerManager.h"
+#include "scenes/AudioClips.h"
 #include "scenes/SceneBuilders.h"
 
 using engine::GameObject;
@@ -105,14 +106,14 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
 }
 
 void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
-    manager.sfxThruster = &AddSound("SfxThruster", owner, {.clip = "Sounds/JetpackLong", .loop = true});
-    manager.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, {.clip = "Sounds/JetpackEnd"});
-    manager.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, {.clip = "Sounds/ShieldGlow", .loop = true});
-    manager.sfxShieldHit = &AddSound("SfxShieldHit", owner, {.clip = "Sounds/ShieldHit"});
-    manager.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, {.clip = "Sounds/EletrifyingCharge"});
+    manager.sfxThruster = &AddSound("SfxThruster", owner, clips::kJetpackLong, true);
+    manager.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, clips::kJetpackEnd);
+    manager.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, clips::kShieldGlow, true);
+    manager.sfxShieldHit = &AddSound("SfxShieldHit", owner, clips::kShieldHit);
+    manager.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);
     manager.sfxEletrifyingPulse =
-        &AddSound("SfxEletrifyingPulse", owner, {.clip = "Sounds/EletrifyingPulse", .loop = true});
-    manager.sfxDying = &AddSound("SfxDying", owner, {.clip = "Sounds/Dying"});
+        &AddSound("SfxEletrifyingPulse", owner, clips::kEletrifyingPulse, true);
+    manager.sfxDying = &AddSound("SfxDying", owner, clips::kDying);
 }
 
 void AddLaunchPlatform() {

@@ -40,6 +40,11 @@ engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const
     return source;
 }
 
+engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const engine::AudioClip& clip,
+                              bool loop) {
+    return AddSound(name, parent, {.clip = clip.path, .loop = loop, .clipLength = clip.length});
+}
+
 engine::MeshRenderer& AddMesh(GameObject& obj, const MeshSettings& settings) {
     auto& mesh = obj.AddComponent<engine::MeshRenderer>();
     mesh.size = settings.size;

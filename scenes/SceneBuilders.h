@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,6 +72,9 @@ engine::ParticleSystem& AddEffect(const std::string& name, engine::GameObject& p
 // A new object below `parent` holding only the sound source.
 engine::AudioSource& AddSound(const std::string& name, engine::GameObject& parent,
                               const SoundSettings& settings);
+// The same for one of the game's clip files, with its length.
+engine::AudioSource& AddSound(const std::string& name, engine::GameObject& parent, const engine::AudioClip& clip,
+                              bool loop = false);
 // A mesh on `obj` itself.
 engine::MeshRenderer& AddMesh(engine::GameObject& obj, const MeshSettings& settings);
 // A box trigger on the ignore-raycast layer: lasers and the pilot's shot pass through it.

@@ -6,6 +6,7 @@
 #include "game/player/ForceFieldDrawable.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/ShotBeamDrawable.h"
+#include "scenes/AudioClips.h"
 #include "scenes/PilotScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -89,12 +90,12 @@ void AddPilotWeapons(engine::Scene&) {
 
     // The shot's sound rings on until the shot cuts it, 1.5 s after the beams.
     GameObject& owner = *managerObject;
-    manager->sfxShot = &AddSound("SfxShot", owner, {.clip = "Sounds/LaserShot", .clipLength = 2.5f});
-    manager->sfxVoice = &AddSound("SfxVoice", owner, {.clip = "Sounds/PilotVoice", .clipLength = 1.2f});
-    manager->sfxFastStart = &AddSound("SfxFastStart", owner, {.clip = "Sounds/FastStart", .clipLength = 1.5f});
-    manager->sfxTurboStart = &AddSound("SfxTurboStart", owner, {.clip = "Sounds/TurboStart", .clipLength = 2});
+    manager->sfxShot = &AddSound("SfxShot", owner, clips::kLaserShot);
+    manager->sfxVoice = &AddSound("SfxVoice", owner, clips::kRobotTryThis);
+    manager->sfxFastStart = &AddSound("SfxFastStart", owner, clips::kFastStart);
+    manager->sfxTurboStart = &AddSound("SfxTurboStart", owner, clips::kTurboStart);
     manager->sfxExplosion =
-        &AddSound("SfxHeadStartExplosion", owner, {.clip = "Sounds/HeadStartExplosion", .clipLength = 1.5f});
+        &AddSound("SfxHeadStartExplosion", owner, clips::kLaunchExplosion);
     manager->sfxCannonExplosion =
-        &AddSound("SfxCannonExplosion", owner, {.clip = "Sounds/CannonExplosion", .clipLength = 1.5f});
+        &AddSound("SfxCannonExplosion", owner, clips::kCannonExplosion1);
 }

@@ -1,18 +1,54 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
-void AudioSource::Play() {
+namespace {
+constexpr size_t kOneShotsKept = 8;
+}  // namespace
+
+void AudioSource::Started(float length) {
     playing_ = true;
     ++playCount_;
-    remaining_ = clipLength > 0 ? clipLength : 0;
+    remaining_ = std::max(remaining_, std::max(0.0f, length));
     startFrame_ = Time::frameCount;
 }
 
+void AudioSource::Play() {
+    AudioMixer* mixer = AudioMixer::Current();
+    if (mixer) mixer->Stop(mainVoice_);
+    mainVoice_ = 0;
+    remaining_ = 0;
+    Started(clipLength);
+    looping_ = loop;
+    if (mixer) mainVoice_ = mixer->Start(gameObject().name(), clip, group, volume, loop);
+}
+
+void AudioSource::PlayOneShot(const std::string& otherClip, float otherLength) {
+    Started(otherLength);
+    AudioMixer* mixer = AudioMixer::Current();
+    if (!mixer) return;
+    if (oneShots_.size() == kOneShotsKept) oneShots_.erase(oneShots_.begin());
+    oneShots_.push_back(mixer->Start(gameObject().name(), otherClip, group, volume, false));
+}
+
+void AudioSource::StopVoices() {
+    if (AudioMixer* mixer = AudioMixer::Current()) {
+        mixer->Stop(mainVoice_);
+        for (AudioVoice v : oneShots_) mixer->Stop(v);
+    }
+    mainVoice_ = 0;
+    oneShots_.clear();
+}
+
 void AudioSource::Stop() {
-    playing_ = false;
+    StopVoices();
+    playing_ = looping_ = false;
     remaining_ = 0;
 }
 
@@ -22,12 +58,17 @@ void AudioSource::Awake() {
 
 void AudioSource::Update() {
     // The frame it started in does not count: it may have started after this ran or before.
-    if (!playing_ || loop || Time::frameCount == startFrame_) return;
+    if (!playing_ || looping_ || Time::frameCount == startFrame_) return;
     remaining_ -= Time::unscaledDeltaTime;
-    if (remaining_ <= 0) Stop();
+    if (remaining_ <= 0) {
+        playing_ = false;
+        remaining_ = 0;
+    }
 }
 
 // A source on an object that goes inactive falls silent, as on a device.
 void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { StopVoices(); }
 
 }  // namespace engine

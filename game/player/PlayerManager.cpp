@@ -331,7 +331,7 @@ engine::Sequence PlayerManager::StartIntroResume() {
 }
 
 void PlayerManager::PlayGameplayMusic() {
-    if (auto* audio = AudioManager::Instance()) audio->PlayMusic(Music::Gameplay);
+    if (auto* audio = AudioManager::Instance()) audio->Play(Music::Gameplay);
 }
 
 void PlayerManager::Hit() {

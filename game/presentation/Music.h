@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The music tracks. The other tracks (the menus') join this list with their screens.
+// The music tracks, in the order the music table holds them.
 enum class Music : int32_t {
-    Gameplay = 0,
+    Menu = 0,
+    Gameplay = 1,
 };

@@ -227,15 +227,15 @@ TEST_F(PlayerManagerTest, TheLaserGlowsMarkStaysAndItsReLaunchLeavesTheMusicAlon
     EXPECT_EQ(Pilot().KilledBy(), EnemyType::LaserGlow) << "resetting the run does not clear it";
 
     Enter(GameState::Resume);
-    audio->musicPlaying = false;
+    audio->Stop();
     gui->StartSequence(Pilot().StartIntroResume());
     Seconds(1);
-    EXPECT_FALSE(audio->musicPlaying);
+    EXPECT_FALSE(audio->PlayingMusic());
 
     Pilot().SetKilledBy(EnemyType::Static);
     gui->StartSequence(Pilot().StartIntroResume());
     Seconds(1);
-    EXPECT_TRUE(audio->musicPlaying);
+    EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
 }
 
 TEST_F(PlayerManagerTest, TheIntroWaitsThenGlidesThePilotUpAndStartsTheRun) {
@@ -263,8 +263,7 @@ TEST_F(PlayerManagerTest, TheIntroWaitsThenGlidesThePilotUpAndStartsTheRun) {
     EXPECT_TRUE(Body().useGravity);
     EXPECT_FALSE(Pilot().jetpackActive);
     EXPECT_EQ(Pilot().sfxThrusterEnd->playCount(), 1);
-    EXPECT_TRUE(audio->musicPlaying);
-    EXPECT_EQ(audio->currentMusic, Music::Gameplay);
+    EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
 }
 
 TEST_F(PlayerManagerTest, TheReLaunchGlidesWithCollisionsOffThenReleasesThePilot) {

@@ -20,6 +20,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/ui/GUIManager.h"
+#include "scenes/AudioScene.h"
 #include "scenes/PilotScene.h"
 #include "support/EngineFixture.h"
 
@@ -36,7 +37,8 @@ protected:
             auto& managers = engine::GameObject::Create("Managers");
             game = &engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
             gui = &engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
-            audio = &engine::GameObject::Create("AudioManager", managers).AddComponent<AudioManager>();
+            AddAudioManager(managers);
+            audio = AudioManager::Instance();
             engine::GameObject::Create("CameraManager", managers).AddComponent<CameraManager>();
             engine::Scene scene(1, "Game");
             AddPilot(scene);

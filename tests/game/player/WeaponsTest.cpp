@@ -379,7 +379,7 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     EXPECT_TRUE(Body().useGravity);
     EXPECT_FALSE(p.jetpackActive);
     EXPECT_FALSE(p.headStartEffect->isPlaying());
-    EXPECT_TRUE(audio->musicPlaying);
+    EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
     EXPECT_FALSE(Env().basePlatform->activeSelf()) << "the platform slid away";
     ASSERT_NE(Env().laserGlow, nullptr);
     EXPECT_TRUE(Env().laserGlow->activeSelf()) << "falling off the bottom still ends the run";

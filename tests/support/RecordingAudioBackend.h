@@ -1,0 +1,40 @@
+#pragma once
+// A silent backend that remembers what it was asked to play, for tests of what the game plays.
+#include <string>
+#include <vector>
+
+#include "engine/audio/SilentAudioBackend.h"
+
+class RecordingAudioBackend : public engine::SilentAudioBackend {
+public:
+    struct Voice {
+        engine::AudioVoice id;
+        std::string clip;
+        engine::AudioGroup group;
+        float volume;
+        bool loop;
+        bool stopped = false;
+    };
+    void Start(engine::AudioVoice id, const std::string& clip, engine::AudioGroup group, float volume,
+               bool loop) override {
+        voices.push_back({id, clip, group, volume, loop});
+    }
+    void Stop(engine::AudioVoice id) override {
+        for (auto& v : voices)
+            if (v.id == id) v.stopped = true;
+    }
+    void SetMasterFilter(float gain, float lowpassHz, float seconds) override {
+        SilentAudioBackend::SetMasterFilter(gain, lowpassHz, seconds);
+        filterSeconds = seconds;
+    }
+    // The clips that are playing, by the backend's account (stopped voices left out).
+    std::vector<std::string> Playing() const {
+        std::vector<std::string> out;
+        for (auto& v : voices)
+            if (!v.stopped) out.push_back(v.clip);
+        return out;
+    }
+
+    std::vector<Voice> voices;
+    float filterSeconds = -1;
+};
