@@ -14,14 +14,10 @@ class AudioMixerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto owned = std::make_unique<RecordingAudioBackend>();
-        backend = owned.get();
-        mixer = std::make_unique<engine::AudioMixer>(std::move(owned));
         mixer->ExposeVolume("MusicVolume", engine::AudioGroup::Music, 0);
         mixer->ExposeVolume("SFXVolume", engine::AudioGroup::Effects, -10);
         mixer->AddSnapshot({"Unpaused", 0, 0});
         mixer->AddSnapshot({"Paused", -9, 700});
-        engine::AudioMixer::SetCurrent(mixer.get());
     }
     void TearDown() override {
         EngineFixture::TearDown();  // the sources go while the mixer is still there
@@ -29,8 +25,9 @@ protected:
     }
     float Gain(engine::AudioGroup g) const { return backend->GroupGain(g); }
 
-    RecordingAudioBackend* backend = nullptr;
-    std::unique_ptr<engine::AudioMixer> mixer;
+    RecordingMixer recording;
+    RecordingAudioBackend* backend = recording.backend;
+    std::unique_ptr<engine::AudioMixer>& mixer = recording.mixer;
 };
 
 TEST_F(AudioMixerTest, LevelsInDecibelsReachTheBackendsGroups) {

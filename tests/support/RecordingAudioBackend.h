@@ -1,8 +1,10 @@
 #pragma once
 // A silent backend that remembers what it was asked to play, for tests of what the game plays.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioBackend.h"
 
 class RecordingAudioBackend : public engine::SilentAudioBackend {
@@ -37,4 +39,16 @@ public:
 
     std::vector<Voice> voices;
     float filterSeconds = -1;
+};
+
+// A mixer over a recording backend, current while it lives.
+struct RecordingMixer {
+    RecordingMixer() {
+        auto owned = std::make_unique<RecordingAudioBackend>();
+        backend = owned.get();
+        mixer = std::make_unique<engine::AudioMixer>(std::move(owned));
+        engine::AudioMixer::SetCurrent(mixer.get());
+    }
+    RecordingAudioBackend* backend = nullptr;
+    std::unique_ptr<engine::AudioMixer> mixer;
 };

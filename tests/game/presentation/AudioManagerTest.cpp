@@ -18,11 +18,7 @@ class AudioManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto owned = std::make_unique<RecordingAudioBackend>();
-        backend = owned.get();
-        mixer = std::make_unique<engine::AudioMixer>(std::move(owned));
         ConfigureMixer(*mixer);
-        engine::AudioMixer::SetCurrent(mixer.get());
         GameTrace::UseStream(&trace);
         AddAudioManager(engine::GameObject::Create("Managers"));
         audio = AudioManager::Instance();
@@ -35,8 +31,9 @@ protected:
     }
     bool Traced(const std::string& text) const { return trace.str().find(text) != std::string::npos; }
 
-    RecordingAudioBackend* backend = nullptr;
-    std::unique_ptr<engine::AudioMixer> mixer;
+    RecordingMixer recording;
+    RecordingAudioBackend* backend = recording.backend;
+    std::unique_ptr<engine::AudioMixer>& mixer = recording.mixer;
     std::ostringstream trace;
     AudioManager* audio = nullptr;
     engine::AudioSource* source = nullptr;
