@@ -1,0 +1,38 @@
+#pragma once
+// A picture being drawn: straight-alpha RGBA pixels with anti-aliased shapes and text laid over
+// them, saved as a PNG.
+#include <string>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/Math.h"
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int Width() const { return surface->w; }
+    int Height() const { return surface->h; }
+
+    void FillRoundedRect(PixelRect r, float radius, engine::Color color);
+    // A rounded frame `border` pixels wide around a filled inside.
+    void Panel(PixelRect r, float radius, float border, engine::Color fill, engine::Color edge);
+    // A diamond standing on its point, as the crystals are drawn.
+    void FillDiamond(PixelRect r, engine::Color color);
+    // Lays `source` over the canvas with its top-left corner at (x, y).
+    void Compose(const SDL_Surface& source, int x, int y);
+
+    bool SavePng(const std::string& file) const;
+
+private:
+    void Blend(int x, int y, engine::Color color, float coverage);
+    SDL_Surface* surface;
+};

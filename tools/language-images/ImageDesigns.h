@@ -1,0 +1,30 @@
+#pragma once
+// What each language image looks like: its kind of picture and the text table key whose words
+// are lettered on it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/localisation/LanguageMaster.h"
+
+enum class ImageKind {
+    Logo,        // a screen's title: large lettering, no backdrop
+    Label,       // a caption in the text colour
+    ItemTitle,   // a store item's name in the crystal yellow
+    Bar,         // a store category bar
+    Button,      // a round button with its word
+    WideButton,  // a control scheme's bar
+    Balloon,     // a help or alert balloon, its title along the top
+    Tutorial,    // a help page's card with its caption
+    RedGlow,     // the red warning over the shaft
+    LoadingBar,  // the yellow loading strip
+};
+
+struct ImageDesign {
+    std::string_view path;  // inside a language folder, without the ".png"
+    ImageKind kind;
+    std::optional<std::string> LanguageMaster::*words;  // nullptr: a picture without words
+};
+
+// nullptr for a path no image is designed for.
+const ImageDesign* FindImageDesign(std::string_view path);

@@ -1,0 +1,67 @@
+#include "tools/language-images/ImagePainter.h"
+
+#include "scenes/SceneStyle.h"
+
+namespace {
+
+using engine::Color;
+
+constexpr Color kLaserRed{1.0f, 0.15f, 0.2f, 1};
+constexpr Color kRedHalo{1.0f, 0.15f, 0.2f, 0.35f};
+constexpr Color kShadow = style::kBackground;
+
+struct Look {
+    int width, height;
+    PixelRect box;  // where the words go
+    LetteringStyle lettering;
+};
+
+Look LookOf(ImageKind kind) {
+    switch (kind) {
+        case ImageKind::Logo: return {900, 220, {20, 10, 860, 200}, {style::kAccent, kShadow, 0.08f, 150, 40}};
+        case ImageKind::Label: return {560, 110, {10, 5, 540, 100}, {style::kText, kShadow, 0.06f, 80, 24}};
+        case ImageKind::ItemTitle:
+            return {640, 100, {10, 5, 620, 90}, {style::kCrystalYellow, kShadow, 0.06f, 70, 22}};
+        case ImageKind::Bar: return {1000, 110, {40, 12, 920, 86}, {style::kAccent, kShadow, 0, 64, 24}};
+        case ImageKind::Button: return {520, 170, {40, 25, 440, 120}, {style::kBackground, kShadow, 0, 84, 24}};
+        case ImageKind::WideButton: return {1000, 160, {50, 25, 900, 110}, {style::kText, kShadow, 0, 60, 22}};
+        case ImageKind::Balloon:
+            return {900, 520, {50, 30, 800, 130}, {style::kCrystalYellow, kShadow, 0.05f, 72, 24}};
+        case ImageKind::Tutorial: return {800, 600, {60, 60, 680, 480}, {style::kText, kShadow, 0.06f, 96, 28}};
+        case ImageKind::RedGlow: return {900, 140, {20, 10, 860, 120}, {kLaserRed, kRedHalo, 0.16f, 90, 24}};
+        case ImageKind::LoadingBar: return {900, 130, {40, 15, 820, 100}, {style::kBackground, kShadow, 0, 70, 24}};
+    }
+    return {};
+}
+
+// The shape behind the words.
+void PaintBackdrop(Canvas& canvas, ImageKind kind) {
+    PixelRect all{0, 0, canvas.Width(), canvas.Height()};
+    Color panel = style::kPanel;
+    panel.a = 0.95f;
+    switch (kind) {
+        case ImageKind::Bar: canvas.Panel(all, 24, 4, panel, style::kAccent); break;
+        case ImageKind::Button: canvas.Panel(all, 60, 6, style::kAccent, style::kText); break;
+        case ImageKind::WideButton: canvas.Panel(all, 40, 5, panel, style::kAccent); break;
+        case ImageKind::Balloon:
+        case ImageKind::Tutorial: canvas.Panel(all, 48, 6, panel, style::kAccent); break;
+        case ImageKind::LoadingBar: canvas.FillRoundedRect(all, 30, style::kCrystalYellow); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Canvas> PaintImage(ImageKind kind, std::string_view words, Lettering& lettering) {
+    Look look = LookOf(kind);
+    auto canvas = std::make_unique<Canvas>(look.width, look.height);
+    PaintBackdrop(*canvas, kind);
+    if (words.empty()) {
+        // A balloon without a title carries the crystal it is about.
+        int side = look.box.h;
+        canvas->FillDiamond({look.box.x + (look.box.w - side) / 2, look.box.y, side, side}, style::kCrystalYellow);
+        return canvas;
+    }
+    if (!lettering.Draw(*canvas, look.box, words, look.lettering)) return nullptr;
+    return canvas;
+}
