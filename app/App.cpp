@@ -72,6 +72,28 @@ bool TraceFailed(const AppOptions& options) {
     return true;
 }
 
+// An http or https address with something after the scheme.
+std::string WebAddress(const std::string& text) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (text.size() > scheme.size() && std::string_view(text).starts_with(scheme)) return text;
+    throw BadValue("expects an http:// or https:// address, not '" + text + "'");
+}
+
+// The online services' settings file first; the flags below override it member by member.
+void AddOnlineOptions(CLI::App& cli, OnlineSettings& online) {
+    online = OnlineSettings::Read(OnlineSettings::DefaultFile(), std::cerr);
+    AddValue(cli, "--config-server", "Base address of the configuration server (prices)",
+             [&](const std::string& v) { online.configServer = WebAddress(v); });
+    AddValue(cli, "--analytics-url", "Address the analytics events are POSTed to",
+             [&](const std::string& v) { online.analyticsUrl = WebAddress(v); });
+    AddValue(cli, "--ping-address", "HOST or HOST:PORT the connectivity check connects to",
+             [&](const std::string& v) {
+                 if (v.empty() || !online.SetPingTarget(v))
+                     throw BadValue("expects HOST or HOST:PORT with a port from 1 to 65535, not '" + v + "'");
+             });
+    cli.add_flag("--offline", online.offline, "No network traffic at all, whatever the settings say");
+}
+
 int RunHeadless(const AppOptions& options) {
     Game game(options.game, std::cerr);
     for (long i = 0; options.frames == 0 || i < options.frames; ++i) {
@@ -150,6 +172,7 @@ int RunApp(int argc, char** argv) {
     auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "Frame of --screenshot", [&](const std::string& v) {
         options.screenshotFrame = WholeNumber<long>(v, 1);
     });
+    AddOnlineOptions(cli, game.online);
     screenshot->needs(screenshotFrame)->excludes(headless);
     screenshotFrame->needs(screenshot);
     try {

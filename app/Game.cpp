@@ -8,8 +8,12 @@
 #include "engine/Time.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/SystemNetwork.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
+#include "game/services/OnlineServices.h"
+#include "game/services/OnlineStartup.h"
 #include "game/store/SpaceStoreManager.h"
 #include "scenes/AudioScene.h"
 #include "scenes/Scenes.h"
@@ -31,6 +35,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
     SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);
+    UseOnlineServices();
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
 
@@ -46,6 +51,8 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
 
 Game::~Game() {
     engine::SceneManager::Shutdown();
+    OnlineStartup::Take();  // a check still running uses these services
+    OnlineServices::Use({});
     PersistenceHelper::UseStore(nullptr);
     SpaceStoreManager::UseInventoryFile({}, nullptr);
     GameTrace::Close();
@@ -58,6 +65,17 @@ void Game::OpenAudio() {
         if (group == engine::AudioGroup::Effects) GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});
     };
     engine::AudioMixer::SetCurrent(mixer_.get());
+}
+
+void Game::UseOnlineServices() {
+    OnlineServices services;
+    services.settings = options_.online;
+    // Offline by the settings, the game never so much as opens a socket.
+    if (services.settings.MayGoOnline()) {
+        services.network = std::make_shared<engine::SystemNetwork>();
+        services.http = std::make_shared<engine::CurlHttpClient>();
+    }
+    OnlineServices::Use(std::move(services));
 }
 
 void Game::Frame() {

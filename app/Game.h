@@ -42,6 +42,7 @@ public:
 
 private:
     void OpenAudio();
+    void UseOnlineServices();
 
     GameOptions options_;
     std::ostream& log_;

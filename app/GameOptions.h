@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/services/OnlineSettings.h"
+
 namespace voltrix {
 
 struct GameOptions {
@@ -15,6 +17,7 @@ struct GameOptions {
     int screenHeight = 1920;
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike
     std::string tracePath;
+    OnlineSettings online;           // none set: offline
 };
 
 }  // namespace voltrix

@@ -1,6 +1,7 @@
 #include "scenes/StoreScene.h"
 
 #include "engine/GameObject.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/ConnectionManager.h"
 #include "game/store/ConfigurationManager.h"
 #include "game/store/SpaceStoreManager.h"
@@ -10,6 +11,8 @@ void AddStore(engine::Scene&) {
     // that fills it with the defaults, then the store, whose catalogue reads the prices.
     engine::GameObject::Create("ConfigurationManager").AddComponent<ConfigurationManager>();
     engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
+    // The upload asks the connection manager whether the device is online.
+    engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
     // A root object of its own: it moves to the scene that survives loads.
     engine::GameObject::Create("SpaceStoreManager").AddComponent<SpaceStoreManager>();
 }

@@ -2,11 +2,17 @@
 
 #include <cmath>
 
+#include "game/services/OnlineStartup.h"
+
 namespace {
 constexpr int kGameSceneIndex = 1;
 }
 
-void LoadingBarScript::Start() { StartSequence(StartAfterASecond()); }
+void LoadingBarScript::Start() {
+    // The network work of the coming scene runs while this screen draws.
+    OnlineStartup::Begin();
+    StartSequence(StartAfterASecond());
+}
 
 engine::Sequence LoadingBarScript::StartAfterASecond() {
     co_await engine::WaitSeconds{1};
@@ -21,8 +27,8 @@ engine::Sequence LoadingBarScript::LoadlLevelWithProgress() {
     async->allowSceneActivation = false;
     while (!async->isDone()) {
         ShowProgress(async->progress(), async->progress() * 100);
-        // The load holds at 0.9 until activation is allowed.
-        if (async->progress() == 0.9f) {
+        // The load holds at 0.9 until activation is allowed, which waits for the network work.
+        if (async->progress() == 0.9f && OnlineStartup::Finished()) {
             ShowProgress(1, 100);
             async->allowSceneActivation = true;
         }

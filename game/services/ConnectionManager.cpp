@@ -1,9 +1,58 @@
 #include "game/services/ConnectionManager.h"
 
-#include "game/store/Configuration.h"
+#include "game/core/GameTrace.h"
+#include "game/services/OnlineStartup.h"
 #include "game/store/ConfigurationManager.h"
 
+namespace {
+
+void TraceOnline(bool answer, double milliseconds) {
+    GameTrace::Emit("online", {{"answer", answer}, {"milliseconds", milliseconds}});
+}
+
+}  // namespace
+
 void ConnectionManager::Awake() {
+    check = std::make_unique<OnlineCheck>(OnlineServices::Current());
+    std::optional<StartupResult> startup = OnlineStartup::Take();
+    if (startup) {
+        answerFromLoading = startup->online;
+        TraceOnline(startup->online, startup->milliseconds);
+    }
+    Install(startup && startup->configuration ? *startup->configuration : FetchedConfiguration{});
+}
+
+bool ConnectionManager::CheckInternetConnection() {
+    if (answerFromLoading) {
+        const bool answer = *answerFromLoading;
+        answerFromLoading.reset();
+        return answer;
+    }
+    const bool answer = check->CheckInternetConnection();
+    TraceOnline(answer, check->LastCheckMilliseconds());
+    return answer;
+}
+
+std::string ConnectionManager::GetHtmlFromUri(const std::string& resource) {
+    return check->GetHtmlFromUri(resource);
+}
+
+void ConnectionManager::LoadServerConfigurations() {
+    Install(check->LoadServerConfigurations(CheckInternetConnection()));
+}
+
+void ConnectionManager::Install(const FetchedConfiguration& fetched) {
     if (auto* configurationManager = ConfigurationManager::Instance())
-        configurationManager->SetConfiguration(Configuration{});
+        configurationManager->SetConfiguration(fetched.record);
+    const Configuration& c = fetched.record;
+    GameTrace::Emit("configuration", {{"source", fetched.fromServer ? "server" : "defaults"},
+                                      {"deathsToDisplayAd", c.deathsToDisplayAd},
+                                      {"powerShotPrice", c.powerShotPrice},
+                                      {"superShotPrice", c.superShotPrice},
+                                      {"powerShieldPrice", c.powerShieldPrice},
+                                      {"megaShieldPrice", c.megaShieldPrice},
+                                      {"ultraShieldPrice", c.ultraShieldPrice},
+                                      {"fastStartPrice", c.fastStartPrice},
+                                      {"turboStartPrice", c.turboStartPrice},
+                                      {"oneCrystalShotPrice", c.oneCrystalShotPrice}});
 }

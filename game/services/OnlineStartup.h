@@ -1,0 +1,25 @@
+#pragma once
+// The network work of a game scene's start, done on a worker thread while the loading screen
+// keeps drawing: the connectivity check that the analytics upload asks for and, when online
+// and a configuration server is set, the configuration fetch. The loading screen lets the game
+// scene in once it has finished (at most the ping's 2.0 s and the fetch's time limit), and the
+// connection manager takes the result when the scene is created.
+#include <optional>
+
+#include "game/services/OnlineCheck.h"
+
+struct StartupResult {
+    bool online = false;
+    double milliseconds = 0;  // how long the connectivity check took
+    // Set when a configuration server is set: the record fetched, or the defaults.
+    std::optional<FetchedConfiguration> configuration;
+};
+
+class OnlineStartup {
+public:
+    // Starts the work with OnlineServices::Current(); a result not taken yet is dropped.
+    static void Begin();
+    static bool Finished();
+    // The result, waiting for it if the work still runs; none when nothing was begun.
+    static std::optional<StartupResult> Take();
+};

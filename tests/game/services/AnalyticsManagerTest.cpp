@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "game/core/PersistenceHelper.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ConnectionManager.h"
+#include "game/services/OnlineServices.h"
+#include "support/EngineFixture.h"
+#include "support/FakeNetwork.h"
+#include "support/RecordingAnalytics.h"
+
+namespace {
+
+using K = AnalyticsKeys;
+using Strings = std::vector<std::string>;
+
+class AnalyticsManagerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PersistenceHelper::UseStore(store.get());
+    }
+    void TearDown() override {
+        PersistenceHelper::UseStore(nullptr);
+        OnlineServices::Use({});
+        EngineFixture::TearDown();
+    }
+    // A fresh game scene's two managers, online or not; the upload runs at creation.
+    AnalyticsManager& CreateScene(bool online) {
+        engine::SceneManager::Shutdown();
+        OnlineServices services;
+        services.settings.pingAddress = "192.0.2.1";
+        auto network = std::make_shared<FakeNetwork>();
+        network->reachable = online;
+        services.network = network;
+        services.analytics = analytics;
+        OnlineServices::Use(services);
+        engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
+        return engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
+    }
+    // The records of one offline game: power shield only, tap-right, two hits, game over.
+    void LogOneGame(AnalyticsManager& manager) {
+        int n = manager.NewRecord(AnalyticsEvents::ItemsEquipped);
+        AnalyticsManager::WriteEntry(K::Attack, n, "no_powerup");
+        AnalyticsManager::WriteEntry(K::Defense, n, "power_shield_equip");
+        AnalyticsManager::WriteEntry(K::Misc, n, "no_powerup");
+        manager.SaveLog(K::Control, "TapRight");
+        manager.SaveLog(K::Cannon, "Static");
+        manager.SaveLog(K::Cannon, "StaticDouble");
+        n = manager.NewRecord(AnalyticsEvents::GameOver);
+        int value = 37;
+        for (K key : {K::Score, K::YellowCrystals, K::ShootsReleased, K::CannonsHit, K::YellowCrystalsSection,
+                      K::BlueCrystalsSection, K::RedCrystalsSection, K::TimePlaySection})
+            AnalyticsManager::WriteEntry(key, n, value++);
+    }
+    std::unique_ptr<engine::Preferences> store = engine::Preferences::OpenInMemory();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+};
+
+TEST_F(AnalyticsManagerTest, AFirstStartCreatesTheCounterAtZeroAndSendsNothing) {
+    AnalyticsManager& manager = CreateScene(true);
+    EXPECT_TRUE(store->HasKey("CountIndexAnalytics"));
+    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
+    EXPECT_EQ(manager.CountIndex(), 0);
+    EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(AnalyticsManagerTest, RecordsMadeOfflineWaitAndAreSentOnceInOrderOnline) {
+    LogOneGame(CreateScene(false));
+    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 5);
+    EXPECT_EQ(store->GetString("Defense0"), "power_shield_equip");
+    EXPECT_EQ(store->GetString("Control1"), "TapRight");
+    EXPECT_EQ(store->GetInt("Score4"), 37);
+
+    EXPECT_EQ(CreateScene(false).CountIndex(), 5) << "offline again: nothing sent, nothing lost";
+    EXPECT_TRUE(analytics->events.empty());
+
+    AnalyticsManager& online = CreateScene(true);
+    EXPECT_EQ(analytics->Names(), (Strings{"ItemsEquipped", "Control", "Cannon", "Cannon", "GameOver"}));
+    EXPECT_EQ(analytics->events[0].second,
+              (nlohmann::json{{"Attack", "no_powerup"}, {"Defense", "power_shield_equip"}, {"Misc", "no_powerup"}}));
+    EXPECT_EQ(analytics->events[3].second, (nlohmann::json{{"Cannon", "StaticDouble"}}));
+    EXPECT_EQ(analytics->events[4].second["Score"], 37);
+    EXPECT_EQ(analytics->events[4].second["TimePlaySection"], 44);
+    EXPECT_EQ(online.CountIndex(), 0);
+    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
+    for (const char* key : {"Attack0", "Defense0", "Misc0", "Control1", "Cannon2", "Cannon3", "Score4", "TimePlaySection4"})
+        EXPECT_FALSE(store->HasKey(key)) << key;
+}
+
+TEST_F(AnalyticsManagerTest, AnIncompleteRecordIsLeftAndTheOthersGoByTheFirstRuleThatFits) {
+    AnalyticsManager& manager = CreateScene(false);
+    int n = manager.NewRecord(AnalyticsEvents::ItemsEquipped);
+    AnalyticsManager::WriteEntry(K::Attack, n, "double_shot_equip");
+    AnalyticsManager::WriteEntry(K::Defense, n, "no_powerup");
+    manager.SaveLog(K::Item, "power_shield");
+    manager.SaveLog(K::Ads, "AdsFreeCrystal");
+    n = manager.NewRecord(AnalyticsEvents::Cannon);  // two entries under one index
+    AnalyticsManager::WriteEntry(K::Cannon, n, "Red");
+    AnalyticsManager::WriteEntry(K::Item, n, "fast_start");
+
+    CreateScene(true);
+    EXPECT_EQ(analytics->Names(), (Strings{"ItemBought", "Ads", "Cannon"}));
+    EXPECT_EQ(analytics->events[0].second, (nlohmann::json{{"Item", "power_shield"}}));
+    EXPECT_TRUE(store->HasKey("Attack0") && store->HasKey("Defense0"));
+    EXPECT_TRUE(store->HasKey("Item3")) << "one record gives at most one event";
+    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
+}
+
+}  // namespace
