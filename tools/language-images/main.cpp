@@ -4,7 +4,6 @@
 // writes OUTPUT_FOLDER/Language-<name>/<panel>/<image>.png. Fails, naming the image, when a font
 // is missing or a text does not fit its image, so the build never ships a blank or cut label.
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -15,7 +14,9 @@
 #include <SDL_ttf.h>
 
 #include "engine/platform/FontLocator.h"
+#include "game/localisation/LanguageChinese.h"
 #include "game/localisation/LanguageEnglish.h"
+#include "game/localisation/LanguagePortuguese.h"
 #include "game/localisation/LanguageImageSlots.h"
 #include "tools/language-images/ImagePainter.h"
 
@@ -23,12 +24,22 @@ namespace {
 
 struct LanguageFolder {
     const char* name;  // the device language the folder is named after
-    std::function<std::unique_ptr<LanguageMaster>()> table;
+    std::unique_ptr<LanguageMaster> (*table)();
     const char* fontFamily;
 };
 
+std::unique_ptr<LanguageMaster> English() { return std::make_unique<LanguageEnglish>(); }
+std::unique_ptr<LanguageMaster> Portuguese() { return std::make_unique<LanguagePortuguese>(); }
+std::unique_ptr<LanguageMaster> Chinese() { return std::make_unique<LanguageChinese>(); }
+
+// Every Chinese desktop, simplified or traditional, reads the one Chinese table. French and
+// Polish desktops get no folder: their interface shows the texts without these images.
 const LanguageFolder kFolders[] = {
-    {"English", [] { return std::make_unique<LanguageEnglish>(); }, "sans-bold"},
+    {"English", English, "sans-bold"},
+    {"Portuguese", Portuguese, "sans-bold"},
+    {"Chinese", Chinese, "cjk"},
+    {"ChineseSimplified", Chinese, "cjk"},
+    {"ChineseTraditional", Chinese, "cjk"},
 };
 
 bool Fail(const std::string& message) {
