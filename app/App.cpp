@@ -9,6 +9,8 @@
 
 #include "app/Game.h"
 #include "app/OptionValues.h"
+#include "app/ResourceLookup.h"
+#include "engine/platform/FontLocator.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -23,6 +25,7 @@ struct AppOptions {
     long frames = 0;  // 0: until the window closes (headless: forever)
     std::string screenshot;
     long screenshotFrame = 0;
+    std::filesystem::path resources;
 };
 
 // Registers a flag that takes a value; `read` checks the text and stores it, throwing BadValue
@@ -92,6 +95,26 @@ void AddOnlineOptions(CLI::App& cli, OnlineSettings& online) {
                      throw BadValue("expects HOST or HOST:PORT with a port from 1 to 65535, not '" + v + "'");
              });
     cli.add_flag("--offline", online.offline, "No network traffic at all, whatever the settings say");
+}
+
+// The game cannot show a thing without its resources and its text face: say what is missing
+// instead of opening a blank game.
+bool FindResources(AppOptions& options) {
+    std::error_code ec;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    ResourceRoots found = FindResourceRoots(executable, options.resources);
+    if (found.roots.empty()) {
+        std::cerr << "voltrix: " << found.problem << "\n";
+        return false;
+    }
+    options.game.resourceRoots = std::move(found.roots);
+    return true;
+}
+
+bool FindFont() {
+    if (!engine::FontLocator::Find("sans").empty()) return true;
+    std::cerr << "voltrix: no font to draw text with: it needs " << engine::FontLocator::Describe("sans") << "\n";
+    return false;
 }
 
 int RunHeadless(const AppOptions& options) {
@@ -173,6 +196,8 @@ int RunApp(int argc, char** argv) {
         options.screenshotFrame = WholeNumber<long>(v, 1);
     });
     AddOnlineOptions(cli, game.online);
+    AddValue(cli, "--resources", "Folder of the game's images, sounds and music (default: found beside the game)",
+             [&](const std::string& v) { options.resources = NonEmptyPath(v); });
     screenshot->needs(screenshotFrame)->excludes(headless);
     screenshotFrame->needs(screenshot);
     try {
@@ -185,7 +210,7 @@ int RunApp(int argc, char** argv) {
         std::cerr << cli.help();
         return 2;
     }
-    if (!CheckOutputs(options)) return 1;
+    if (!CheckOutputs(options) || !FindResources(options) || !FindFont()) return 1;
     return game.headless ? RunHeadless(options) : RunWindowed(options);
 }
 

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/ResourceLookup.h"
+
 #include <ostream>
 
 #include "engine/Random.h"
@@ -27,7 +29,8 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
                                   static_cast<float>(options_.screenHeight)});
     engine::Random::Default().Seed(options_.seed);
-    engine::ResourceFolder::SetRoots({VOLTRIX_BUILD_RESOURCES, VOLTRIX_SOURCE_RESOURCES});
+    engine::ResourceFolder::SetRoots(options_.resourceRoots.empty() ? BuildTreeResourceRoots()
+                                                                     : options_.resourceRoots);
 
     std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir()
                                                          : options_.dataDir;
@@ -38,6 +41,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     UseOnlineServices();
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
+    TraceResourceRoots();
 
     OpenAudio();
     engine::PhysicsWorld::SetCurrent(&physics_);
@@ -47,6 +51,12 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     settings.autostart = options_.autostart;
     RegisterScenes(settings);
     engine::SceneManager::LoadScene(kLoadingSceneIndex);
+}
+
+void Game::TraceResourceRoots() const {
+    nlohmann::json roots = nlohmann::json::array();
+    for (const auto& root : engine::ResourceFolder::Roots()) roots.push_back(root.string());
+    GameTrace::Emit("resources", {{"roots", roots}});
 }
 
 Game::~Game() {

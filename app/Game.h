@@ -41,6 +41,7 @@ public:
     const GameOptions& options() const { return options_; }
 
 private:
+    void TraceResourceRoots() const;
     void OpenAudio();
     void UseOnlineServices();
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/services/OnlineSettings.h"
 
@@ -18,6 +19,8 @@ struct GameOptions {
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike
     std::string tracePath;
     OnlineSettings online;           // none set: offline
+    // Where images, sounds and music are found; empty: the build tree the game was built in.
+    std::vector<std::filesystem::path> resourceRoots;
 };
 
 }  // namespace voltrix

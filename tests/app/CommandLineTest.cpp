@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,6 +71,8 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         {{"--headless", data, "--trace", "/nonexistent-folder/trace.jsonl"}, 1, "cannot write to"},
         {{"--headless", data, "--autostart", "--frames", "600", "--trace", "/dev/full"}, 1,
          "cannot write the trace to /dev/full"},
+        {{"--headless", data, "--resources", (dir / "missing").string()}, 1, "does not exist"},
+        {{"--resources", ""}, 2, "--resources: expects a path"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -79,6 +86,21 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         }
     }
     EXPECT_FALSE(std::filesystem::exists("--autostart"));
+}
+
+// Without its text face the game would show nothing readable: it names the face and stops.
+TEST_F(CommandLineTest, NoFontFoundSaysWhichOneIsNeeded) {
+    const auto config = dir / "empty-fonts.conf";
+    std::ofstream(config) << "<fontconfig></fontconfig>\n";
+    const std::string command = "FONTCONFIG_FILE=" + config.string() + " " + VOLTRIX_EXECUTABLE +
+                                " --headless --frames 1 --data-dir " + (dir / "data").string() + " 2>" +
+                                (dir / "err.txt").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream err(dir / "err.txt");
+    const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("DejaVu Sans (Debian package fonts-dejavu-core)"), std::string::npos) << text;
 }
 
 }  // namespace
