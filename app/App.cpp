@@ -211,7 +211,12 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     if (!CheckOutputs(options) || !FindResources(options) || !FindFont()) return 1;
-    return game.headless ? RunHeadless(options) : RunWindowed(options);
+    try {
+        return game.headless ? RunHeadless(options) : RunWindowed(options);
+    } catch (const DataFolderInUse& e) {
+        std::cerr << "voltrix: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace voltrix

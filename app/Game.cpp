@@ -22,6 +22,21 @@
 
 namespace voltrix {
 
+void Game::LockDataFolder(const std::filesystem::path& dir) {
+    dataLock_ = std::make_unique<engine::DirectoryLock>(dir);
+    switch (dataLock_->result()) {
+        case engine::DirectoryLock::Result::Acquired: return;
+        case engine::DirectoryLock::Result::HeldElsewhere:
+            throw DataFolderInUse("the data folder " + dir.string() + " is in use by another game (process " +
+                                  dataLock_->detail() + "); close it first or choose another folder with --data-dir");
+        case engine::DirectoryLock::Result::Unavailable:
+            // A folder that takes no lock (read-only, or no flock on its file system) still
+            // plays; the stores report their own trouble with it.
+            log_ << "cannot lock the data folder " << dir.string() << " (" << dataLock_->detail() << ")\n";
+            return;
+    }
+}
+
 Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)), log_(log) {
     engine::SceneManager::Shutdown();
     engine::Time::Reset();
@@ -35,6 +50,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir()
                                                          : options_.dataDir;
     engine::Preferences::EnsureDir(dir, log_);
+    LockDataFolder(dir);
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
     SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);

@@ -3,8 +3,10 @@
 // executable drives it from a window or headless; tests drive it frame by frame.
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 
 #include "app/GameOptions.h"
+#include "engine/DirectoryLock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
 #include "engine/audio/AudioMixer.h"
@@ -12,8 +14,16 @@
 
 namespace voltrix {
 
+// Thrown by Game's constructor when another process plays on the same data folder: two games
+// writing one folder would undo each other's purchases and crystals.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Game {
 public:
+    // Throws DataFolderInUse (before touching the folder's files) when the folder is taken.
     explicit Game(GameOptions options, std::ostream& log);
     ~Game();
     Game(const Game&) = delete;
@@ -44,9 +54,11 @@ private:
     void TraceResourceRoots() const;
     void OpenAudio();
     void UseOnlineServices();
+    void LockDataFolder(const std::filesystem::path& dir);
 
     GameOptions options_;
     std::ostream& log_;
+    std::unique_ptr<engine::DirectoryLock> dataLock_;  // outlives the stores it protects
     std::unique_ptr<engine::Preferences> preferences_;
     engine::PhysicsWorld physics_;
     std::unique_ptr<engine::AudioMixer> mixer_;

@@ -116,6 +116,8 @@ struct Preferences::Impl {
     std::map<std::string, Change> pending;
     bool pendingEraseAll = false;
     bool reportedFailure = false;
+    bool reportedReadFailure = false;
+    int batchDepth = 0;
 
     ~Impl() {
         Flush();
@@ -217,14 +219,26 @@ struct Preferences::Impl {
         return SQLITE_OK;
     }
 
-    std::optional<Value> Lookup(const std::string& key) {
+    // What the store holds for a key: a value, nothing (nullopt), or, when the file cannot be
+    // read, `unreadable` set and no value.
+    std::optional<Value> Lookup(const std::string& key, bool& unreadable) {
+        unreadable = false;
         if (auto it = pending.find(key); it != pending.end()) return it->second;
         if (pendingEraseAll || !db) return std::nullopt;
         sqlite3_stmt* s = get.get();
         ResetOnExit reset(s);
         BindText(s, 1, key);
-        // A read error is treated as a missing key: the caller falls back to its default.
-        if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) return std::nullopt;
+        if (rc != SQLITE_ROW) {
+            unreadable = true;
+            if (log && !reportedReadFailure) {
+                *log << "preferences: cannot read " << file.string() << " (" << sqlite3_errmsg(db)
+                     << "); keys that cannot be read keep their stored values and read as defaults\n";
+            }
+            reportedReadFailure = true;
+            return std::nullopt;
+        }
         if (sqlite3_column_int(s, 0) == kInteger) {
             const std::int64_t v = sqlite3_column_int64(s, 1);
             if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
@@ -236,9 +250,14 @@ struct Preferences::Impl {
         return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(s, 1)));
     }
 
+    std::optional<Value> Lookup(const std::string& key) {
+        bool unreadable = false;
+        return Lookup(key, unreadable);
+    }
+
     void Record(const std::string& key, Change change) {
         pending[key] = std::move(change);
-        Flush();
+        if (batchDepth == 0) Flush();
     }
 
     static bool Step(sqlite3_stmt* s) {
@@ -338,14 +357,23 @@ int Preferences::GetInt(const std::string& key) const {
     return number ? *number : 0;
 }
 
-bool Preferences::HasKey(const std::string& key) const { return impl_->Lookup(key).has_value(); }
+bool Preferences::HasKey(const std::string& key) const {
+    bool unreadable = false;
+    return impl_->Lookup(key, unreadable).has_value() || unreadable;
+}
 
 void Preferences::DeleteKey(const std::string& key) { impl_->Record(key, std::nullopt); }
 
 void Preferences::DeleteAll() {
     impl_->pending.clear();
     impl_->pendingEraseAll = true;
-    impl_->Flush();
+    if (impl_->batchDepth == 0) impl_->Flush();
+}
+
+Preferences::Batch::Batch(Preferences& store) : store_(store) { ++store_.impl_->batchDepth; }
+
+Preferences::Batch::~Batch() {
+    if (--store_.impl_->batchDepth == 0) store_.impl_->Flush();
 }
 
 bool Preferences::IsPersistent() const { return impl_->db != nullptr; }

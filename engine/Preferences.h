@@ -33,6 +33,9 @@ public:
     // Each value is stored with its kind. Reading a key as the other kind gives that kind's
     // default: a key set by SetInt reads "" through GetString, a key set by SetString reads 0
     // through GetInt. HasKey is true for either kind. Keys are compared byte for byte.
+    // A key the file cannot give back now (a read error, reported once on the log) is not a
+    // missing key: HasKey says it is there, so nobody fills in a default over the player's
+    // value, and the getters return their kind's default.
     void SetString(const std::string& key, const std::string& value);
     std::string GetString(const std::string& key) const;  // "" when missing
     void SetInt(const std::string& key, int value);
@@ -40,6 +43,19 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+
+    // While a Batch lives, writes wait and then reach the file in one transaction: a crash
+    // leaves all of them or none. Reads see them at once. Batches may nest.
+    class Batch {
+    public:
+        explicit Batch(Preferences& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& store_;
+    };
 
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <climits>
+#include <optional>
 #include <ostream>
 
 namespace engine {
@@ -14,8 +14,20 @@ namespace {
 // transactions are short, so waiting a little beats failing a purchase.
 constexpr int kBusyTimeoutMs = 2000;
 
-int ClampBalance(sqlite3_int64 value) {
-    return static_cast<int>(std::clamp<sqlite3_int64>(value, 0, INT_MAX));
+// A balance is a whole number from 0 to INT_MAX, stored as an integer. Anything else (a real
+// such as 1e30, an integer out of range, a text such as '12abc') was not written by us: it is
+// corrupt and counts as nothing, never as the nearest number of free crystals.
+std::optional<int> BalanceIn(sqlite3_stmt* stmt, int column) {
+    if (sqlite3_column_type(stmt, column) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(stmt, column);
+    if (value < 0 || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string Shown(sqlite3_stmt* stmt, int column) {
+    if (sqlite3_column_type(stmt, column) == SQLITE_BLOB) return "a blob";
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? "'" + std::string(text).substr(0, 40) + "'" : "NULL";
 }
 
 }  // namespace
@@ -45,7 +57,7 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log,
                 &setBalance_) &&
         Prepare("INSERT OR IGNORE INTO inventory_equipped(item_id) VALUES(?1)", &equip_) &&
         Prepare("DELETE FROM inventory_equipped WHERE item_id = ?1", &unequip_) &&
-        Load(contents);
+        Load(contents, log);
     if (!ok) {
         log << "inventory: cannot use " << file.string() << " ("
             << (db_ ? sqlite3_errmsg(db_) : "out of memory")
@@ -83,16 +95,24 @@ bool InventoryStore::Run(const Write& write) {
     return Step(stmt);
 }
 
-bool InventoryStore::Load(Contents& contents) {
+bool InventoryStore::Load(Contents& contents, std::ostream& log) {
     sqlite3_stmt* stmt = nullptr;
     if (!Prepare("SELECT item_id, balance FROM inventory_balance", &stmt)) return false;
     int rc;
+    std::string corrupt;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (id) contents.balances[id] = ClampBalance(sqlite3_column_int64(stmt, 1));
+        if (!id) continue;
+        const std::optional<int> balance = BalanceIn(stmt, 1);
+        if (!balance) corrupt += std::string(corrupt.empty() ? "" : ", ") + id + " = " + Shown(stmt, 1);
+        contents.balances[id] = balance.value_or(0);
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) return false;
+    if (!corrupt.empty()) {
+        log << "inventory: stored balances that are not whole numbers from 0 to " << INT_MAX
+            << " are corrupt and read as 0: " << corrupt << "\n";
+    }
 
     if (!Prepare("SELECT item_id FROM inventory_equipped", &stmt)) return false;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {

@@ -51,7 +51,7 @@ private:
     bool Step(sqlite3_stmt* stmt);
     bool Run(const Write& write);
     bool Prepare(const char* sql, sqlite3_stmt** stmt);
-    bool Load(Contents& contents);
+    bool Load(Contents& contents, std::ostream& log);
     void Close();
 
     sqlite3* db_ = nullptr;

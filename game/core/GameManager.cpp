@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "game/core/DataKey.h"
 #include "game/core/GameTrace.h"
@@ -31,7 +32,14 @@ void GameManager::Play() { engine::Time::timeScale = 1; }
 void GameManager::Pause() { engine::Time::timeScale = 0; }
 
 void GameManager::InitializeOnFirstExecution() {
+    // A marker the store cannot read counts as there: better a missing default than the
+    // player's tutorials and audio settings reset.
     if (PersistenceHelper::Exists(DataKey::FirstGameExecution)) return;
+    engine::Preferences* store = PersistenceHelper::Store();
+    if (!store) return;
+    // One transaction: a kill part-way must not leave the marker without the audio flags,
+    // which would then read as off for good.
+    engine::Preferences::Batch together(*store);
     PersistenceHelper::Save(DataKey::FirstGameExecution, true);
     PersistenceHelper::Save(DataKey::MusicConfigEnabled, true);
     PersistenceHelper::Save(DataKey::SFXConfigEnabled, true);

@@ -314,6 +314,40 @@ TEST_F(InventoryTest, StateSurvivesAReopen) {
     EXPECT_EQ(inventory.Balance("boots"), 1);
 }
 
+// Only whole numbers in range are balances; anything else in the file is corrupt and counts as
+// nothing, never as the nearest number of free coins. One log line says so.
+TEST_F(InventoryTest, StoredBalancesThatAreNotWholeNumbersInRangeReadAsZero) {
+    struct Case {
+        const char* stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"1e30", 0}, {"3000000000", 0}, {"'12abc'", 0}, {"-5", 0}, {"x'0c'", 0}, {"2.5", 0},
+        {"2147483647", INT_MAX}, {"'12'", 12}, {"7.0", 7},  // the column's integer affinity makes these 12 and 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::filesystem::remove(file_);
+        Reopen();
+        Inventory::ResetForTesting();
+        sqlite3* db = nullptr;
+        sqlite3_open(file_.c_str(), &db);
+        const std::string sql = std::string("INSERT INTO inventory_balance VALUES('coin', ") + c.stored + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        log_.str("");
+        Inventory& inventory = Reopen();
+        EXPECT_EQ(inventory.Balance("coin"), c.expected);
+        const std::string logged = log_.str();
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), c.expected == 0 ? 1 : 0) << logged;
+        if (c.expected == 0) {
+            inventory.Give("coin", 5);
+            EXPECT_EQ(Reopen().Balance("coin"), 5);
+        }
+    }
+}
+
 TEST_F(InventoryTest, InitializesOncePerProcess) {
     Inventory& inventory = Reopen();
     inventory.Give("coin", 4);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FaultyDisk.h"
+
 namespace fs = std::filesystem;
 using engine::Preferences;
 
@@ -291,6 +293,54 @@ TEST_F(PreferencesTest, WriteBlockedByALockIsKeptAndRetried) {
     EXPECT_EQ(reopened->GetInt("blocked"), 2);
     EXPECT_FALSE(reopened->HasKey("before"));
     EXPECT_EQ(reopened->GetInt("later"), 3);
+}
+
+// A key the disk cannot give back now is not a missing key: whoever fills in missing keys with
+// defaults must not overwrite it.
+TEST_F(PreferencesTest, AKeyThatCannotBeReadIsNotMissing) {
+    FaultyDisk disk;
+    auto prefs = Open();
+    prefs->SetString("FirstGameExecution", "true");
+    prefs->SetInt("HighScore", 42);
+    // Another connection's write makes the store drop its cached pages, so its next read goes
+    // to the disk.
+    RawDb(file).Exec("INSERT INTO preferences VALUES('other', 1, 1)");
+    disk.failReads = true;
+    EXPECT_TRUE(prefs->HasKey("FirstGameExecution"));
+    EXPECT_EQ(prefs->GetInt("HighScore"), 0);
+    EXPECT_EQ(prefs->GetString("FirstGameExecution"), "");
+    EXPECT_EQ(LogLines(), 1) << log.str();
+
+    disk.failReads = false;
+    EXPECT_EQ(prefs->GetInt("HighScore"), 42);
+    EXPECT_FALSE(prefs->HasKey("never-written"));
+}
+
+// Writes made inside a batch reach the file together, at its end: cut the disk off after any
+// number of writes and the file holds all of the batch or none of it.
+TEST_F(PreferencesTest, ABatchReachesTheFileWhole) {
+    const std::vector<std::string> keys = {"a", "b", "c", "d", "e", "f"};
+    for (long allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            FaultyDisk disk;
+            auto prefs = Open();
+            disk.writesLeft = allowed;
+            {
+                Preferences::Batch batch(*prefs);
+                for (const std::string& key : keys) prefs->SetInt(key, 1);
+                EXPECT_EQ(prefs->GetInt("f"), 1);  // seen at once
+            }
+            prefs.reset();
+        }
+        auto reopened = Open();
+        const bool first = reopened->HasKey(keys.front());
+        for (const std::string& key : keys) EXPECT_EQ(reopened->HasKey(key), first) << key;
+        if (first) break;
+        ASSERT_LT(allowed, 200);
+    }
 }
 
 TEST_F(PreferencesTest, UnopenablePathFallsBackToMemory) {

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -11,6 +17,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/ui/GUIManager.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyDisk.h"
 
 using engine::GameObject;
 
@@ -115,6 +122,75 @@ TEST_F(GameManagerTest, FirstRunDefaultsAreWrittenOnceAndAgainWhenTheirMarkerIsD
     GameManager::InitializeOnFirstExecution();
     EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::MusicConfigEnabled));
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::GameplayTutorial));
+}
+
+// The first-run defaults on a real file, on a disk that fails on demand.
+class FirstRunDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "voltrix-first-run-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        PersistenceHelper::UseStore(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    std::unique_ptr<engine::Preferences> Open() {
+        auto store = engine::Preferences::Open(dir / "voltrix.db", log);
+        PersistenceHelper::UseStore(store.get());
+        return store;
+    }
+    static constexpr DataKey kDefaults[] = {
+        DataKey::FirstGameExecution, DataKey::MusicConfigEnabled,  DataKey::SFXConfigEnabled,
+        DataKey::GameplayTutorial,   DataKey::SpaceStoreTutorial,  DataKey::HowToBuyTutorial,
+        DataKey::HowToEquipTutorial, DataKey::HowToGetYellowCrystalTutorial, DataKey::EffectStore,
+        DataKey::FirstEquippedItem,  DataKey::EquippedBarTutorial,
+    };
+    std::filesystem::path dir;
+    std::ostringstream log;
+};
+
+TEST_F(FirstRunDefaultsTest, AnUnreadableMarkerResetsNothing) {
+    FaultyDisk disk;
+    auto store = Open();
+    GameManager::InitializeOnFirstExecution();
+    PersistenceHelper::Save(DataKey::GameplayTutorial, true);
+    PersistenceHelper::Save(DataKey::MusicConfigEnabled, false);
+    // Another connection's write makes the store read from the disk again.
+    {
+        sqlite3* other = nullptr;
+        sqlite3_open((dir / "voltrix.db").c_str(), &other);
+        sqlite3_exec(other, "INSERT INTO preferences VALUES('other', 1, 1)", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    disk.failReads = true;
+    GameManager::InitializeOnFirstExecution();
+    disk.failReads = false;
+    EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::GameplayTutorial));
+    EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::MusicConfigEnabled));
+}
+
+// A kill after any number of writes: the next start finds all eleven defaults or none (and then
+// writes them), never the marker without the audio flags, which would read as off for good.
+TEST_F(FirstRunDefaultsTest, AKillPartWayLeavesAllOrNone) {
+    for (long allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            FaultyDisk disk;
+            auto store = Open();
+            disk.writesLeft = allowed;
+            GameManager::InitializeOnFirstExecution();
+            PersistenceHelper::UseStore(nullptr);
+        }
+        auto store = Open();
+        const bool marked = PersistenceHelper::Exists(DataKey::FirstGameExecution);
+        for (DataKey key : kDefaults) EXPECT_EQ(PersistenceHelper::Exists(key), marked) << DataKeyName(key);
+        if (marked) break;
+        ASSERT_LT(allowed, 400);
+    }
 }
 
 TEST_F(GameManagerTest, ApplicationPausePausesOnlyWhilePlaying) {

@@ -1,0 +1,102 @@
+// Two games on one data folder would undo each other's purchases: the second one started must
+// refuse with a message and exit 1, without touching the first one's files.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/Preferences.h"
+#include "engine/inventory/Inventory.h"
+#include "game/core/GameManager.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Starts the built game as a process of its own and waits for it.
+Outcome RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), VOLTRIX_EXECUTABLE);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int err[2];
+    if (pipe(err) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(err[1]);
+    Outcome outcome;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(err[0], buffer, sizeof buffer)) > 0) outcome.err.append(buffer, static_cast<size_t>(n));
+    close(err[0]);
+    int status = 0;
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    return outcome;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsData) {
+    std::string pattern = (fs::temp_directory_path() / "voltrix-folder-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    std::ostringstream log;
+    voltrix::GameOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    {
+        voltrix::Game first(options, log);
+        ASSERT_TRUE(first.RunUntil([] { return GameManager::Instance() != nullptr; }, 600));
+        first.preferences().SetInt("HighScore", 42);
+        const std::string db = Contents(dir / "voltrix.db");
+        const std::string wal = Contents(dir / "voltrix.db-wal");
+
+        const Outcome second = RunGame({"--headless", "--autostart", "--frames", "600", "--data-dir", dir.string()});
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_NE(second.err.find("is in use by another game (process " + std::to_string(getpid()) + ")"),
+                  std::string::npos)
+            << second.err;
+        EXPECT_EQ(Contents(dir / "voltrix.db"), db);
+        EXPECT_EQ(Contents(dir / "voltrix.db-wal"), wal);
+
+        // In this process too: a second Game refuses before it opens anything.
+        EXPECT_THROW(voltrix::Game(options, log), voltrix::DataFolderInUse);
+        first.preferences().SetInt("HighScore", 43);
+    }
+    {
+        std::ostringstream reopenLog;
+        auto store = engine::Preferences::Open(dir / "voltrix.db", reopenLog);
+        EXPECT_EQ(store->GetInt("HighScore"), 43);
+        EXPECT_TRUE(store->HasKey("MusicConfigEnabled"));
+        EXPECT_EQ(reopenLog.str(), "");
+    }
+    // Once the first game has gone, the folder is free again.
+    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--data-dir", dir.string()}).exitCode, 0);
+    engine::Inventory::ResetForTesting();
+    fs::remove_all(dir);
+}
+
+}  // namespace

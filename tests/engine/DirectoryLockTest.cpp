@@ -1,0 +1,71 @@
+#include "engine/DirectoryLock.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+using engine::DirectoryLock;
+using Result = engine::DirectoryLock::Result;
+
+namespace {
+
+class DirectoryLockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "voltrix-lock-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(DirectoryLockTest, OneHolderAtATimeNamedToTheOthers) {
+    {
+        DirectoryLock first(dir);
+        ASSERT_EQ(first.result(), Result::Acquired);
+        // A second lock, even in the same process, is kept out and told who holds the folder.
+        DirectoryLock second(dir);
+        EXPECT_EQ(second.result(), Result::HeldElsewhere);
+        EXPECT_EQ(second.detail(), std::to_string(getpid()));
+    }
+    EXPECT_EQ(DirectoryLock(dir).result(), Result::Acquired);
+    EXPECT_EQ(DirectoryLock(dir / "missing").result(), Result::Unavailable);
+}
+
+// The operating system drops the lock of a process however it ends: a killed game leaves no
+// lock behind that would keep the player out.
+TEST_F(DirectoryLockTest, AKilledHolderLeavesTheFolderFree) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DirectoryLock held(dir);
+        const char ok = held.result() == Result::Acquired ? 'y' : 'n';
+        if (write(ready[1], &ok, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(ok, 'y');
+    {
+        DirectoryLock whileAlive(dir);
+        EXPECT_EQ(whileAlive.result(), Result::HeldElsewhere);
+        EXPECT_EQ(whileAlive.detail(), std::to_string(child));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(DirectoryLock(dir).result(), Result::Acquired);
+}
+
+}  // namespace
