@@ -62,6 +62,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     OpenAudio();
     engine::PhysicsWorld::SetCurrent(&physics_);
     loop_.SetPhysics(&physics_);
+    loop_.SetInputRouter(&events_);
 
     SceneSettings settings;
     settings.autostart = options_.autostart;

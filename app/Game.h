@@ -11,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/EventSystem.h"
 
 namespace voltrix {
 
@@ -48,6 +49,7 @@ public:
     engine::Preferences& preferences() { return *preferences_; }
     engine::PhysicsWorld& physics() { return physics_; }
     engine::AudioMixer& mixer() { return *mixer_; }
+    engine::EventSystem& interfaceEvents() { return events_; }
     const GameOptions& options() const { return options_; }
 
 private:
@@ -63,6 +65,7 @@ private:
     engine::PhysicsWorld physics_;
     std::unique_ptr<engine::AudioMixer> mixer_;
     engine::FrameLoop loop_;
+    engine::EventSystem events_;
 };
 
 }  // namespace voltrix

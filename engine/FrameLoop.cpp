@@ -18,6 +18,7 @@ void FrameLoop::Frame(float unscaledDelta, double realDelta) {
 
     SceneManager::ProcessSceneLoads();
     SceneManager::RunStarts();
+    if (router_) router_->RouteInput();
     accumulator_ += Time::deltaTime;
     FixedSteps();
     SceneManager::RunUpdate();

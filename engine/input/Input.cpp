@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -29,6 +30,15 @@ struct TouchRecord {
     Vec2 framePos;  // where the touch was at the previous frame: the base of deltaPosition
 };
 
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Down) + 1;
+
+struct KeyState {
+    bool heldNow = false;      // as the backend last said
+    bool pendingDown = false;  // went down since the last BeginFrame
+    bool frameHeld = false;
+    bool frameDown = false;
+};
+
 struct InputState {
     Vec2 screen = kDefaultScreen;
     std::vector<TouchRecord> touches;    // in the order they began
@@ -36,9 +46,12 @@ struct InputState {
     std::vector<PointerEvent> carried;   // could not be shown yet, replayed next frame
     bool backPending = false;
     bool backDown = false;
+    std::array<KeyState, kKeyCount> keys{};
 };
 
 InputState state;
+
+KeyState& StateOf(Key key) { return state.keys[static_cast<std::size_t>(key)]; }
 
 bool IsOver(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
@@ -147,6 +160,10 @@ bool Input::BackKeyDown() { return state.backDown; }
 
 Vec2 Input::ScreenSize() { return state.screen; }
 
+bool Input::GetKey(Key key) { return StateOf(key).frameHeld; }
+
+bool Input::GetKeyDown(Key key) { return StateOf(key).frameDown; }
+
 void Input::SetScreenSize(Vec2 size) {
     if (std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0)
         state.screen = size;
@@ -171,6 +188,11 @@ void Input::BeginFrame() {
 
     state.backDown = state.backPending;
     state.backPending = false;
+    for (auto& k : state.keys) {
+        k.frameDown = k.pendingDown;
+        k.frameHeld = k.heldNow;
+        k.pendingDown = false;
+    }
 }
 
 void Input::PointerDown(int id, Vec2 pos) { Enqueue(state.incoming, {EventKind::Down, id, pos}); }
@@ -182,6 +204,30 @@ void Input::PointerUp(int id, Vec2 pos) { Enqueue(state.incoming, {EventKind::Up
 void Input::PointerCancel(int id) { Enqueue(state.incoming, {EventKind::Cancel, id, {}}); }
 
 void Input::PressBack() { state.backPending = true; }
+
+void Input::SetKey(Key key, bool down) {
+    KeyState& k = StateOf(key);
+    if (k.heldNow == down) return;
+    k.heldNow = down;
+    if (down) k.pendingDown = true;
+    if (key == Key::Back && down) PressBack();
+    if (key == Key::Thrust) {
+        const Vec2 centre = state.screen * 0.5f;
+        if (down)
+            PointerDown(kThrustTouchId, centre);
+        else
+            PointerUp(kThrustTouchId, centre);
+    }
+}
+
+void Input::ReleaseKeys() {
+    if (StateOf(Key::Thrust).heldNow) PointerCancel(kThrustTouchId);
+    for (auto& k : state.keys) k.heldNow = false;
+}
+
+void Input::TakeTouch(int fingerId) {
+    if (TouchRecord* r = FindTouch(fingerId)) r->touch.takenByInterface = true;
+}
 
 void Input::Reset() { state = InputState{}; }
 

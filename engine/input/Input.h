@@ -1,6 +1,7 @@
 #pragma once
 // The touch model the game reads: one first touch with a phase and a position, a touch count,
-// and the device back key. Desktop input (mouse, Space, Escape) is mapped onto it by the backend.
+// and the device back key; and the keys of a desktop or a gamepad (thrust, navigation). Desktop
+// input (mouse, keys) is mapped onto it by the backend; the thrust key is also a touch.
 #include "engine/Math.h"
 
 namespace engine {
@@ -12,7 +13,12 @@ struct Touch {
     Vec2 position;       // logical screen pixels, origin bottom-left as touch screens report it
     Vec2 deltaPosition;  // since the previous frame
     TouchPhase phase = TouchPhase::Began;
+    // The interface took this touch when it began (it landed on a control or a panel that blocks
+    // touches, or the thrust key pressed a focused control): the game's flight ignores it.
+    bool takenByInterface = false;
 };
+
+enum class Key { Back, Thrust, Enter, Left, Right, Up, Down };
 
 class Input {
 public:
@@ -21,6 +27,11 @@ public:
     static Touch GetTouch(int index);  // index 0 is the first touch
     static bool BackKeyDown();         // pressed this frame
     static Vec2 ScreenSize();
+    static bool GetKey(Key key);      // held
+    static bool GetKeyDown(Key key);  // pressed this frame
+
+    // The touch the thrust key stands for while it is held: at the screen centre, never a pointer.
+    static constexpr int kThrustTouchId = -1;
 
     // Fed by a backend (the window) or by a test, once per frame before the game runs.
     // Pointer events queue up and show from the next BeginFrame on; a touch shows Began where it
@@ -33,6 +44,14 @@ public:
     static void PointerUp(int id, Vec2 pos);
     static void PointerCancel(int id);
     static void PressBack();
+    // A key going down or up; repeats of a held key are not fed. Key::Back also presses back,
+    // Key::Thrust also lands or lifts the thrust touch.
+    static void SetKey(Key key, bool down);
+    // Every held key lets go as if it never finished (the window lost the keyboard): the thrust
+    // touch is canceled, not released.
+    static void ReleaseKeys();
+    // The interface takes a touch for its whole life (see Touch::takenByInterface).
+    static void TakeTouch(int fingerId);
     static void Reset();
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -24,7 +25,6 @@ constexpr int kDefaultLogicalH = 1920;
 constexpr Uint64 kTextKeepMs = 3000;   // a text not drawn for this long gives its texture back
 constexpr Uint64 kFontKeepMs = 10000;  // likewise a font at a size nobody draws any more
 constexpr int kMaxFontPx = 512;        // beyond this a glyph texture only wastes memory
-constexpr int kSpaceTouchId = -1;
 constexpr int kMouseTouchId = 0;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
@@ -47,7 +47,6 @@ struct Window::Impl {
     int logicalH = kDefaultLogicalH;
 
     bool mouseHeld = false;
-    bool spaceHeld = false;
     std::set<int> fingersHeld;
 
     struct TextEntry {
@@ -210,31 +209,35 @@ void Window::SetFullscreen(bool on) {
 
 void Window::Impl::CancelHeldTouches() {
     if (mouseHeld) Input::PointerCancel(kMouseTouchId);
-    if (spaceHeld) Input::PointerCancel(kSpaceTouchId);
     for (int id : fingersHeld) Input::PointerCancel(id);
-    mouseHeld = spaceHeld = false;
+    Input::ReleaseKeys();
+    mouseHeld = false;
     fingersHeld.clear();
 }
 
-void Window::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
-    switch (key.keysym.scancode) {
-        case SDL_SCANCODE_SPACE:
-            if (down && !spaceHeld) {
-                spaceHeld = true;
-                Input::PointerDown(kSpaceTouchId, Centre());
-            } else if (!down && spaceHeld) {
-                spaceHeld = false;
-                Input::PointerUp(kSpaceTouchId, Centre());
-            }
-            break;
+namespace {
+
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_SPACE: return Key::Thrust;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_BACKSPACE:
-        case SDL_SCANCODE_AC_BACK:
-            if (down && !key.repeat) Input::PressBack();
-            break;
-        default:
-            break;
+        case SDL_SCANCODE_AC_BACK: return Key::Back;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        default: return std::nullopt;
     }
+}
+
+}  // namespace
+
+void Window::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+    if (key.repeat) return;  // a held key is one press
+    if (auto k = KeyOf(key.keysym.scancode)) Input::SetKey(*k, down);
 }
 
 WindowEvents Window::PollEvents() {
@@ -451,11 +454,10 @@ void Window::Impl::DrawText(const DrawCommand& c) {
     // Rasterise at the window's real pixel size so text stays sharp however the window is scaled.
     const float scale = OutputScale();
     const int px = std::clamp(static_cast<int>(std::lround(c.size * scale)), 1, kMaxFontPx);
-    const int wrap = c.rect.w > 0 ? std::max(1, static_cast<int>(std::lround(c.rect.w * scale))) : 0;
     const Uint64 now = SDL_GetTicks64();
     // Colour is applied as a texture modulation, so a fading or tinted text keeps its texture.
-    std::string key = path + '\n' + std::to_string(px) + '\n' + std::to_string(wrap) + '\n' +
-                      std::to_string(static_cast<int>(c.align)) + '\n' + c.text;
+    std::string key =
+        path + '\n' + std::to_string(px) + '\n' + std::to_string(static_cast<int>(c.align)) + '\n' + c.text;
     auto it = texts.find(key);
     if (it == texts.end()) {
         TextEntry entry;
@@ -465,8 +467,8 @@ void Window::Impl::DrawText(const DrawCommand& c) {
                                                           : TTF_WRAPPED_ALIGN_LEFT;
             TTF_SetFontWrappedAlign(font, wrapAlign);
             const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), white, static_cast<Uint32>(wrap))
-                                      : TTF_RenderUTF8_Blended(font, c.text.c_str(), white);
+            // Lines break only where the text says: the interface has laid them out to fit already.
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), white, 0);
             if (s) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
                 entry.w = s->w;

@@ -37,9 +37,12 @@ public:
     // bottom-left:
     //   left mouse button        touch id 0 (held and unmoved = stationary)
     //   touch-screen fingers     touch id = SDL finger id + 1
-    //   Space                    touch id -1 at the screen centre while held
-    //   Escape, Backspace, AC Back   Input::PressBack()
-    // Losing focus or minimising cancels every held touch, as a phone does.
+    //   Space                    Key::Thrust (also touch Input::kThrustTouchId at the centre)
+    //   Enter, keypad Enter      Key::Enter
+    //   arrow keys               Key::Left, Right, Up, Down
+    //   Escape, Backspace, AC Back   Key::Back (also Input::PressBack())
+    // Losing focus or minimising cancels every held touch and releases every held key, as a
+    // phone does.
     WindowEvents PollEvents();
 
     // Draws the list (logical pixels, origin top-left, y down; angles in degrees, clockwise on

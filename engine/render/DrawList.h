@@ -13,7 +13,8 @@ enum class TextAlign { Left, Center, Right };
 struct DrawCommand {
     enum class Kind { Rect, Ellipse, Line, Text, Sprite };
     Kind kind = Kind::Rect;
-    Rect rect;             // Rect, Ellipse, Sprite, Text (the box the text is aligned in)
+    Rect rect;             // Rect, Ellipse, Sprite, Text (the box the text is aligned in; lines
+                           // break only at '\n', never to fit the box)
     Vec2 from, to;         // Line
     float thickness = 1;   // Line
     Color color;

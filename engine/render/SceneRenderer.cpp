@@ -7,18 +7,26 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UITree.h"
 
 namespace engine {
 
 namespace {
 
-void DrawUITree(const GameObject& obj, DrawList& out, float alpha) {
-    if (!obj.activeInHierarchy()) return;
-    if (auto* g = obj.GetComponent<CanvasGroup>()) alpha *= g->alpha;
-    for (auto& c : obj.components())
-        if (auto* e = dynamic_cast<const UIElement*>(c.get()); e && e->IsActiveAndEnabled())
-            e->DrawUI(out, alpha);
-    for (auto* child : obj.children()) DrawUITree(*child, out, alpha);
+// The interface over the world, in hierarchy order; the keyboard's focus frame over everything.
+void DrawUI(DrawList& out) {
+    const Selectable* focused = nullptr;
+    WalkUI([&](const GameObject& obj, const UINode& node) {
+        if (node.alpha <= 0) return false;
+        for (auto& c : obj.components()) {
+            auto* e = dynamic_cast<const UIElement*>(c.get());
+            if (!e || c->IsDestroyed() || !e->enabled()) continue;
+            e->DrawUI(out, node.alpha);
+            if (auto* s = dynamic_cast<const Selectable*>(e); s && s->HasFocus()) focused = s;
+        }
+        return true;
+    });
+    if (focused) focused->DrawFocus(out);
 }
 
 }  // namespace
@@ -38,10 +46,7 @@ void SceneRenderer::Render(DrawList& out) {
                          [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
         for (auto* d : drawables) d->Draw(out, *camera);
     }
-    SceneManager::ForEachLoadedObject([&](GameObject& o) {
-        if (!o.parent()) DrawUITree(o, out, 1.0f);
-        return false;
-    });
+    DrawUI(out);
 }
 
 }  // namespace engine

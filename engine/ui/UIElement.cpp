@@ -1,8 +1,35 @@
 #include "engine/ui/UIElement.h"
 
+#include <SDL_image.h>
+
 #include "engine/GameObject.h"
+#include "engine/ResourceFolder.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
+
+namespace {
+
+constexpr float kFocusFrame = 6;  // thickness of the focus frame, outside the control
+
+template <class Test>
+bool AllGroups(const GameObject& obj, Test test) {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && !test(*g)) return false;
+    return true;
+}
+
+void DrawLook(DrawList& out, const Look& look, Rect r, float alpha) {
+    Color c = look.color;
+    c.a *= alpha;
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    if (look.sprite.empty())
+        out.FillRect(r, c);
+    else
+        out.Sprite(look.sprite, r, c);
+}
+
+}  // namespace
 
 Rect UIElement::ScreenRect() const {
     Rect r = rect;
@@ -17,6 +44,10 @@ Rect UIElement::ScreenRect() const {
     return r;
 }
 
+bool UIElement::IsVisible() const {
+    return IsActiveAndEnabled() && CanvasGroup::EffectiveAlpha(gameObject()) > 0;
+}
+
 float CanvasGroup::EffectiveAlpha(const GameObject& obj) {
     float a = 1;
     for (const GameObject* o = &obj; o; o = o->parent())
@@ -25,10 +56,21 @@ float CanvasGroup::EffectiveAlpha(const GameObject& obj) {
 }
 
 bool CanvasGroup::EffectiveInteractable(const GameObject& obj) {
-    for (const GameObject* o = &obj; o; o = o->parent())
-        if (auto* g = o->GetComponent<CanvasGroup>(); g && (!g->interactable || !g->blocksRaycasts))
-            return false;
-    return true;
+    return AllGroups(obj, [](const CanvasGroup& g) { return g.interactable; });
+}
+
+bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& obj) {
+    return AllGroups(obj, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+void Image::SetNativeSize() {
+    const auto path = ResourceFolder::Find(sprite);
+    if (path.empty()) return;
+    if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
+        rect.w = static_cast<float>(s->w);
+        rect.h = static_cast<float>(s->h);
+        SDL_FreeSurface(s);
+    }
 }
 
 void Image::DrawUI(DrawList& out, float alpha) const {
@@ -39,20 +81,59 @@ void Image::DrawUI(DrawList& out, float alpha) const {
         r.y += r.h - h;
         r.h = h;
     }
-    Color c = color;
-    c.a *= alpha;
-    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
-    if (sprite.empty())
-        out.FillRect(r, c);
-    else
-        out.Sprite(sprite, r, c);
+    DrawLook(out, {color, sprite}, r, alpha);
+}
+
+const TextBlock& Text::Layout() const {
+    LayoutKey key{text, font, fontSize, minFontSize, rect.w, rect.h, wrap};
+    if (!hasCache_ || !(key == cachedKey_)) {
+        cached_ = TextLayout::Layout(*this);
+        cachedKey_ = std::move(key);
+        hasCache_ = true;
+    }
+    return cached_;
 }
 
 void Text::DrawUI(DrawList& out, float alpha) const {
     Color c = color;
     c.a *= alpha;
     if (text.empty() || c.a <= 0) return;
-    out.Text(text, ScreenRect(), fontSize, c, alignment, font);
+    const TextBlock& block = Layout();
+    const Rect box = ScreenRect();
+    float y = box.y;
+    if (verticalAlignment == VerticalAlign::Middle) y += (box.h - block.size.y) * 0.5f;
+    if (verticalAlignment == VerticalAlign::Bottom) y += box.h - block.size.y;
+    for (const auto& line : block.lines) {
+        out.Text(line, {box.x, y, box.w, block.lineHeight}, block.fontSize, c, alignment, font);
+        y += block.lineHeight;
+    }
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(gameObject());
+}
+
+const Look& Selectable::CurrentLook() const {
+    if (!IsInteractable()) return disabled;
+    return pressed_ ? pressed : normal;
+}
+
+void Selectable::DrawUI(DrawList& out, float alpha) const { DrawLook(out, CurrentLook(), ScreenRect(), alpha); }
+
+void Selectable::DrawFocus(DrawList& out) const {
+    const Rect r = ScreenRect();
+    const float t = kFocusFrame;
+    out.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, focusColor);
+    out.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, focusColor);
+    out.FillRect({r.x - t, r.y, t, r.h}, focusColor);
+    out.FillRect({r.x + r.w, r.y, t, r.h}, focusColor);
+}
+
+void Selectable::PerformClick() {
+    // The control may be destroyed or switched off by its own action; the reference says so.
+    Ref<Selectable> self = SelfRef<Selectable>();
+    if (IsInteractable()) OnClick();
+    if (self) onPointerClick.Raise();
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Interface elements: rectangles in logical screen pixels (origin top-left), placed relative
-// to the nearest parent element. Drawn over the world, in hierarchy order, faded by the
-// opacity of the groups above them.
+// to the nearest parent element. Drawn over the world, in hierarchy order (later siblings and
+// children on top), faded by the opacity of the groups above them.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -14,7 +15,12 @@ namespace engine {
 class UIElement : public Component {
 public:
     Rect rect;
+    // Whether a touch landing on the element is the interface's (a drawn image, a control) or
+    // passes to what lies behind (a bare layout rectangle, a label).
+    bool raycastTarget = false;
     Rect ScreenRect() const;
+    // Active, enabled and not faded out by its groups.
+    bool IsVisible() const;
     virtual void DrawUI(DrawList&, float) const {}
 };
 
@@ -22,39 +28,112 @@ public:
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
-    bool interactable = true;
-    bool blocksRaycasts = true;
+    bool interactable = true;   // the controls inside react
+    bool blocksRaycasts = true; // the elements inside take touches, keeping them from what lies behind
     // Product of the alphas of this object's groups and its parents'.
     static float EffectiveAlpha(const GameObject& obj);
+    // Every group on the object and above it is interactable (a group may block touches and
+    // still keep its controls from reacting).
     static bool EffectiveInteractable(const GameObject& obj);
+    static bool EffectiveBlocksRaycasts(const GameObject& obj);
 };
 
 class Image : public UIElement {
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
+    Image() { raycastTarget = true; }
     Color color;
-    std::string sprite;        // image path; empty draws a plain rectangle of `color`
+    std::string sprite;        // path relative to the resource folder; empty draws a plain rectangle
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;      // the drawn fraction, for filled images
+    // Sizes the rectangle to the sprite's own pixel size (kept when the file cannot be read).
+    void SetNativeSize();
     void DrawUI(DrawList& out, float alpha) const override;
+};
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// The lines of a text as they are drawn, at the size chosen to fit its rectangle.
+struct TextBlock {
+    float fontSize = 0;
+    float lineHeight = 0;
+    std::vector<std::string> lines;
+    Vec2 size;          // of the widest line and all lines together
+    bool fits = true;   // inside the rectangle at fontSize (false only when even minFontSize overflows)
 };
 
 class Text : public UIElement {
 public:
     std::string text;
     float fontSize = 48;
+    // Shrinks down to this size, never below, so the text stays inside its rectangle.
+    float minFontSize = 10;
+    bool wrap = true;          // breaks lines at spaces (or anywhere in a word wider than the rectangle)
     Color color;
     TextAlign alignment = TextAlign::Center;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
     std::string font;          // family name: "sans", "sans-bold", "cjk"
+    // The laid-out lines, computed again only when something they depend on changed.
+    const TextBlock& Layout() const;
     void DrawUI(DrawList& out, float alpha) const override;
+
+private:
+    struct LayoutKey {
+        std::string text, font;
+        float fontSize = 0, minFontSize = 0, w = 0, h = 0;
+        bool wrap = true;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable LayoutKey cachedKey_;
+    mutable TextBlock cached_;
+    mutable bool hasCache_ = false;
 };
 
-class Button : public UIElement {
+// How a control is drawn in one of its states: a sprite tinted by `color`, or a rectangle of
+// `color` without a sprite; fully transparent without a sprite draws nothing.
+struct Look {
+    Color color{1, 1, 1, 0};
+    std::string sprite;
+};
+
+// Base of the controls: what can be pressed, clicked and focused by the keyboard.
+class Selectable : public UIElement {
 public:
+    Selectable() { raycastTarget = true; }
     bool interactable = true;
+    Look normal, pressed, disabled;
+    Color focusColor{1.0f, 0.85f, 0.2f, 1};
+    // Every click that reaches the control, after it has reacted, whether it is interactable or
+    // not: for the sound of a refused tap.
+    Event<> onPointerClick;
+
+    // Interactable itself and through every group above it, and active.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+    bool HasFocus() const { return focused_; }  // the keyboard's focus, shown
+    const Look& CurrentLook() const;
+    void DrawUI(DrawList& out, float alpha) const override;
+    void DrawFocus(DrawList& out) const;
+
+protected:
+    // A click on an interactable control: what it does.
+    virtual void OnClick() {}
+
+private:
+    friend class EventSystem;
+    void PerformClick();
+    bool pressed_ = false;
+    bool focused_ = false;
+};
+
+class Button : public Selectable {
+public:
     Event<> onClick;
-    // A touch released over the button; taken by the topmost interactable one.
+    // A touch released over the button it was pressed on, or the focused button submitted.
     void Click() { onClick.Raise(); }
+
+protected:
+    void OnClick() override { Click(); }
 };
 
 }  // namespace engine

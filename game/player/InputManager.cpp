@@ -53,8 +53,10 @@ void InputManager::HandleTouch() {
         player->DisableThruster(false);
         return;
     }
-    // Only the first finger flies; any other is ignored.
+    // Only the first finger flies; any other is ignored. One the interface took (a control, a
+    // panel in front) is not the pilot's.
     const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.takenByInterface) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             startPosition = touch.position;

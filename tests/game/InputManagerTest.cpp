@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/EventSystem.h"
 #include "support/PilotFixture.h"
 
 namespace {
@@ -106,6 +107,30 @@ TEST_F(InputManagerTest, ASecondFingerNeitherThrustsNorStopsTheFirst) {
     Input::PointerUp(1, kCentre);
     Frame();
     EXPECT_FALSE(Thrusting());
+}
+
+TEST_F(InputManagerTest, ATouchTheInterfaceTakesNeverFliesThePilot) {
+    engine::EventSystem events;
+    loop.SetInputRouter(&events);
+    auto& pause = engine::GameObject::Create("PauseButton").AddComponent<engine::Button>();
+    pause.rect = {900, 40, 140, 140};  // top right, origin top-left
+    const engine::Vec2 onPause{970, 1920 - 110};
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    };
+    Input::PointerDown(1, onPause);
+    frames(3);
+    EXPECT_FALSE(Armed());
+    EXPECT_FALSE(Thrusting());
+    Input::PointerMove(1, kCentre);  // sliding off the button onto the game changes nothing
+    frames(2);
+    EXPECT_FALSE(Thrusting());
+    Input::PointerUp(1, kCentre);
+    frames(2);
+    Input::PointerDown(1, kCentre);
+    frames(2);
+    EXPECT_TRUE(Thrusting()) << "a touch on the game flies";
+    loop.SetInputRouter(nullptr);
 }
 
 TEST_F(InputManagerTest, OutsidePlayATouchSilentlySwitchesTheThrusterOffEveryFrame) {

@@ -1,0 +1,67 @@
+#pragma once
+// Routes the frame's touches and keys to the interface. Each touch is hit-tested when it
+// lands: the topmost element under it that takes touches (visible, every group above blocking)
+// takes the touch, which the game's flight then ignores. A press that lands on a control and is
+// released over the same control clicks it; one that moves farther than dragThreshold over
+// something draggable (a scroll view, a drag handler) drags that instead. The arrow keys move a
+// visible focus between the controls that can be reached on screen, Enter presses the focused
+// one; so does the thrust key when the interface covers the screen's centre (a menu), never
+// when the game shows through there (play), where it stays the thrust.
+#include <vector>
+
+#include "engine/FrameLoop.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIElement.h"
+
+namespace engine {
+
+class GameObject;
+
+class EventSystem : public InputRouter {
+public:
+    float dragThreshold = 10;  // logical pixels a press moves before it becomes a drag
+
+    void RouteInput() override;
+    // Forgets presses, drags and focus (a fresh game).
+    void Reset();
+
+    Selectable* Focused() const { return focus_.get(); }
+    bool FocusVisible() const { return focusVisible_ && focus_; }
+    void SetFocus(Selectable* control);
+
+    // The topmost element taking touches at a point of the screen (logical pixels, top-left), or
+    // nullptr when the touch would reach the game.
+    static UIElement* Raycast(Vec2 screenPoint);
+    // A touch position (origin bottom-left) as a point of the screen (origin top-left).
+    static Vec2 ToScreen(Vec2 touchPosition);
+    // The controls the keyboard can reach: visible, interactable and on top at their centre.
+    static std::vector<Selectable*> NavigableControls();
+
+private:
+    struct Pointer {
+        int fingerId = 0;
+        Ref<Selectable> press;
+        Ref<GameObject> dragTarget;
+        Vec2 start;
+        bool dragging = false;
+    };
+    void Began(const Touch& touch);
+    void Held(Pointer& p, const Touch& touch);
+    void Finished(Pointer& p, const Touch& touch);
+    void BeginDrag(Pointer& p, Vec2 at);
+    void EndDrag(Pointer& p);
+    bool DraggedByOther(const Pointer& p) const;
+    static void SetPressed(const Ref<Selectable>& s, bool on);
+    void ShowFocus();
+    void Navigate();
+    void Move(Vec2 direction);
+    void Submit();
+
+    std::vector<Pointer> pointers_;
+    Ref<Selectable> focus_;
+    bool focusVisible_ = false;
+};
+
+}  // namespace engine

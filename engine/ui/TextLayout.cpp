@@ -1,0 +1,161 @@
+#include "engine/ui/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FontLocator.h"
+
+namespace engine {
+
+namespace {
+
+// Used when a family has no font file: close to a sans face's average advance and line skip.
+constexpr float kEstimatedAdvance = 0.55f;
+constexpr float kEstimatedLineSkip = 1.17f;
+// Slack for rounding between the measure and the rectangle.
+constexpr float kFitSlack = 0.5f;
+
+// One open face per family, resized for each measure. Lives as long as the process: opening a
+// face reads its file, and every text asks again whenever it changes.
+TTF_Font* FaceFor(const std::string& family) {
+    static std::map<std::string, TTF_Font*> faces;
+    auto it = faces.find(family);
+    if (it != faces.end()) return it->second;
+    TTF_Font* face = nullptr;
+    if (TTF_WasInit() > 0 || TTF_Init() == 0) {
+        const std::string path = FontLocator::Find(family);
+        if (!path.empty()) face = TTF_OpenFont(path.c_str(), 16);
+    }
+    faces.emplace(family, face);
+    return face;
+}
+
+TTF_Font* SizedFace(const std::string& family, int px) {
+    TTF_Font* face = FaceFor(family);
+    if (face && TTF_SetFontSize(face, px) != 0) return nullptr;
+    return face;
+}
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t CodepointCount(std::string_view s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));
+}
+
+struct Measurer {
+    const std::string& family;
+    int px;
+    float Width(std::string_view s) const { return TextLayout::MeasureLine(family, px, s).x; }
+};
+
+// A word wider than the line is cut at character boundaries (also how unspaced scripts wrap);
+// its last piece is left in `line` for the next words to join.
+void BreakWord(const Measurer& m, std::string_view word, float maxW, std::vector<std::string>& lines,
+               std::string& line) {
+    std::string piece;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= word.size(); ++i) {
+        if (i < word.size() && IsContinuation(word[i])) continue;
+        const std::string_view cp = word.substr(start, i - start);
+        start = i;
+        std::string next = piece + std::string(cp);
+        if (!piece.empty() && m.Width(next) > maxW) {
+            lines.push_back(std::move(piece));
+            piece = std::string(cp);
+        } else {
+            piece = std::move(next);
+        }
+    }
+    line = std::move(piece);
+}
+
+void WrapParagraph(const Measurer& m, std::string_view para, float maxW, std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t pos = 0;
+    while (pos <= para.size()) {
+        std::size_t space = para.find(' ', pos);
+        if (space == std::string_view::npos) space = para.size();
+        std::string_view word = para.substr(pos, space - pos);
+        std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (m.Width(joined) <= maxW) {
+            line = std::move(joined);
+        } else {
+            if (!line.empty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+            BreakWord(m, word, maxW, lines, line);
+        }
+        pos = space + 1;
+    }
+    lines.push_back(line);
+}
+
+TextBlock LayoutAt(const Text& t, int px) {
+    TextBlock block;
+    block.fontSize = static_cast<float>(px);
+    block.lineHeight = TextLayout::LineHeight(t.font, px);
+    const Measurer m{t.font, px};
+    std::string_view all = t.text;
+    std::size_t pos = 0;
+    while (pos <= all.size()) {
+        std::size_t nl = all.find('\n', pos);
+        if (nl == std::string_view::npos) nl = all.size();
+        std::string_view para = all.substr(pos, nl - pos);
+        if (t.wrap)
+            WrapParagraph(m, para, t.rect.w, block.lines);
+        else
+            block.lines.emplace_back(para);
+        pos = nl + 1;
+    }
+    for (const auto& line : block.lines) block.size.x = std::max(block.size.x, m.Width(line));
+    block.size.y = block.lineHeight * static_cast<float>(block.lines.size());
+    block.fits = block.size.x <= t.rect.w + kFitSlack && block.size.y <= t.rect.h + kFitSlack;
+    return block;
+}
+
+}  // namespace
+
+Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view line) {
+    if (TTF_Font* face = SizedFace(family, px)) {
+        int w = 0, h = 0;
+        if (line.empty() || TTF_SizeUTF8(face, std::string(line).c_str(), &w, &h) == 0)
+            return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(face))};
+    }
+    return {kEstimatedAdvance * static_cast<float>(px * CodepointCount(line)), kEstimatedLineSkip * static_cast<float>(px)};
+}
+
+float TextLayout::LineHeight(const std::string& family, int px) {
+    if (TTF_Font* face = SizedFace(family, px)) return static_cast<float>(TTF_FontLineSkip(face));
+    return kEstimatedLineSkip * static_cast<float>(px);
+}
+
+TextBlock TextLayout::Layout(const Text& t) {
+    const int largest = std::max(1, static_cast<int>(std::lround(t.fontSize)));
+    const int smallest = std::clamp(static_cast<int>(std::ceil(t.minFontSize)), 1, largest);
+    TextBlock best = LayoutAt(t, largest);
+    if (best.fits || smallest == largest) return best;
+    // The largest size that fits, by bisection: a smaller size never needs more room.
+    TextBlock low = LayoutAt(t, smallest);
+    if (!low.fits) return low;
+    int lo = smallest, hi = largest;  // lo fits, hi does not
+    best = std::move(low);
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        TextBlock block = LayoutAt(t, mid);
+        if (block.fits) {
+            lo = mid;
+            best = std::move(block);
+        } else {
+            hi = mid;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// An on/off control: a click flips it; in a group, switching one on switches the others off.
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/ui/UIElement.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+public:
+    ToggleGroup* group = nullptr;
+    // Shown (enabled) only while the toggle is on: a tick, a lit lamp.
+    Image* graphic = nullptr;
+    Event<bool> onValueChanged;
+
+    bool IsOn() const { return isOn_; }
+    // Raises onValueChanged only when the value changes. In a group that does not allow every
+    // toggle off, the last one on stays on.
+    void SetIsOn(bool on);
+
+    void Awake() override;
+
+protected:
+    void OnClick() override { SetIsOn(!isOn_); }
+
+private:
+    friend class ToggleGroup;
+    void Set(bool on);
+    void SwitchOffForGroup();
+    bool isOn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// Text layout: wrapping inside the rectangle and shrinking to fit, measured as the window draws.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/TextLayout.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Text;
+using engine::TextBlock;
+using engine::TextLayout;
+
+class UITextTest : public EngineFixture {
+protected:
+    Text& Make(const std::string& s, engine::Rect r, float size, float minSize = 10, bool wrap = true) {
+        auto& t = engine::GameObject::Create("Text").AddComponent<Text>();
+        t.text = s;
+        t.rect = r;
+        t.fontSize = size;
+        t.minFontSize = minSize;
+        t.wrap = wrap;
+        return t;
+    }
+    static void ExpectLinesInside(const Text& t, const TextBlock& b) {
+        for (const auto& line : b.lines)
+            EXPECT_LE(TextLayout::MeasureLine(t.font, static_cast<int>(b.fontSize), line).x, t.rect.w + 0.5f) << line;
+        EXPECT_LE(b.size.y, t.rect.h + 0.5f);
+    }
+};
+
+TEST_F(UITextTest, ALongTextWrapsAtSpacesInsideItsRectangleAtFullSize) {
+    auto& t = Make("Tap and hold the screen to fly up through the shaft", {0, 0, 500, 600}, 48);
+    const TextBlock& b = t.Layout();
+    EXPECT_TRUE(b.fits);
+    EXPECT_FLOAT_EQ(b.fontSize, 48);
+    ASSERT_GT(b.lines.size(), 1u);
+    std::string joined;
+    for (const auto& line : b.lines) joined += (joined.empty() ? "" : " ") + line;
+    EXPECT_EQ(joined, t.text) << "only spaces became line breaks";
+    ExpectLinesInside(t, b);
+    EXPECT_TRUE(TextLayout::Fits(t));
+}
+
+TEST_F(UITextTest, ShrinksToTheLargestSizeThatFitsNeverBelowTheMinimum) {
+    struct Case {
+        const char* what;
+        const char* text;
+        engine::Rect rect;
+        bool wrap;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"wrapped, too tall at full size", "Avoid the lasers that cross the shaft from side to side", {0, 0, 400, 200}, true, true},
+        {"one line, too wide", "HIGHSCORES AND MORE", {0, 0, 300, 200}, false, true},
+        {"a word wider than the box is cut", "Supercalifragilisticexpialidocious", {0, 0, 200, 400}, true, true},
+        {"no room even at the minimum", "Far too much text for a box this small", {0, 0, 60, 20}, true, false},
+    };
+    for (const auto& c : cases) {
+        auto& t = Make(c.text, c.rect, 96, 14, c.wrap);
+        const TextBlock b = TextLayout::Layout(t);
+        EXPECT_EQ(b.fits, c.fits) << c.what;
+        EXPECT_LT(b.fontSize, 96) << c.what;
+        EXPECT_GE(b.fontSize, 14) << c.what;
+        if (!c.fits) {
+            EXPECT_FLOAT_EQ(b.fontSize, 14) << c.what;
+            continue;
+        }
+        ExpectLinesInside(t, b);
+        t.fontSize = b.fontSize + 1;
+        t.minFontSize = b.fontSize + 1;
+        EXPECT_FALSE(TextLayout::Fits(t)) << c.what << ": one size up would not fit";
+    }
+}
+
+TEST_F(UITextTest, ExplicitLineBreaksAndEmptyTextsAreKept) {
+    auto& t = Make("GAME\nOVER", {0, 0, 1000, 400}, 60);
+    EXPECT_EQ(t.Layout().lines, (std::vector<std::string>{"GAME", "OVER"}));
+    t.text = "";
+    EXPECT_TRUE(TextLayout::Fits(t));
+}
+
+TEST_F(UITextTest, DrawingPutsEachLineInsideTheRectangleCentredAndFollowsChanges) {
+    auto& t = Make("Collect three blue crystals to charge a shot", {100, 300, 400, 500}, 48);
+    engine::DrawList list;
+    t.DrawUI(list, 1);
+    const auto& lines = t.Layout().lines;
+    ASSERT_EQ(list.Commands().size(), lines.size());
+    const float top = list.Commands().front().rect.y;
+    const auto& last = list.Commands().back().rect;
+    EXPECT_NEAR(top - 300, 800 - (last.y + last.h), 1.0f) << "centred vertically";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(list.Commands()[i].text, lines[i]);
+        EXPECT_FLOAT_EQ(list.Commands()[i].size, t.Layout().fontSize);
+    }
+    t.text = "Short";
+    EXPECT_EQ(t.Layout().lines.size(), 1u) << "a changed text is laid out again";
+}
+
+}  // namespace
