@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/Lifecycle.h"
 #include "engine/SceneManager.h"
@@ -77,8 +78,24 @@ void GameObject::RefreshActiveInHierarchy() {
     for (auto* child : children) child->RefreshActiveInHierarchy();
 }
 
+bool GameObject::IsAncestorOf(const GameObject& other) const {
+    for (const GameObject* p = other.parent_; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parent_ || newParent == this) return;
+    if (newParent == parent_) return;
+    if (newParent == this || (newParent && IsAncestorOf(*newParent))) {
+        std::fprintf(stderr, "SetParent: '%s' cannot go under '%s', its own descendant; refused\n",
+                     name_.c_str(), newParent->name_.c_str());
+        return;
+    }
+    if (!scene_ || (newParent && !newParent->scene_)) {
+        std::fprintf(stderr, "SetParent: '%s' or '%s' belongs to a scene that was unloaded; refused\n",
+                     name_.c_str(), newParent ? newParent->name_.c_str() : "(none)");
+        return;
+    }
     Vec3 worldPos = transform_.position();
     Quat worldRot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -43,7 +43,10 @@ public:
     const Transform& transform() const { return transform_; }
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
+    // Refused, with a log line, when it would make a cycle (the new parent is this object or
+    // below it) or when either object is left from a scene that has been unloaded.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    bool IsAncestorOf(const GameObject& other) const;  // `other` is somewhere below this one
     GameObject* FindChild(const std::string& name) const;
     Scene* scene() const { return scene_; }
     Ref<GameObject> SelfRef() { return Ref<GameObject>(shared_from_this()); }

@@ -121,7 +121,9 @@ struct ColliderSlot {
     std::uint32_t layerBit = 1;
     BodySlot* body = nullptr;    // the body it moves with
     BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
-    btTransform local;           // pose in partOf's frame
+    // Pose in partOf's frame; identity until the first sync places it (btTransform's own
+    // default leaves it unset).
+    btTransform local = btTransform::getIdentity();
     bool participates = false;   // in this step's trigger pass
     // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
     // pairs are tested again; pairs of two unchanged colliders keep their last result.

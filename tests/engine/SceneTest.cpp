@@ -233,4 +233,30 @@ TEST_F(SceneTest, WorldPositionFollowsTheParent) {
     EXPECT_EQ(child.transform().position(), (engine::Vec3{11, 2, 0}));
 }
 
+TEST_F(SceneTest, SetParentRefusesACycleAndAnObjectLeftFromAnUnloadedScene) {
+    auto& root = GameObject::Create("root");
+    auto& child = GameObject::Create("child", root);
+    auto& grandchild = GameObject::Create("grandchild", child);
+    testing::internal::CaptureStderr();
+    root.SetParent(&grandchild);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+    EXPECT_EQ(root.parent(), nullptr);
+    EXPECT_EQ(grandchild.parent(), &child);
+
+    SceneManager::RegisterScene(1, "game", [](engine::Scene&) { GameObject::Create("leftover"); });
+    SceneManager::LoadScene(1);
+    Frames(1);
+    std::shared_ptr<GameObject> leftover = SceneManager::Find("leftover")->shared_from_this();
+    SceneManager::LoadScene(1);
+    Frames(1);
+    auto& fresh = GameObject::Create("fresh");
+    testing::internal::CaptureStderr();
+    fresh.SetParent(leftover.get());
+    leftover->SetParent(&fresh);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("unloaded"), std::string::npos);
+    EXPECT_EQ(fresh.parent(), nullptr);
+    EXPECT_EQ(leftover->parent(), nullptr);
+    EXPECT_TRUE(fresh.children().empty());
+}
+
 }  // namespace
