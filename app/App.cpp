@@ -14,6 +14,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 
 namespace voltrix {
@@ -117,11 +118,18 @@ bool FindFont() {
     return false;
 }
 
+// The autopilot's game is over once the game-over screen shows: nothing plays it again yet.
+bool AutopilotDone(const AppOptions& options) {
+    auto* manager = GameManager::Instance();
+    return options.game.autopilot && manager && manager->CurrentGameState() == GameState::GameOver;
+}
+
 int RunHeadless(const AppOptions& options) {
     Game game(options.game, std::cerr);
     for (long i = 0; options.frames == 0 || i < options.frames; ++i) {
         game.Frame();
         if (TraceFailed(options)) return 1;
+        if (AutopilotDone(options)) break;
     }
     return 0;
 }
@@ -139,6 +147,7 @@ int RunWindowed(const AppOptions& options) {
     auto last = Clock::now();
     engine::DrawList list;
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
+        game.Steer();
         engine::WindowEvents events = window->PollEvents();
         if (events.quit) break;
         if (events.focusLost || events.minimized) game.ApplicationPause(true);
@@ -188,6 +197,9 @@ int RunApp(int argc, char** argv) {
     AddValue(cli, "--trace", "Write game events as JSON lines to FILE",
              [&](const std::string& v) { game.tracePath = NonEmptyPath(v).string(); });
     cli.add_flag("--autostart", game.autostart, "Start a run as soon as the main menu shows");
+    cli.add_flag("--autopilot", game.autopilot,
+                 "The built-in player flies, seeded by --seed (headless: until the game is over)");
+    cli.add_flag("--invincible", game.invincible, "Testing: a laser hit is traced and counted but never kills");
     AddValue(cli, "--frame-time", "Headless frame length in seconds (0.001 to 0.25)",
              [&](const std::string& v) { game.frameTime = FiniteNumber(v, 0.001f, 0.25f); });
     auto* screenshot = AddValue(cli, "--screenshot", "Save a PNG of the window at --screenshot-frame",

@@ -65,9 +65,11 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     loop_.SetInputRouter(&events_);
 
     SceneSettings settings;
-    settings.autostart = options_.autostart;
+    settings.autostart = options_.autostart || options_.autopilot;
+    settings.invincible = options_.invincible;
     RegisterScenes(settings);
     engine::SceneManager::LoadScene(kLoadingSceneIndex);
+    if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
 }
 
 void Game::TraceResourceRoots() const {
@@ -105,7 +107,12 @@ void Game::UseOnlineServices() {
     OnlineServices::Use(std::move(services));
 }
 
+void Game::Steer() {
+    if (autopilot_) autopilot_->BeforeFrame();
+}
+
 void Game::Frame() {
+    Steer();
     engine::Input::BeginFrame();
     Frame(options_.frameTime, options_.frameTime);
 }

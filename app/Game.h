@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/Autopilot.h"
 #include "app/GameOptions.h"
 #include "engine/DirectoryLock.h"
 #include "engine/FrameLoop.h"
@@ -30,8 +31,12 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame of `options.frameTime` in game and real time, input taken as it stands.
+    // One frame of `options.frameTime` in game and real time, input taken as it stands (the
+    // autopilot's thumb first, when it flies).
     void Frame();
+    // With --autopilot, its thumb moves for the coming frame; call before input is taken.
+    void Steer();
+    Autopilot* autopilot() { return autopilot_.get(); }
     // One frame of the given length; the caller has already moved input on (a window does).
     void Frame(float unscaledDelta, double realDelta);
     void RunFrames(int count);
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<engine::AudioMixer> mixer_;
     engine::FrameLoop loop_;
     engine::EventSystem events_;
+    std::unique_ptr<Autopilot> autopilot_;
 };
 
 }  // namespace voltrix

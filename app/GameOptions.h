@@ -14,6 +14,8 @@ struct GameOptions {
     bool headless = false;
     bool fullscreen = false;
     bool autostart = false;          // start a run as soon as the main menu is entered
+    bool autopilot = false;          // the built-in player flies (and starts the runs)
+    bool invincible = false;         // a laser hit is traced and counted but never kills
     int screenWidth = 1080;
     int screenHeight = 1920;
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/presentation/CameraManager.h"
 #include "engine/ui/UIElement.h"
 #include "game/ui/GUIManager.h"
@@ -64,4 +65,5 @@ void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddEnvironment(scene);
     AddHud(scene);
     if (settings.autostart) AddAutoStart();
+    if (settings.invincible) PlayerManager::Instance()->invincible = true;
 }

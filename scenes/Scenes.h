@@ -9,6 +9,7 @@ constexpr int kGameSceneIndex = 1;
 
 struct SceneSettings {
     bool autostart = false;  // automated play: start a run as soon as the main menu shows
+    bool invincible = false;  // testing: a laser hit is traced and counted but never kills
 };
 
 // Registers both scenes and the templates they copy from.

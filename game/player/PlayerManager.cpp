@@ -335,6 +335,11 @@ void PlayerManager::PlayGameplayMusic() {
 }
 
 void PlayerManager::Hit() {
+    if (invincible) {
+        ++hitsTaken;
+        GameTrace::Emit("hit", {{"invincible", true}, {"hits", hitsTaken}});
+        return;
+    }
     --numberOfForceField;
     GameTrace::Emit("hit", {{"shields", numberOfForceField > 0 ? numberOfForceField : 0}});
     Play(forceFieldSphere);

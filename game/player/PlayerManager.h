@@ -90,6 +90,9 @@ public:
     Powerup lastPowerupBought = Powerup::PowerShot;
     EnemyType killedBy = EnemyType::Static;
     bool continueUsed = false;
+    // Testing (--invincible): a laser hit is traced and counted in hitsTaken, and that is all.
+    bool invincible = false;
+    int32_t hitsTaken = 0;
     engine::Event<int> OnChangeScore;
     engine::Event<int> OnChangeYellowCrystals;
 

@@ -135,6 +135,20 @@ TEST_F(PlayerManagerTest, ThreeShieldChargesAbsorbThreeHitsAndTheFourthKills) {
     EXPECT_TRUE(Traced(R"("event":"death","cause":"Laser")"));
 }
 
+TEST_F(PlayerManagerTest, AnInvinciblePilotCountsAndTracesEveryHitButNeitherLosesAShieldNorDies) {
+    Fly();
+    PlayerManager& p = Pilot();
+    p.invincible = true;
+    p.SetNumberOfForceField(1);
+    for (int i = 0; i < 3; ++i) p.Hit();
+    Seconds(2);
+    EXPECT_EQ(State(), GameState::Start);
+    EXPECT_EQ(p.hitsTaken, 3);
+    EXPECT_EQ(p.NumberOfForceField(), 1);
+    EXPECT_TRUE(Traced(R"("event":"hit","hits":3,"invincible":true)"));
+    EXPECT_FALSE(Traced(R"("event":"death")"));
+}
+
 TEST_F(PlayerManagerTest, GameOverComesPointEightSecondsOfGameTimeAfterAnUnshieldedHit) {
     Fly();
     Pilot().Hit();

@@ -1,0 +1,166 @@
+#include "app/Autopilot.h"
+
+#include <cmath>
+
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/cannons/TopLaserPattern.h"
+#include "game/core/GameManager.h"
+#include "game/pickups/CollectPowerup.h"
+#include "game/pickups/PowerupManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+constexpr int kFinger = 1;
+constexpr int kPlanEvery = 2;      // frames between two flight plans
+constexpr int kLookAroundEvery = 20;  // frames between looks for yellow crystals and the top laser
+// A crystal is worth a detour this far at most, world units.
+constexpr float kCrystalReach = 9;
+// Lined up for a shot: the pilot's middle within this of the cannon's hit volume (radius 0.9).
+constexpr float kAim = 0.45f;
+constexpr float kSwipePixels = 0.15f;  // of the screen width: past the swipe's 10 %
+
+bool Playing() {
+    auto* game = GameManager::Instance();
+    return game && IsPlaying(game->CurrentGameState());
+}
+
+PilotState StateOf(const PlayerManager& pilot) {
+    PilotState s;
+    s.y = pilot.PlayerPosition().y;
+    s.vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
+    s.thrusting = pilot.jetpackActive;
+    s.reversed = pilot.GravityReversed();
+    s.gravity = engine::Physics::gravity().y;
+    s.forceUp = pilot.jetpackForceUp;
+    s.forceDown = pilot.jetpackForceDown;
+    return s;
+}
+
+// The crystal the spawner has out in the pilot's plane and not yet taken: its height.
+bool CrystalOut(const PlayerManager& pilot, bool wantBlue, float& y) {
+    auto* spawner = PowerupManager::Instance();
+    const engine::GameObject* crystal = spawner ? spawner->currentPowerup : nullptr;
+    if (!crystal || spawner->IsCollected() || !crystal->activeInHierarchy()) return false;
+    const engine::Vec3 at = crystal->transform().position();
+    if (std::abs(at.z - pilot.PlayerPosition().z) > 1) return false;  // put away
+    if (crystal->CompareTag("CrystalRed")) return false;  // upside-down gravity only gets in the way
+    if (crystal->CompareTag("CrystalBlue") && !wantBlue) return false;
+    y = at.y;
+    return true;
+}
+
+// The nearest yellow crystal in the pilot's plane, if any.
+bool YellowCrystalOut(float pilotY, float pilotZ, float& y) {
+    bool found = false;
+    engine::SceneManager::ForEachLoadedObject([&](engine::GameObject& o) {
+        if (!o.activeInHierarchy() || !o.CompareTag("CrystalYellow")) return false;
+        const engine::Vec3 at = o.transform().position();
+        if (std::abs(at.z - pilotZ) > 1) return false;
+        if (!found || std::abs(at.y - pilotY) < std::abs(y - pilotY)) y = at.y;
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(std::uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL) {
+    const engine::Vec2 screen = engine::Input::ScreenSize();
+    thumb_ = {screen.x * 0.5f, screen.y * 0.35f};
+}
+
+void Autopilot::BeforeFrame() {
+    ++frame_;
+    const bool playing = Playing();
+    auto* pilot = PlayerManager::Instance();
+    if (!playing || !pilot) {
+        wasPlaying_ = false;
+        Thumb(false);
+        return;
+    }
+    if (!wasPlaying_) NewRun();
+    wasPlaying_ = true;
+    Fly(*pilot);
+}
+
+void Autopilot::NewRun() {
+    cruiseY_ = random_.Range(-5.0f, 1.0f);
+    plan_ = {cruiseY_, 0, 0};
+    swipeFrames_ = 0;
+    // The swipe is the control it fires with; the settings screen would store the choice,
+    // the autopilot only makes it for the run under way.
+    if (auto* gui = GUIManager::Instance()) gui->currentInputType = InputType::Slide;
+}
+
+void Autopilot::Fly(PlayerManager& pilot) {
+    const PilotState state = StateOf(pilot);
+    if (frame_ % kLookAroundEvery == 0) {
+        forecast_.WatchTopLaser(engine::SceneManager::FindObjectOfType<TopLaserPattern>());
+        float y = 0;
+        hasCrystal_ = YellowCrystalOut(state.y, pilot.PlayerPosition().z, y);
+        crystalY_ = y;
+    }
+    forecast_.Observe(engine::Time::time);
+    if (frame_ % kPlanEvery == 0 || swipeFrames_ > 0)
+        plan_ = planner_.Choose(state, forecast_.beams(), PreferredHeight(pilot, state.y), plan_.targetY);
+
+    if (swipeFrames_ > 0) {
+        Shoot();
+        return;
+    }
+    Thumb(FlightPlanner::Touch(state, plan_.targetY));
+    if (pilot.CanShoot() && LinedUpForShot(plan_.yAtShot)) {
+        swipeFrames_ = thumbDown_ ? 2 : 3;
+        Shoot();
+    }
+}
+
+float Autopilot::PreferredHeight(const PlayerManager& pilot, float pilotY) {
+    const bool charged = pilot.CanShoot() || pilot.shooting;
+    if (charged) {
+        const Target* best = nullptr;
+        for (const Target& t : forecast_.targets())
+            if (!best || std::abs(t.y - pilotY) < std::abs(best->y - pilotY)) best = &t;
+        if (best) return best->y;
+    }
+    float y = 0;
+    if (CrystalOut(pilot, !charged, y) && std::abs(y - pilotY) < kCrystalReach) return y;
+    if (hasCrystal_ && std::abs(crystalY_ - pilotY) < kCrystalReach) return crystalY_;
+    return cruiseY_;
+}
+
+bool Autopilot::LinedUpForShot(float yAtShot) const {
+    for (const Target& t : forecast_.targets())
+        if (t.arriving <= FlightPlanner::kShotDelay && std::abs(yAtShot - t.y) < kAim) return true;
+    return false;
+}
+
+// A sideways flick of the thumb: down (if it was up), across, and back where it was.
+void Autopilot::Shoot() {
+    const float across = engine::Input::ScreenSize().x * kSwipePixels;
+    const engine::Vec2 home = thumb_;
+    switch (swipeFrames_--) {
+        case 3:
+            Thumb(true);
+            break;
+        case 2:
+            engine::Input::PointerMove(kFinger, {home.x + across, home.y});
+            break;
+        default:
+            engine::Input::PointerMove(kFinger, home);
+            break;
+    }
+}
+
+void Autopilot::Thumb(bool down) {
+    if (down && !thumbDown_) engine::Input::PointerDown(kFinger, thumb_);
+    if (!down && thumbDown_) engine::Input::PointerUp(kFinger, thumb_);
+    thumbDown_ = down;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The autopilot's flight plan: which height to steer for so the pilot stays between the
+// lasers. Each candidate height is flown ahead in a model of the jet pack (the thumb's rule
+// below, the game's forces and gravity) against the forecast beams, and the safest wins.
+#include <vector>
+
+#include "app/BeamForecast.h"
+
+struct PilotState {
+    float y = 0;
+    float vy = 0;
+    bool thrusting = false;
+    bool reversed = false;  // a red crystal turned gravity upside down
+    float gravity = -9.81f;  // the world's, along y
+    float forceUp = 20;      // the jet pack's push, and its pull while falling (PlayerManager)
+    float forceDown = 5;
+};
+
+struct FlightPlan {
+    float targetY = 0;
+    float cost = 0;
+    float yAtShot = 0;  // the pilot's height when a shot fired now would leave
+};
+
+class FlightPlanner {
+public:
+    // Where the pilot may go: above the laser glow with room to spare, below the top boundary
+    // (lingering there brings the top laser) and the top laser's own height.
+    static constexpr float kBottom = -12.6f;
+    static constexpr float kTop = 9.0f;
+    static constexpr float kHorizon = 2.0f;   // seconds flown ahead
+    static constexpr float kShotDelay = 0.5f;  // from the swipe to the beams
+
+    // The thumb's rule for a target height: touch while the pilot, carried on by its speed,
+    // would stay below it (mirrored when gravity is reversed).
+    static bool Touch(const PilotState& pilot, float targetY);
+    // The safest target height, given a preferred one (a crystal, a cannon to shoot at, the
+    // middle of the shaft) and the one chosen last time, which a near tie keeps.
+    FlightPlan Choose(const PilotState& pilot, const std::vector<Beam>& beams, float preferredY,
+                      float previousTargetY) const;
+    // The cost of steering for `targetY`: beams met, closeness to the glow and the top.
+    static FlightPlan Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY);
+};

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/FlightPlanner.h"
+
+namespace {
+
+// How far the pilot's middle must stay from a beam: its half height and a little.
+constexpr float kClear = 1.4f;
+
+float Gap(float y, const Beam& b) { return y < b.low ? b.low - y : (y > b.high ? y - b.high : 0); }
+
+struct DodgeCase {
+    std::string name;
+    PilotState pilot;
+    Beam beam;
+    float preferredY;
+};
+
+TEST(FlightPlannerTest, ThePlanSteersClearOfABeamBeforeItFiresEvenWhenThePreferredHeightIsInIt) {
+    const std::vector<DodgeCase> cases = {
+        {"lighting up at the pilot's height", {0, 0}, {-0.2f, 0.2f, 0.7f, 3}, 0},
+        {"firing above a rising pilot", {0, 6, true}, {2.5f, 3.5f, 0, 2}, 3},
+        {"tracking down onto the pilot", {-4, 0}, {-4.5f, 1, 0.4f, 2.5f}, -2},
+        {"under a pilot in upside-down gravity", {2, 0, false, true, 9.81f}, {0, 1, 0.5f, 3}, 0.5f},
+    };
+    FlightPlanner planner;
+    for (const auto& c : cases) {
+        const FlightPlan plan = planner.Choose(c.pilot, {c.beam}, c.preferredY, c.preferredY);
+        EXPECT_GT(Gap(plan.targetY, c.beam), kClear) << c.name << ": target " << plan.targetY;
+        EXPECT_LT(plan.cost, FlightPlanner::Fly(c.pilot, {c.beam}, c.preferredY).cost) << c.name;
+    }
+}
+
+TEST(FlightPlannerTest, AChasingBeamSettlesWhereThePilotIsAndThePlanLeavesThatHeight) {
+    Beam chase{0, 0, 1.2f, 3.2f, true, 0.2f};
+    const PilotState still{-1, 0};
+    const FlightPlan plan = FlightPlanner().Choose(still, {chase}, -1, -1);
+    EXPECT_GT(std::abs(plan.targetY - still.y), kClear);
+    EXPECT_GT(FlightPlanner::Fly(still, {chase}, still.y).cost, plan.cost);
+}
+
+TEST(FlightPlannerTest, AFastFallTowardsTheGlowIsCaughtAndTheTopIsLeftAlone) {
+    FlightPlanner planner;
+    const PilotState falling{FlightPlanner::kBottom + 1, -9};
+    EXPECT_TRUE(FlightPlanner::Touch(falling, planner.Choose(falling, {}, 0, 0).targetY));
+    const PilotState rising{FlightPlanner::kTop - 1, 8, true};
+    EXPECT_FALSE(FlightPlanner::Touch(rising, planner.Choose(rising, {}, 0, 0).targetY));
+}
+
+TEST(FlightPlannerTest, TheThumbTouchesBelowItsTargetReckoningWithSpeedAndMirrorsUpsideDown) {
+    struct Case {
+        PilotState pilot;
+        float target;
+        bool touch;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, 1, true},
+        {{0, 0}, -1, false},
+        {{0, 5}, 1, false},  // its speed carries it there
+        {{0, -5}, -1, true},
+        {{0, 0, false, true}, 1, false},
+        {{0, 0, false, true}, -1, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FlightPlanner::Touch(c.pilot, c.target), c.touch)
+            << "y " << c.pilot.y << " vy " << c.pilot.vy << " reversed " << c.pilot.reversed << " target " << c.target;
+}
+
+}  // namespace
