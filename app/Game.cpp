@@ -10,7 +10,9 @@
 #include "engine/Time.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/games/LocalGamesService.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/JsonAnalyticsService.h"
 #include "engine/net/SystemNetwork.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
@@ -54,7 +56,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
     SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);
-    UseOnlineServices();
+    UseOnlineServices(dir);
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
     TraceResourceRoots();
@@ -96,7 +98,7 @@ void Game::OpenAudio() {
     engine::AudioMixer::SetCurrent(mixer_.get());
 }
 
-void Game::UseOnlineServices() {
+void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
     OnlineServices services;
     services.settings = options_.online;
     // Offline by the settings, the game never so much as opens a socket.
@@ -104,6 +106,10 @@ void Game::UseOnlineServices() {
         services.network = std::make_shared<engine::SystemNetwork>();
         services.http = std::make_shared<engine::CurlHttpClient>();
     }
+    analytics_ = std::make_shared<engine::JsonAnalyticsService>(dataDir, services.settings.analyticsUrl,
+                                                                services.http, log_);
+    services.analytics = analytics_;
+    services.games = std::make_shared<engine::LocalGamesService>(dataDir / "voltrix.db", log_);
     OnlineServices::Use(std::move(services));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/net/JsonAnalyticsService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
 
@@ -53,6 +54,7 @@ public:
 
     engine::Preferences& preferences() { return *preferences_; }
     engine::PhysicsWorld& physics() { return physics_; }
+    engine::JsonAnalyticsService& analytics() { return *analytics_; }
     engine::AudioMixer& mixer() { return *mixer_; }
     engine::EventSystem& interfaceEvents() { return events_; }
     const GameOptions& options() const { return options_; }
@@ -60,7 +62,7 @@ public:
 private:
     void TraceResourceRoots() const;
     void OpenAudio();
-    void UseOnlineServices();
+    void UseOnlineServices(const std::filesystem::path& dataDir);
     void LockDataFolder(const std::filesystem::path& dir);
 
     GameOptions options_;
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<engine::DirectoryLock> dataLock_;  // outlives the stores it protects
     std::unique_ptr<engine::Preferences> preferences_;
     engine::PhysicsWorld physics_;
+    std::shared_ptr<engine::JsonAnalyticsService> analytics_;
     std::unique_ptr<engine::AudioMixer> mixer_;
     engine::FrameLoop loop_;
     engine::EventSystem events_;

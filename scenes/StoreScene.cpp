@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ConnectionManager.h"
+#include "game/services/PlayGameServicesManager.h"
 #include "game/store/ConfigurationManager.h"
 #include "game/store/SpaceStoreManager.h"
 
@@ -13,6 +14,7 @@ void AddStore(engine::Scene&) {
     engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
     // The upload asks the connection manager whether the device is online.
     engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
+    engine::GameObject::Create("PlayGameServicesManager").AddComponent<PlayGameServicesManager>();
     // A root object of its own: it moves to the scene that survives loads.
     engine::GameObject::Create("SpaceStoreManager").AddComponent<SpaceStoreManager>();
 }

@@ -16,6 +16,9 @@
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/pickups/PowerupManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/PlayGameServicesManager.h"
+#include "game/store/ConfigurationManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/EnvironmentManager.h"
@@ -257,6 +260,7 @@ void PlayerManager::HandleOnChangeState(GameState state) {
             InitializeAttributes();
             if (auto* game = GameManager::Instance()) game->Play();
             LoadPowerups();
+            StartSequence(StartCountingPlaySection());
             break;
         case GameState::Intro:
             StartSequence(StartIntro());
@@ -264,6 +268,9 @@ void PlayerManager::HandleOnChangeState(GameState state) {
         case GameState::GameOver:
             SaveYellowCrystals();
             SaveBestScore();
+            SaveAnalyticsLogs();
+            ShowStaticalAd();
+            if (auto* games = PlayGameServicesManager::Instance()) games->SaveScore(score);
             UnLoadPowerups();
             break;
         default:
@@ -407,7 +414,50 @@ void PlayerManager::AnimateShooting() { SetTrigger(PlayerAnimation::Shooting); }
 void PlayerManager::AnimateFlyingArmUp() { SetTrigger(PlayerAnimation::FlyingArmUp); }
 void PlayerManager::AnimateFlyingArmDown() { SetTrigger(PlayerAnimation::FlyingArmDown); }
 
-void PlayerManager::SaveAnalyticsCannonsLogs(const std::string&) {}
+// --- Analytics and the advertising counter ------------------------------------------------
+
+void PlayerManager::SaveAnalyticsCannonsLogs(const std::string& cannonName) {
+    if (auto* analytics = AnalyticsManager::Instance()) analytics->SaveLog(AnalyticsKeys::Cannon, cannonName);
+}
+
+void PlayerManager::SaveAnalyticsLogs() {
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (!analytics) return;
+    const int n = analytics->NewRecord(AnalyticsEvents::GameOver);
+    const std::pair<AnalyticsKeys, int32_t> entries[] = {
+        {AnalyticsKeys::Score, score},
+        {AnalyticsKeys::YellowCrystals, yellowCrystals},
+        {AnalyticsKeys::ShootsReleased, numberOfShotsReleased},
+        {AnalyticsKeys::CannonsHit, numberOfCannonsHit},
+        {AnalyticsKeys::YellowCrystalsSection, numberOfYellowCrystalsSection},
+        {AnalyticsKeys::BlueCrystalsSection, numberOfBlueCrystalsSection},
+        {AnalyticsKeys::RedCrystalsSection, numberOfRedCrystalsSection},
+        {AnalyticsKeys::TimePlaySection, static_cast<int32_t>(timePlayingSection)},  // whole seconds
+    };
+    for (const auto& [key, value] : entries) AnalyticsManager::WriteEntry(key, n, value);
+}
+
+engine::Sequence PlayerManager::StartCountingPlaySection() {
+    // Ended with the player's other sequences at game over; zero frame time while paused.
+    for (;;) {
+        timePlayingSection += engine::Time::deltaTime;
+        co_await engine::NextFrame{};
+    }
+}
+
+void PlayerManager::ShowStaticalAd() {
+    engine::Preferences* store = PersistenceHelper::Store();
+    if (!store) return;
+    const ConfigurationManager* configuration = ConfigurationManager::Instance();
+    const int32_t deathsToDisplayAd =
+        configuration ? configuration->Configuration().deathsToDisplayAd : Configuration{}.deathsToDisplayAd;
+    const std::string key(DataKeyName(DataKey::DeathsToDisplayAd));
+    const int count = store->GetInt(key);
+    // Wide enough that a stored value at the top of the range cannot overflow.
+    const int next = std::int64_t{count} + 1 < deathsToDisplayAd ? count + 1 : 0;
+    store->SetInt(key, next);
+    GameTrace::Emit("death_counter", {{"value", next}});
+}
 
 // --- Weapons and shields ------------------------------------------------------------------
 
@@ -574,8 +624,13 @@ void PlayerManager::LoadPowerups() {
     const std::string attack = LoadAttackPowerup();
     const std::string defense = LoadDefensePowerup();
     const std::string misc = LoadMiscPowerup();
-    // The analytics log's entries Attack, Defense and Misc come with the analytics.
     GameTrace::Emit("powerups", {{"attack", attack}, {"defense", defense}, {"misc", misc}});
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        const int n = analytics->NewRecord(AnalyticsEvents::ItemsEquipped);
+        AnalyticsManager::WriteEntry(AnalyticsKeys::Attack, n, attack);
+        AnalyticsManager::WriteEntry(AnalyticsKeys::Defense, n, defense);
+        AnalyticsManager::WriteEntry(AnalyticsKeys::Misc, n, misc);
+    }
 }
 
 std::string PlayerManager::LoadAttackPowerup() {

@@ -172,8 +172,12 @@ public:
     void AnimateFlyingArmUp();
     void AnimateFlyingArmDown();
 
-    // Records which cannon hit the pilot in the analytics log, which comes with the analytics.
+    // The analytics log's records of the run (the equipped items are written by LoadPowerups),
+    // the play-time counter, and the advertising counter "DeathsToDisplayAd".
     void SaveAnalyticsCannonsLogs(const std::string& cannonName);
+    void SaveAnalyticsLogs();
+    engine::Sequence StartCountingPlaySection();
+    void ShowStaticalAd();
 
     // Weapons and shields.
     static constexpr float kShotDelay = 0.5f;  // from the trigger to the beams

@@ -10,6 +10,7 @@
 #include "game/core/DataKey.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/store/StoreAssets.h"
 #include "game/ui/GUIManager.h"
 
@@ -120,7 +121,7 @@ void SpaceStoreManager::Buy(const std::string& itemId) {
     // nothing was bought and there is nothing to record.
     if (!engine::Inventory::Instance().Buy(itemId)) return;
     GameTrace::Emit("buy", {{"item", itemId}});
-    // The analytics log entry of the purchase is added together with the analytics log.
+    if (auto* analytics = AnalyticsManager::Instance()) analytics->SaveLog(AnalyticsKeys::Item, itemId);
 }
 
 void SpaceStoreManager::Equip(const std::string& itemId) {

@@ -1,0 +1,19 @@
+#pragma once
+// An online games service as a game uses it: sign the local player in, ask whether they are
+// signed in, and report a score to a leaderboard by its identifier. Answers come through
+// callbacks, which a service may call at once or later on the caller's thread.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GamesService {
+public:
+    virtual ~GamesService() = default;
+    virtual void Authenticate(std::function<void(bool success)> done) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    virtual void ReportScore(long score, const std::string& leaderboardId,
+                             std::function<void(bool success)> done) = 0;
+};
+
+}  // namespace engine
