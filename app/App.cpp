@@ -11,6 +11,7 @@
 #include "app/OptionValues.h"
 #include "app/ResourceLookup.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -81,6 +82,14 @@ std::string WebAddress(const std::string& text) {
     for (std::string_view scheme : {"http://", "https://"})
         if (text.size() > scheme.size() && std::string_view(text).starts_with(scheme)) return text;
     throw BadValue("expects an http:// or https:// address, not '" + text + "'");
+}
+
+// A language by its exact name, as the desktop's language is named ("ChineseTraditional").
+engine::SystemLanguage LanguageValue(const std::string& text) {
+    if (auto language = engine::SystemLanguageNamed(text)) return *language;
+    std::string names;
+    for (auto name : engine::SystemLanguageNames()) names += (names.empty() ? "" : ", ") + std::string(name);
+    throw BadValue("expects a language name (" + names + "), not '" + text + "'");
 }
 
 // The online services' settings file first; the flags below override it member by member.
@@ -200,6 +209,8 @@ int RunApp(int argc, char** argv) {
     cli.add_flag("--autopilot", game.autopilot,
                  "The built-in player flies, seeded by --seed (headless: until the game is over)");
     cli.add_flag("--invincible", game.invincible, "Testing: a laser hit is traced and counted but never kills");
+    AddValue(cli, "--language", "Show the game as on a desktop set to NAME (English, Portuguese, ...)",
+             [&](const std::string& v) { game.language = LanguageValue(v); });
     AddValue(cli, "--frame-time", "Headless frame length in seconds (0.001 to 0.25)",
              [&](const std::string& v) { game.frameTime = FiniteNumber(v, 0.001f, 0.25f); });
     auto* screenshot = AddValue(cli, "--screenshot", "Save a PNG of the window at --screenshot-frame",

@@ -69,6 +69,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     SceneSettings settings;
     settings.autostart = options_.autostart || options_.autopilot;
     settings.invincible = options_.invincible;
+    settings.language = options_.language;
     RegisterScenes(settings);
     engine::SceneManager::LoadScene(kLoadingSceneIndex);
     if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemLanguage.h"
 #include "game/services/OnlineSettings.h"
 
 namespace voltrix {
@@ -20,6 +22,7 @@ struct GameOptions {
     int screenHeight = 1920;
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike
     std::string tracePath;
+    std::optional<engine::SystemLanguage> language;  // none: the desktop's
     OnlineSettings online;           // none set: offline
     // Where images, sounds and music are found; empty: the build tree the game was built in.
     std::vector<std::filesystem::path> resourceRoots;

@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/localisation/MultilanguageManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/presentation/CameraManager.h"
 #include "engine/ui/UIElement.h"
@@ -44,20 +46,31 @@ void AddCameraManager(engine::GameObject& managers, engine::Camera& camera) {
     manager.flashImage = &flash;
 }
 
-void AddManagers(engine::Camera& camera) {
+// The texts first, so that the images' manager has the last word on the "new best" label.
+void AddLanguageManagers(engine::GameObject& managers, std::optional<engine::SystemLanguage> language) {
+    std::function<engine::SystemLanguage()> read = engine::DesktopLanguage;
+    if (language) read = [chosen = *language] { return chosen; };
+    auto& texts = engine::GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
+    texts.readDeviceLanguage = read;
+    texts.arialFont = "cjk";
+    engine::GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>().readDeviceLanguage = read;
+}
+
+void AddManagers(engine::Camera& camera, const SceneSettings& settings) {
     auto& managers = engine::GameObject::Create("Managers");
     engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
     engine::GameObject::Create("LevelManager", managers).AddComponent<LevelManager>();
     AddAudioManager(managers);
     engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
     AddCameraManager(managers, camera);
+    AddLanguageManagers(managers, settings.language);
 }
 
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     RegisterCannonTemplates();
-    AddManagers(AddCamera());
+    AddManagers(AddCamera(), settings);
     AddStore(scene);
     AddPilot(scene);
     AddPilotWeapons(scene);

@@ -1,5 +1,9 @@
 #pragma once
 // The game's two scenes, as data: the loading screen (build index 0) and the game (1).
+#include <optional>
+
+#include "engine/platform/SystemLanguage.h"
+
 namespace engine {
 class Scene;
 }
@@ -10,6 +14,7 @@ constexpr int kGameSceneIndex = 1;
 struct SceneSettings {
     bool autostart = false;  // automated play: start a run as soon as the main menu shows
     bool invincible = false;  // testing: a laser hit is traced and counted but never kills
+    std::optional<engine::SystemLanguage> language;  // shown as if the desktop spoke it
 };
 
 // Registers both scenes and the templates they copy from.

@@ -73,6 +73,9 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
          "cannot write the trace to /dev/full"},
         {{"--headless", data, "--resources", (dir / "missing").string()}, 1, "does not exist"},
         {{"--resources", ""}, 2, "--resources: expects a path"},
+        {{"--headless", data, "--frames", "2", "--language", "ChineseTraditional"}, 0, ""},
+        {{"--language", "portuguese"}, 2, "--language: expects a language name"},
+        {{"--language", ""}, 2, "--language: expects a language name"},
     };
     for (const Case& c : cases) {
         std::string joined;

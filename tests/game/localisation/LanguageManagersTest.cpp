@@ -1,0 +1,215 @@
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/GameObject.h"
+#include "engine/ResourceFolder.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UIElement.h"
+#include "game/core/GameTrace.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/localisation/MultilanguageManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SystemLanguage;
+
+constexpr const char* kYouHaveLabels[] = {
+    "storeTxtYouHavePowerShot",  "storeTxtYouHaveSuperShot",  "storeTxtYouHavePowerShield",
+    "storeTxtYouHaveMegaShield", "storeTxtYouHaveUltraShield", "storeTxtYouHaveFastStart",
+    "storeTxtYouHaveTurboStart", "storeTxtYouHaveOneCrystalShot",
+};
+
+// A few screens' worth of named elements, the store's behind a hidden panel, and resource
+// folders for some languages only: Portuguese, Polish and traditional Chinese, not French.
+class LanguageManagers : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        resources = std::filesystem::temp_directory_path() /
+                    ("voltrix-language-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(resources);
+        for (const char* folder : {"Language-Portuguese", "Language-Polish", "Language-ChineseTraditional"})
+            for (const char* image : {"/StorePanel/store_logo.png", "/GameOverPanel/logo_game_over.png"}) {
+                auto file = resources / (std::string(folder) + image);
+                std::filesystem::create_directories(file.parent_path());
+                std::ofstream(file) << "png";
+            }
+        engine::ResourceFolder::SetRoots({resources});
+        GameTrace::UseStream(&trace);
+    }
+    void TearDown() override {
+        GameTrace::Close();
+        EngineFixture::TearDown();
+        engine::ResourceFolder::SetRoots({});
+        std::filesystem::remove_all(resources);
+    }
+
+    void Load(SystemLanguage device) {
+        engine::SceneManager::RegisterScene(1, "game", [device](engine::Scene&) {
+            auto& screens = GameObject::Create("Screens");
+            auto& menu = GameObject::Create("MainMenu", screens);
+            Text(menu, "menuTxtPlay");
+            Text(menu, "scoreNewBestText").fontSize = 60;
+            auto& store = GameObject::Create("StorePanel", screens);
+            store.SetActive(false);
+            for (const char* label : kYouHaveLabels) Text(store, label);
+            Text(store, "controlSlideToShootTitle");
+            Text(store, "alertTxtAdsFailureDescription");
+            for (const char* name : {"storeImgLogo", "gameoverImgLogoImage", "continueImgLogoImage"})
+                GameObject::Create(name, store).AddComponent<engine::Image>();
+
+            auto& managers = GameObject::Create("Managers");
+            auto& texts = GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
+            texts.readDeviceLanguage = [device] { return device; };
+            texts.arialFont = "cjk";
+            auto& images = GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>();
+            images.readDeviceLanguage = [device] { return device; };
+        });
+        engine::SceneManager::LoadScene(1);
+        Frames(2);
+    }
+
+    static engine::Text& Text(GameObject& parent, const char* name) {
+        auto& text = GameObject::Create(name, parent).AddComponent<engine::Text>();
+        text.font = "sans";
+        return text;
+    }
+    template <class Element>
+    static Element& Named(const std::string& name) {
+        Element* found = nullptr;
+        engine::SceneManager::ForEachLoadedObject([&](GameObject& o) {
+            if (o.name() == name) found = o.GetComponent<Element>();
+            return found != nullptr;
+        });
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    static engine::Text& TextNamed(const std::string& name) { return Named<engine::Text>(name); }
+    static engine::Image& ImageNamed(const std::string& name) { return Named<engine::Image>(name); }
+
+    std::filesystem::path resources;
+    std::ostringstream trace;
+};
+
+TEST(MultilanguageManagerElements, EveryKeyHasItsElementsAndEveryElementItsOwnName) {
+    const auto& elements = MultilanguageManager::TextElements();
+    ASSERT_EQ(elements.size(), 115u);
+    std::set<std::string> names;
+    std::set<std::string_view> keys;
+    for (const auto& e : elements) {
+        names.insert(e.name);
+        keys.insert(e.key->name);
+    }
+    EXPECT_EQ(names.size(), elements.size());
+    EXPECT_EQ(keys.size(), LanguageMaster::Keys().size());
+    auto keyOf = [&](const std::string& name) {
+        for (const auto& e : elements)
+            if (e.name == name) return e.key->name;
+        return std::string_view();
+    };
+    for (const char* label : kYouHaveLabels) EXPECT_EQ(keyOf(label), "storeTxtYouHave");
+    EXPECT_EQ(keyOf("controlTapToShootLeftDescription"), "controlTxtTapToShootLeftDescription");
+    EXPECT_EQ(keyOf("controlTxtLogo"), "controlTxtLogo");
+    EXPECT_EQ(keyOf("alertTxtAdsFailureDescription"), "alertTxtAdsFailure");
+    EXPECT_EQ(keyOf("alertTxtAdsFailure"), "");
+}
+
+TEST_F(LanguageManagers, TheDesktopLanguageChoosesTheTableTheFontAndTheImageFolder) {
+    struct Case {
+        SystemLanguage device;
+        const char* play;            // menuTxtPlay
+        const char* youHave;         // all eight store labels
+        const char* slide;           // controlSlideToShootTitle
+        const char* font;            // of every text element
+        const char* newBest;
+        float newBestSize;
+        const char* folder;          // the images' folder; empty: none supplied
+    };
+    const Case cases[] = {
+        {SystemLanguage::Portuguese, "jogar", "você tem", "deslize para atirar", "sans", "Recorde!", 40,
+         "Language-Portuguese"},
+        {SystemLanguage::Polish, "play", "you have", "slide to shoot", "sans", "new best", 60, "Language-Polish"},
+        {SystemLanguage::ChineseTraditional, "游戏", "你拥有", "滑动射击", "cjk", "新最高分", 60,
+         "Language-ChineseTraditional"},
+        {SystemLanguage::French, "play", "you have", "slide to shoot", "sans", "new best", 60, ""},
+        {SystemLanguage::Unknown, "play", "you have", "slide to shoot", "sans", "new best", 60, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(engine::SystemLanguageName(c.device)));
+        Load(c.device);
+        EXPECT_EQ(TextNamed("menuTxtPlay").text, c.play);
+        for (const char* label : kYouHaveLabels) EXPECT_EQ(TextNamed(label).text, c.youHave) << label;
+        EXPECT_EQ(TextNamed("controlSlideToShootTitle").text, c.slide);
+        for (const char* name : {"menuTxtPlay", "controlSlideToShootTitle", "alertTxtAdsFailureDescription"})
+            EXPECT_EQ(TextNamed(name).font, c.font) << name;
+        EXPECT_EQ(TextNamed("scoreNewBestText").text, c.newBest);
+        EXPECT_EQ(TextNamed("scoreNewBestText").fontSize, c.newBestSize);
+
+        std::string folder = c.folder;
+        auto& logo = ImageNamed("storeImgLogo");
+        EXPECT_EQ(logo.sprite, folder.empty() ? "" : folder + "/StorePanel/store_logo.png");
+        EXPECT_EQ(logo.enabled(), !folder.empty()) << "an image without its picture is not drawn as a box";
+        EXPECT_EQ(ImageNamed("continueImgLogoImage").sprite, ImageNamed("gameoverImgLogoImage").sprite);
+        EXPECT_EQ(ImageNamed("continueImgLogoImage").sprite,
+                  folder.empty() ? "" : folder + "/GameOverPanel/logo_game_over.png");
+    }
+}
+
+TEST_F(LanguageManagers, TheChoiceIsTraced) {
+    Load(SystemLanguage::ChineseSimplified);
+    auto line = nlohmann::json::parse(trace.str().substr(0, trace.str().find('\n')));
+    EXPECT_EQ(line["event"], "language");
+    EXPECT_EQ(line["device"], "ChineseSimplified");
+    EXPECT_EQ(line["table"], "Chinese");
+    EXPECT_EQ(line["font"], "cjk");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game as started with --language: the build supplies the English, Portuguese and
+// Chinese folders and no French one.
+TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
+    struct Case {
+        SystemLanguage language;
+        Language table;
+        const char* logo;
+    };
+    const Case cases[] = {
+        {SystemLanguage::Portuguese, Language::Portuguese, "Language-Portuguese/StorePanel/store_logo.png"},
+        {SystemLanguage::ChineseTraditional, Language::Chinese, "Language-ChineseTraditional/StorePanel/store_logo.png"},
+        {SystemLanguage::ChineseSimplified, Language::Chinese, "Language-ChineseSimplified/StorePanel/store_logo.png"},
+        {SystemLanguage::English, Language::English, "Language-English/StorePanel/store_logo.png"},
+        {SystemLanguage::French, Language::English, ""},
+    };
+    auto dir = std::filesystem::temp_directory_path() / ("voltrix-language-game-" + std::to_string(getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(engine::SystemLanguageName(c.language)));
+        std::filesystem::remove_all(dir);
+        voltrix::GameOptions options;
+        options.dataDir = dir;
+        options.headless = true;
+        options.language = c.language;
+        std::ostringstream log;
+        voltrix::Game game(options, log);
+        ASSERT_TRUE(game.RunUntil([] { return LanguageManager::Instance() != nullptr; }, 600));
+        EXPECT_EQ(MultilanguageManager::Instance()->CurrentTable(), c.table);
+        EXPECT_EQ(LanguageManager::Instance()->SpriteOf("storeSptLogo"), c.logo);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
