@@ -135,9 +135,12 @@ SystemLanguage FirstKnownLanguage(const std::vector<std::string>& locales) {
 }
 
 SystemLanguage DesktopLanguage() {
-    std::vector<std::string> locales = PreferredLocalesOfSdl();
+    // The variables first, in the order the desktop's own programs read them: SDL reads only
+    // LANG and LANGUAGE here, LANG first, and would let LANG=en_US outvote LC_ALL=pt_BR.
+    std::vector<std::string> locales;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable)) locales.emplace_back(value);
+    for (auto& locale : PreferredLocalesOfSdl()) locales.push_back(std::move(locale));
     return FirstKnownLanguage(locales);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The language the desktop is set to, as one name per language: read from SDL's preferred
-// locales, then the POSIX variables (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and mapped by a
-// table of language codes. Chinese is told apart by script or region where the locale says.
+// The language the desktop is set to, as one name per language: read from the POSIX variables
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), then SDL's preferred locales, and mapped by a table of
+// language codes. Chinese is told apart by script or region where the locale says.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +32,7 @@ SystemLanguage LanguageOfLocale(std::string_view locale);
 // list, as LANGUAGE is. Unknown when none does.
 SystemLanguage FirstKnownLanguage(const std::vector<std::string>& locales);
 
-// The desktop's language now: SDL's preferred locales first, then the POSIX variables.
+// The desktop's language now: the POSIX variables first, then SDL's preferred locales.
 SystemLanguage DesktopLanguage();
 
 }  // namespace engine

@@ -92,4 +92,16 @@ TEST_F(DesktopLocale, IsReadFromTheVariablesAndUnknownWithoutThem) {
     EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::Unknown);
 }
 
+TEST_F(DesktopLocale, TheVariablesCountInTheOrderTheDesktopsProgramsReadThem) {
+    setenv("LANG", "en_US.UTF-8", 1);
+    setenv("LC_MESSAGES", "pl_PL.UTF-8", 1);
+    EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::Polish);
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::Portuguese);
+    setenv("LANGUAGE", "zh_TW:en", 1);
+    EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::ChineseTraditional);
+    setenv("LANGUAGE", "", 1);  // empty is not set
+    EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::Portuguese);
+}
+
 }  // namespace
