@@ -161,6 +161,10 @@ int RunWindowed(const AppOptions& options) {
         if (events.quit) break;
         if (events.focusLost || events.minimized) game.ApplicationPause(true);
         if (events.focusGained || events.restored) game.ApplicationPause(false);
+        if (events.pauseRequested) {  // the same pause as the system's: it acts only during play
+            game.ApplicationPause(true);
+            game.ApplicationPause(false);
+        }
 
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();

@@ -16,6 +16,7 @@
 #include "engine/ResourceFolder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/Gamepads.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ struct Window::Impl {
 
     bool mouseHeld = false;
     std::set<int> fingersHeld;
+    std::unique_ptr<Gamepads> gamepads;
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;  // null: the text could not be rendered
@@ -142,6 +144,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int
         }
     }
     auto impl = std::make_unique<Impl>(log);
+    impl->gamepads = std::make_unique<Gamepads>(log);
     impl->logicalW = logicalW;
     impl->logicalH = logicalH;
 
@@ -211,6 +214,7 @@ void Window::Impl::CancelHeldTouches() {
     if (mouseHeld) Input::PointerCancel(kMouseTouchId);
     for (int id : fingersHeld) Input::PointerCancel(id);
     Input::ReleaseKeys();
+    if (gamepads) gamepads->ReleaseAll();
     mouseHeld = false;
     fingersHeld.clear();
 }
@@ -247,6 +251,7 @@ WindowEvents Window::PollEvents() {
     const Uint32 ourId = SDL_GetWindowID(m.window);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (m.gamepads && m.gamepads->Handle(e, out.pauseRequested)) continue;
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:

@@ -18,6 +18,7 @@ struct WindowEvents {
     bool focusGained = false;
     bool minimized = false;    // also: the app went to the background
     bool restored = false;     // also: the app came back to the foreground
+    bool pauseRequested = false;  // Start on a controller, or a controller in use unplugged
 };
 
 class Window {
