@@ -110,6 +110,13 @@ engine::Sequence BaseAIPattern::Disappear() {
     else if (auto* dd = root.GetComponent<DynamicDoublePattern>()) pooled = dd;
     else if (auto* c = root.GetComponent<ChasingPattern>()) pooled = c;
     else if (auto* t = root.GetComponent<TopLaserPattern>()) pooled = t;
+    // A double pattern dismissed before its cool-down still carries its extra cannon. It goes
+    // back to its pool as well: left hanging on the pattern, every such wave would keep one
+    // more for good, and the pattern would bring it along on its next wave.
+    if (auto* extra = dynamic_cast<ExtraCannonParts*>(this)) {
+        if (Cannon* cannon = extra->duplicatedCannon.get()) ObjectPool::Recycle(*cannon);
+        extra->duplicatedCannon = engine::Ref<Cannon>();
+    }
     // Deactivates this object and so stops this very sequence: nothing may follow.
     if (pooled) ObjectPool::Recycle(*pooled);
 }

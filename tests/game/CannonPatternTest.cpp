@@ -443,6 +443,26 @@ TEST_F(CannonPatternTest, TheExtraCannonComesFromItsPoolForTheShotAndGoesBackAft
     EXPECT_EQ(ObjectPool::Count(*extraPrefab), 1);
 }
 
+TEST_F(CannonPatternTest, ADoubleDismissedBeforeItsCoolDownTakesItsExtraCannonBackToThePool) {
+    PilotAway();
+    Cannon* extraPrefab = engine::Resources::Load<Cannon>("Templates/Cannon");
+    for (AIState dismissedIn : {AIState::Engaging, AIState::Shooting}) {
+        auto& sd = Spawn<StaticDoublePattern>("Props/StaticDoubleEnemy");
+        FramesUntil(sd, dismissedIn);
+        Frames(2);
+        Cannon* extra = sd.duplicatedCannon.get();
+        ASSERT_NE(extra, nullptr);
+        const int pooled = ObjectPool::Count(*extraPrefab);
+        sd.currentAIState = AIState::Disappearing;  // as the enemy manager dismisses a wave
+        Frames(60 * 6);
+        EXPECT_FALSE(sd.gameObject().activeSelf()) << "recycled";
+        EXPECT_FALSE(extra->gameObject().activeSelf());
+        EXPECT_NE(extra->gameObject().parent(), &sd.gameObject()) << "no longer hangs on the pattern";
+        EXPECT_EQ(ObjectPool::Count(*extraPrefab), pooled + 1);
+        EXPECT_EQ(sd.duplicatedCannon.get(), nullptr);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The laser against the pilot.
 
