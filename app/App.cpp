@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "app/MemoryTrace.h"
 #include "app/OptionValues.h"
 #include "app/ResourceLookup.h"
 #include "engine/platform/FontLocator.h"
@@ -135,12 +136,15 @@ bool AutopilotDone(const AppOptions& options) {
 
 int RunHeadless(const AppOptions& options) {
     Game game(options.game, std::cerr);
-    for (long i = 0; options.frames == 0 || i < options.frames; ++i) {
+    long frame = 0;
+    while (options.frames == 0 || frame < options.frames) {
         game.Frame();
+        if (++frame % kMemoryTraceEvery == 0) TraceMemory(frame);
         if (TraceFailed(options)) return 1;
         if (AutopilotDone(options)) break;
     }
-    return 0;
+    TraceMemory(frame);
+    return TraceFailed(options) ? 1 : 0;
 }
 
 int RunWindowed(const AppOptions& options) {
