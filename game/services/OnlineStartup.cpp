@@ -33,6 +33,10 @@ bool OnlineStartup::Finished() {
            pending.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
+void OnlineStartup::Wait() {
+    if (pending.valid()) pending.wait();
+}
+
 std::optional<StartupResult> OnlineStartup::Take() {
     if (!pending.valid()) return std::nullopt;
     return pending.get();

@@ -20,6 +20,8 @@ public:
     // Starts the work with OnlineServices::Current(); a result not taken yet is dropped.
     static void Begin();
     static bool Finished();
+    // Blocks until the work has finished: for tests, whose frames do not wait for the clock.
+    static void Wait();
     // The result, waiting for it if the work still runs; none when nothing was begun.
     static std::optional<StartupResult> Take();
 };

@@ -140,7 +140,13 @@ void SpaceStoreManager::UnEquip(const std::string& itemId) {
     GameTrace::Emit("unequip", {{"item", itemId}});
 }
 
-void SpaceStoreManager::HandleOnStoreInitialized() {}
+// The prices the catalogue was built with, which come from the configuration in force.
+void SpaceStoreManager::HandleOnStoreInitialized() {
+    nlohmann::json prices = nlohmann::json::object();
+    for (const engine::VirtualGood& good : StoreAssets().goods())
+        if (const auto* single = std::get_if<engine::SingleUseGood>(&good)) prices[single->itemId] = single->price.amount;
+    GameTrace::Emit("store_prices", {{"prices", prices}});
+}
 
 void SpaceStoreManager::HandleOnCurrencyBalanceChanged(const std::string&, int, int) {
     GUIManager* gui = GUIManager::Instance();
