@@ -78,6 +78,15 @@ void SpaceStoreManager::Awake() {
         // An empty path would make SQLite open a private temporary file; say what we mean.
         inventory.Initialize(StoreAssets(), file.empty() ? ":memory:" : file, Settings().log);
     }
+    TracePrices();
+}
+
+// The prices the catalogue was built with, which came from the configuration in force then.
+void SpaceStoreManager::TracePrices() {
+    nlohmann::json prices = nlohmann::json::object();
+    for (const engine::VirtualGood& good : StoreAssets().goods())
+        if (const auto* single = std::get_if<engine::SingleUseGood>(&good)) prices[single->itemId] = single->price.amount;
+    GameTrace::Emit("store_prices", {{"prices", prices}});
 }
 
 void SpaceStoreManager::OnDestroy() { Unsubscribe(); }
@@ -140,13 +149,7 @@ void SpaceStoreManager::UnEquip(const std::string& itemId) {
     GameTrace::Emit("unequip", {{"item", itemId}});
 }
 
-// The prices the catalogue was built with, which come from the configuration in force.
-void SpaceStoreManager::HandleOnStoreInitialized() {
-    nlohmann::json prices = nlohmann::json::object();
-    for (const engine::VirtualGood& good : StoreAssets().goods())
-        if (const auto* single = std::get_if<engine::SingleUseGood>(&good)) prices[single->itemId] = single->price.amount;
-    GameTrace::Emit("store_prices", {{"prices", prices}});
-}
+void SpaceStoreManager::HandleOnStoreInitialized() {}
 
 void SpaceStoreManager::HandleOnCurrencyBalanceChanged(const std::string&, int, int) {
     GUIManager* gui = GUIManager::Instance();

@@ -34,6 +34,7 @@ public:
 private:
     void Subscribe();
     void Unsubscribe();
+    static void TracePrices();
 
     bool subscribed = false;
     int storeInitializedToken = 0;
