@@ -1,0 +1,97 @@
+// The loading screen while the connectivity check waits out an unanswered ping: every frame,
+// drawing included, runs at its usual cost, and the game comes once the 2.0 s have passed. The
+// ping goes to a loopback port whose listener never accepts and whose queue is full, so the
+// connect is never answered, as with a server that has gone silent.
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/services/OnlineStartup.h"
+
+namespace {
+
+// A listener on 127.0.0.1 whose accept queue is filled by connections nobody accepts.
+class SilentPort {
+public:
+    SilentPort() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 0);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < 4; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_.push_back(fd);
+        }
+    }
+    ~SilentPort() {
+        for (int fd : fillers_) close(fd);
+        close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
+
+void BM_LoadingScreenFrameWhileThePingGoesUnanswered(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto dir = std::filesystem::temp_directory_path() / "voltrix-bench-loading-wait";
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        SilentPort silent;
+        voltrix::GameOptions options;
+        options.dataDir = dir;
+        options.headless = true;
+        options.online.pingAddress = "127.0.0.1";
+        options.online.pingPort = silent.port();
+        std::ostringstream log;
+        voltrix::Game game(options, log);
+        engine::DrawList list;
+        double slowest = 0;
+        double waited = 0;
+        long frames = 0;
+        const auto start = Clock::now();
+        // Real frame lengths, as a window's loop passes them, until the game scene is there.
+        auto last = start;
+        while (!GameManager::Instance()) {
+            const auto now = Clock::now();
+            const double dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            game.Frame(static_cast<float>(dt), dt);
+            list.Clear();
+            engine::SceneRenderer::Render(list);
+            if (OnlineStartup::Finished()) continue;  // the wait is over; the scene is coming
+            slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - now).count());
+            ++frames;
+            waited = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        state.counters["frames_while_waiting"] = static_cast<double>(frames);
+        state.counters["seconds_waiting"] = waited;
+        state.counters["seconds_to_game"] = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["mean_frame_ms"] = waited * 1000 / static_cast<double>(frames);
+        state.counters["slowest_frame_ms_while_waiting"] = slowest * 1000;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadingScreenFrameWhileThePingGoesUnanswered)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
