@@ -147,6 +147,30 @@ int RunHeadless(const AppOptions& options) {
     return TraceFailed(options) ? 1 : 0;
 }
 
+// The window comes back where the player left it, in window.json beside the settings. A run of
+// a set number of frames is a script's, and leaves the player's place alone.
+class KeptPlacement {
+public:
+    KeptPlacement(engine::Window& window, const AppOptions& options)
+        : window_(window), file_(OnlineSettings::DefaultFile().replace_filename("window.json")),
+          keep_(options.frames == 0 && !file_.empty()) {
+        if (auto placement = engine::WindowPlacement::Load(file_, std::cerr)) {
+            placement->fullscreen = placement->fullscreen || options.game.fullscreen;
+            window_.Place(*placement);
+        }
+    }
+    ~KeptPlacement() {
+        if (keep_) window_.Placement().Save(file_, std::cerr);
+    }
+    KeptPlacement(const KeptPlacement&) = delete;
+    KeptPlacement& operator=(const KeptPlacement&) = delete;
+
+private:
+    engine::Window& window_;
+    std::filesystem::path file_;
+    bool keep_;
+};
+
 int RunWindowed(const AppOptions& options) {
     auto window = engine::Window::Open("Voltrix", options.game.screenWidth,
                                        options.game.screenHeight, options.game.fullscreen, std::cerr);
@@ -154,6 +178,7 @@ int RunWindowed(const AppOptions& options) {
         std::cerr << "voltrix: no display to open a window on; try --headless\n";
         return 1;
     }
+    KeptPlacement placement(*window, options);
     Game game(options.game, std::cerr);
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);

@@ -49,6 +49,8 @@ struct Window::Impl {
 
     bool mouseHeld = false;
     std::set<int> fingersHeld;
+    SDL_Rect windowed{0, 0, 0, 0};  // the last place and size out of full screen
+    void KeepWindowedPlace();
     std::unique_ptr<Gamepads> gamepads;
 
     struct TextEntry {
@@ -186,6 +188,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Input::SetScreenSize({static_cast<float>(logicalW), static_cast<float>(logicalH)});
+    impl->KeepWindowedPlace();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -201,6 +204,33 @@ std::uint32_t Window::NativeId() const { return SDL_GetWindowID(impl_->window); 
 
 bool Window::IsFullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Window::Impl::KeepWindowedPlace() {
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+}
+
+WindowPlacement Window::Placement() const {
+    const SDL_Rect& r = impl_->windowed;
+    return {r.x, r.y, r.w, r.h, IsFullscreen()};
+}
+
+void Window::Place(const WindowPlacement& placement) {
+    std::vector<Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayUsableBounds(i, &d) == 0)
+            displays.push_back({static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
+                                static_cast<float>(d.h)});
+    }
+    const WindowPlacement p = placement.FittedTo(displays);
+    SetFullscreen(false);
+    SDL_SetWindowSize(impl_->window, p.width, p.height);
+    SDL_SetWindowPosition(impl_->window, p.x, p.y);
+    impl_->KeepWindowedPlace();
+    if (p.fullscreen) SetFullscreen(true);
 }
 
 void Window::SetFullscreen(bool on) {
@@ -271,6 +301,8 @@ WindowEvents Window::PollEvents() {
                         m.CancelHeldTouches();
                         break;
                     case SDL_WINDOWEVENT_RESTORED: out.restored = true; break;
+                    case SDL_WINDOWEVENT_MOVED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: m.KeepWindowedPlace(); break;
                     default: break;
                 }
                 break;

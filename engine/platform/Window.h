@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -55,6 +56,11 @@ public:
 
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
+
+    // Where the window is, as the player left it: its last place and size out of full screen,
+    // and whether it is full screen now. Place puts it back, onto a display that exists.
+    WindowPlacement Placement() const;
+    void Place(const WindowPlacement& placement);
 
     Vec2 LogicalSize() const;
     std::uint32_t NativeId() const;  // the SDL window id, for tools and tests that inject events

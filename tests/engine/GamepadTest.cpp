@@ -12,6 +12,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "support/DummyWindow.h"
 #include "support/UiFixture.h"
 
 using engine::Input;
@@ -45,34 +46,6 @@ public:
 private:
     int device_ = -1;
     SDL_Joystick* joystick_ = nullptr;
-};
-
-// The window on SDL's dummy driver, whose window never has the focus: without the hint SDL
-// would keep controllers quiet.
-class DummyWindow {
-public:
-    DummyWindow() {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) savedDriver_ = old;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        window = engine::Window::Open("test", 1080, 1920, false, log);
-    }
-    ~DummyWindow() {
-        window.reset();
-        if (savedDriver_)
-            setenv("SDL_VIDEODRIVER", savedDriver_->c_str(), 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
-    }
-    engine::WindowEvents Poll() {
-        SDL_JoystickUpdate();
-        return window->PollEvents();
-    }
-    std::ostringstream log;
-    std::unique_ptr<engine::Window> window;
-
-private:
-    std::optional<std::string> savedDriver_;
 };
 
 class GamepadTest : public ::testing::Test {
