@@ -1,6 +1,6 @@
 // One frame of play (logic, sequences and physics steps) during a level-10 wave: its cannons
 // sliding, engaging and firing, every blue and red crystal and a few yellow ones out, the shot
-// charged and the shaft scrolling. Budget: 250 microseconds a frame.
+// charged and the shaft scrolling.
 #include <benchmark/benchmark.h>
 
 #include "bench/PlayingGame.h"

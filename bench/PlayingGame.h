@@ -15,13 +15,14 @@
 
 class PlayingGame {
 public:
-    explicit PlayingGame(const std::string& folderName)
+    explicit PlayingGame(const std::string& folderName, bool invincible = false)
         : dir_(std::filesystem::temp_directory_path() / folderName) {
         std::filesystem::remove_all(dir_);
         voltrix::GameOptions options;
         options.dataDir = dir_;
         options.headless = true;
         options.autostart = true;
+        options.invincible = invincible;
         game_ = std::make_unique<voltrix::Game>(options, log_);
     }
     ~PlayingGame() {

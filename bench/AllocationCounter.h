@@ -1,0 +1,8 @@
+#pragma once
+// Counts the heap allocations the calling thread makes (the benchmarks replace operator new),
+// so a frame benchmark can report how many a steady-state frame makes.
+namespace bench {
+
+long AllocationsSoFar();
+
+}  // namespace bench

@@ -1,0 +1,39 @@
+#pragma once
+// Autopilot play held at one wave level, for the frame benchmarks: an invincible headless game
+// that the autopilot flies until the level comes, then keeps there (the score never reaches
+// the next multiple of three and the shot never charges). The autopilot's thumb moves outside
+// what is timed: a person's thumb costs the game nothing.
+#include <string>
+
+#include "app/Autopilot.h"
+#include "bench/PlayingGame.h"
+#include "game/cannons/EnemyManager.h"
+
+class AutopilotPlay {
+public:
+    explicit AutopilotPlay(int level)
+        : run_("voltrix-autopilot-bench-" + std::to_string(level), true), pilot_(static_cast<std::uint64_t>(level)) {
+        if (!run_.Start()) return;
+        for (int frame = 0; frame < 60 * 900 && !AtLevel(level); ++frame) {
+            pilot_.BeforeFrame();
+            run_.game().Frame();
+        }
+        ready_ = AtLevel(level);
+    }
+    bool ready() const { return ready_; }
+    voltrix::Game& game() { return run_.game(); }
+    // Before each measured frame.
+    void Steer() {
+        PlayerManager& pilot = *PlayerManager::Instance();
+        if (pilot.score % 3 == 2) --pilot.score;
+        pilot.blueCrystals = 0;
+        pilot_.BeforeFrame();
+    }
+    static int Level() { return EnemyManager::Instance() ? EnemyManager::Instance()->CurrentLevel() : 0; }
+
+private:
+    static bool AtLevel(int level) { return PlayingGame::Playing() && Level() >= level; }
+    PlayingGame run_;
+    Autopilot pilot_;
+    bool ready_ = false;
+};

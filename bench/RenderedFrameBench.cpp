@@ -1,0 +1,196 @@
+// The frame a player sees, rendered offscreen with SDL's software renderer (the dummy video
+// driver's window), during autopilot play at level 30: the game's whole frame (logic, physics,
+// the draw list and the window drawing it), against a bare SDL2 program in the same benchmark
+// that draws the same shapes and texts straight from SDL, everything it needs made beforehand.
+// "ratio" is the game's frame over the bare one.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/AutopilotPlay.h"
+#include "engine/platform/FontLocator.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+SDL_Color ToSdl(engine::Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// A bare SDL2 program: the same window size, its own software renderer on a surface, and a
+// texture ready for every text and image before it draws.
+class BareProgram {
+public:
+    BareProgram(int w, int h, int logicalW, int logicalH) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        TTF_Init();
+        font_ = TTF_OpenFont(engine::FontLocator::Find("sans").c_str(), 48);
+        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+        image_ = SDL_CreateTextureFromSurface(renderer_, white);
+        SDL_FreeSurface(white);
+        logicalW_ = logicalW;
+        logicalH_ = logicalH;
+    }
+    ~BareProgram() {
+        for (auto& [text, texture] : texts_) SDL_DestroyTexture(texture);
+        SDL_DestroyTexture(image_);
+        if (font_) TTF_CloseFont(font_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return renderer_ && font_ && image_; }
+    // Untimed: a texture for every text the list holds.
+    void Prepare(const engine::DrawList& list) {
+        for (const auto& c : list.Commands()) {
+            if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || texts_.count(c.text)) continue;
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, c.text.c_str(), {255, 255, 255, 255}, 0);
+            texts_[c.text] = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+            if (s) SDL_FreeSurface(s);
+        }
+    }
+    void Draw(const engine::DrawList& list) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (const auto& c : list.Commands()) Draw(c);
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    void Quad(const SDL_FPoint p[4], SDL_Color col) {
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {p[i], col, {0, 0}};
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuad, 6);
+    }
+    void Draw(const engine::DrawCommand& c) {
+        const SDL_Color col = ToSdl(c.color);
+        const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        switch (c.kind) {
+            case engine::DrawCommand::Kind::Rect: {
+                if (c.angleDeg == 0) {
+                    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+                    SDL_RenderFillRectF(renderer_, &r);
+                    return;
+                }
+                const float a = c.angleDeg * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+                const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
+                const SDL_FPoint p[4] = {{cx - hx * cs + hy * sn, cy - hx * sn - hy * cs},
+                                         {cx + hx * cs + hy * sn, cy + hx * sn - hy * cs},
+                                         {cx + hx * cs - hy * sn, cy + hx * sn + hy * cs},
+                                         {cx - hx * cs - hy * sn, cy - hx * sn + hy * cs}};
+                Quad(p, col);
+                return;
+            }
+            case engine::DrawCommand::Kind::Ellipse: {
+                constexpr int kSegments = 32;
+                SDL_Vertex v[kSegments + 1];
+                int index[kSegments * 3];
+                v[0] = {{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}};
+                for (int i = 0; i < kSegments; ++i) {
+                    const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+                    v[i + 1] = {{v[0].position.x + r.w / 2 * std::cos(a), v[0].position.y + r.h / 2 * std::sin(a)}, col, {0, 0}};
+                    index[i * 3] = 0;
+                    index[i * 3 + 1] = 1 + i;
+                    index[i * 3 + 2] = 1 + (i + 1) % kSegments;
+                }
+                SDL_RenderGeometry(renderer_, nullptr, v, kSegments + 1, index, kSegments * 3);
+                return;
+            }
+            case engine::DrawCommand::Kind::Line: {
+                const float dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, len = std::hypot(dx, dy);
+                if (len <= 0) return;
+                const float nx = -dy / len * c.thickness / 2, ny = dx / len * c.thickness / 2;
+                const SDL_FPoint p[4] = {{c.from.x + nx, c.from.y + ny}, {c.to.x + nx, c.to.y + ny},
+                                         {c.to.x - nx, c.to.y - ny}, {c.from.x - nx, c.from.y - ny}};
+                Quad(p, col);
+                return;
+            }
+            case engine::DrawCommand::Kind::Text: {
+                auto it = texts_.find(c.text);
+                if (it == texts_.end() || !it->second) return;
+                int w = 0, h = 0;
+                SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+                const float scale = c.size / 48;
+                SDL_SetTextureColorMod(it->second, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(it->second, col.a);
+                const SDL_FRect dst{r.x, r.y + (r.h - h * scale) / 2, w * scale, h * scale};
+                SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
+                return;
+            }
+            case engine::DrawCommand::Kind::Sprite:
+                SDL_SetTextureColorMod(image_, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(image_, col.a);
+                SDL_RenderCopyExF(renderer_, image_, nullptr, &r, c.angleDeg, nullptr, SDL_FLIP_NONE);
+                return;
+        }
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    TTF_Font* font_ = nullptr;
+    SDL_Texture* image_ = nullptr;
+    std::map<std::string, SDL_Texture*> texts_;
+    int logicalW_ = 0, logicalH_ = 0;
+};
+
+void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    AutopilotPlay play(30);
+    if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
+    const auto& options = play.game().options();
+    auto window = engine::Window::Open("bench", options.screenWidth, options.screenHeight, false, std::cerr);
+    if (!window) return state.SkipWithError("no window on SDL's dummy driver");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(window->NativeId()), &w, &h);
+    BareProgram bare(w, h, options.screenWidth, options.screenHeight);
+    if (!bare.ok()) return state.SkipWithError("the bare SDL program could not start");
+
+    engine::DrawList list;
+    double gameSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.Steer();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        play.game().Frame();
+        list.Clear();
+        engine::SceneRenderer::Render(list);
+        engine::Camera* camera = engine::Camera::main();
+        window->Present(list, camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
+        gameSeconds += Seconds(start);
+        state.PauseTiming();
+        bare.Prepare(list);
+        const auto bareStart = Clock::now();
+        bare.Draw(list);
+        bareSeconds += Seconds(bareStart);
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bareSeconds / frames * 1e6;
+    state.counters["game_us"] = gameSeconds / frames * 1e6;
+    state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0;
+    state.counters["window_px"] = w * h;
+}
+BENCHMARK(BM_RenderedFrameAgainstBareSDL)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

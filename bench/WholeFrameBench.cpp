@@ -1,0 +1,58 @@
+// The frame a player gets, during autopilot play at wave levels 1, 10, 30 and 51: the logic
+// and physics alone, and the whole frame (logic, physics and the draw list filled from the
+// scene, interface included) with the heap allocations a steady-state frame makes.
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "bench/AutopilotPlay.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace {
+
+void Levels(benchmark::internal::Benchmark* b) {
+    for (int level : {1, 10, 30, 51}) b->Arg(level);
+}
+
+void BM_LogicAndPhysics(benchmark::State& state) {
+    AutopilotPlay play(static_cast<int>(state.range(0)));
+    if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.Steer();
+        state.ResumeTiming();
+        play.game().Frame();
+    }
+    if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
+    state.counters["level"] = AutopilotPlay::Level();
+}
+BENCHMARK(BM_LogicAndPhysics)->Apply(Levels)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeFrame(benchmark::State& state) {
+    AutopilotPlay play(static_cast<int>(state.range(0)));
+    if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
+    engine::DrawList list;
+    long allocations = 0;
+    std::size_t commands = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        play.Steer();
+        const long before = bench::AllocationsSoFar();
+        state.ResumeTiming();
+        play.game().Frame();
+        list.Clear();
+        engine::SceneRenderer::Render(list);
+        state.PauseTiming();
+        allocations += bench::AllocationsSoFar() - before;
+        commands += list.Commands().size();
+        state.ResumeTiming();
+    }
+    if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["level"] = AutopilotPlay::Level();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["draw_commands"] = static_cast<double>(commands) / frames;
+}
+BENCHMARK(BM_WholeFrame)->Apply(Levels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
