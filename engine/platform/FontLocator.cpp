@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 
 #include <fontconfig/fontconfig.h>
@@ -125,6 +126,16 @@ std::string FontLocator::Find(const std::string& family) {
     const FaceRequest request = RequestFor(family);
     std::string found = AskFontconfig(request.family, request.bold, request.lang);
     if (found.empty() && request.bold) found = AskFontconfig(request.family, false, request.lang);
+    return found;
+}
+
+std::string FontLocator::FindOrLatin(const std::string& family, std::ostream* log) {
+    std::string found = Find(family);
+    if (!found.empty() || std::string_view(RequestFor(family).lang) == RequestFor("sans").lang) return found;
+    found = Find("sans");
+    if (log && !found.empty())
+        *log << "fonts: no face for '" << family << "' texts (needs " << Describe(family) << "); they are drawn in "
+             << Describe("sans") << " instead\n";
     return found;
 }
 

@@ -2,6 +2,7 @@
 // Finds the font files the window draws text with. Each family is asked of fontconfig by name
 // and by the language it must cover, so a face that would draw boxes is never taken; a folder
 // named by $VOLTRIX_FONT_DIR is searched first, by the files the usual font packages install.
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ public:
     // "cjk" (WenQuanYi Micro Hei, else another face covering simplified Chinese). An empty or
     // unknown family is "sans". Returns a file, or an empty string when there is none.
     static std::string Find(const std::string& family);
+
+    // The family's face, else the Latin face, so a missing CJK face draws letters it has rather
+    // than nothing, with one line on `log` saying which font is missing. Empty only when there
+    // is no Latin face either.
+    static std::string FindOrLatin(const std::string& family, std::ostream* log = nullptr);
 
     // The override folder's search over the given folders only: the family's best file found in
     // any folder wins, earlier folders break ties.

@@ -481,7 +481,7 @@ void Window::Impl::DrawText(const DrawCommand& c) {
     std::string family = c.font.empty() ? "sans" : c.font;
     auto fam = familyFiles.find(family);
     if (fam == familyFiles.end()) {
-        fam = familyFiles.emplace(family, FontLocator::Find(family)).first;
+        fam = familyFiles.emplace(family, FontLocator::FindOrLatin(family, &log)).first;
         if (fam->second.empty())
             WarnOnce("family:" + family, "no font file for family '" + family + "'; its texts are not drawn");
     }

@@ -28,7 +28,7 @@ TTF_Font* FaceFor(const std::string& family) {
     if (it != faces.end()) return it->second;
     TTF_Font* face = nullptr;
     if (TTF_WasInit() > 0 || TTF_Init() == 0) {
-        const std::string path = FontLocator::Find(family);
+        const std::string path = FontLocator::FindOrLatin(family);  // measured as it is drawn
         if (!path.empty()) face = TTF_OpenFont(path.c_str(), 16);
     }
     faces.emplace(family, face);

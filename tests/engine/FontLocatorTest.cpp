@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,32 @@ TEST_F(FontLocatorTest, FontconfigNamesTheFacesThatCoverEachFamily) {
         EXPECT_EQ(fs::path(FontLocator::Find(c.family)).filename(), c.file);
     }
     EXPECT_NE(FontLocator::Describe("cjk").find("fonts-wqy-microhei"), std::string::npos);
+}
+
+// With no face for Chinese the Chinese texts still show, in the Latin face, and the log says
+// which font is missing. Run in a fresh process: fontconfig reads its configuration once.
+TEST_F(FontLocatorTest, NoCjkFaceFallsBackToTheLatinOneWithALine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Found without fontconfig, which must not have read its configuration before the child's.
+    const std::string latin = FontLocator::FindIn("sans", {"/usr/share/fonts/truetype", "/usr/share/fonts"});
+    if (latin.empty()) GTEST_SKIP() << "no DejaVu Sans where Debian keeps it";
+    const std::string own = Folder("latin-only");
+    fs::copy_file(latin, fs::path(own) / "DejaVuSans.ttf");
+    const std::string config = (root_ / "empty-fonts.conf").string();
+    std::ofstream(config) << "<fontconfig></fontconfig>\n";
+    EXPECT_EXIT(
+        {
+            setenv("FONTCONFIG_FILE", config.c_str(), 1);
+            setenv("VOLTRIX_FONT_DIR", own.c_str(), 1);
+            std::ostringstream log;
+            const std::string face = FontLocator::FindOrLatin("cjk", &log);
+            std::cerr << log.str();
+            std::exit(fs::path(face).filename() == "DejaVuSans.ttf" && FontLocator::Find("cjk").empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "no face for 'cjk' texts \\(needs WenQuanYi Micro Hei");
+    std::ostringstream quiet;
+    EXPECT_EQ(FontLocator::FindOrLatin("sans", &quiet), FontLocator::Find("sans"));
+    EXPECT_TRUE(quiet.str().empty());
 }
 
 }  // namespace
