@@ -69,14 +69,13 @@ bool OnlineCheck::CheckInternetConnection() {
     engine::Network* network = services.network.get();
     lastCheckMilliseconds = 0;
     if (!services.settings.MayGoOnline() || !network) return false;
-    const double start = network->Now();
     // Reachable over a carrier's data network or a local network alike: the ping decides.
     if (!network->IsReachable()) return false;
     auto ping = network->StartPing(services.settings.pingAddress, services.settings.pingPort,
                                    std::chrono::duration<double>(waitingTime));
     pingStartTime = network->Now();
     const bool done = ping->WaitFor(std::chrono::duration<double>(waitingTime));
-    lastCheckMilliseconds = (network->Now() - start) * 1000.0;
+    lastCheckMilliseconds = (network->Now() - pingStartTime) * 1000.0;
     return done;
 }
 

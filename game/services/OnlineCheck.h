@@ -33,7 +33,7 @@ public:
     // missing, not an integer, outside 32 bits, or a negative price keeps its default.
     static FetchedConfiguration ReadConfiguration(const std::string& text);
 
-    // How long the last check took, in milliseconds.
+    // How long the last check waited for its ping, in milliseconds (0 when it sent none).
     double LastCheckMilliseconds() const { return lastCheckMilliseconds; }
 
 private:
