@@ -8,42 +8,21 @@
 #include <vector>
 
 #include "engine/inventory/Inventory.h"
-#include "engine/ui/UIElement.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/store/SpaceStoreManager.h"
-#include "game/store/StoreAssets.h"
-#include "scenes/WeaponsScene.h"
-#include "support/ShaftFixture.h"
+#include "support/ArmedPilotFixture.h"
 
 namespace {
 
 using engine::Inventory;
 
-class AnalyticsWritersTest : public ShaftFixture {
+class AnalyticsWritersTest : public ArmedPilotFixture {
 protected:
     AnalyticsWritersTest() { withCannons = true; }
     void SetUp() override {
-        Inventory::ResetForTesting();
-        ShaftFixture::SetUp();
-        ASSERT_TRUE(Inventory::Instance().Initialize(StoreAssets(), ":memory:", inventoryLog));
-        {
-            engine::SceneManager::Batch batch;
-            engine::Scene scene(1, "Game");
-            AddPilotWeapons(scene);
-            gui->currentScore = &engine::GameObject::Create("CurrentScore").AddComponent<engine::Text>();
-            analytics = &engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
-        }
+        ArmedPilotFixture::SetUp();
+        analytics = &engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
         Frame();
-    }
-    void TearDown() override {
-        ShaftFixture::TearDown();
-        Inventory::ResetForTesting();
-    }
-    static void EquipItem(Powerup p) {
-        Inventory::Instance().Give(std::string(PowerupItemId(p)), 1);
-        const std::string equip(PowerupEquipId(p));
-        Inventory::Instance().Give(equip, 1);
-        Inventory::Instance().Equip(equip);
     }
     // The entry of the last record written.
     std::string Text(AnalyticsKeys key) const { return store->GetString(AnalyticsManager::EntryKey(key, Last())); }
@@ -51,7 +30,6 @@ protected:
     int Last() const { return analytics->CountIndex() - 1; }
 
     AnalyticsManager* analytics = nullptr;
-    std::ostringstream inventoryLog;
 };
 
 TEST_F(AnalyticsWritersTest, PreparingAGameRecordsTheEquippedItemOfEachCategoryOrNoPowerup) {
@@ -72,7 +50,7 @@ TEST_F(AnalyticsWritersTest, PreparingAGameRecordsTheEquippedItemOfEachCategoryO
     };
     int index = 0;
     for (const Case& c : cases) {
-        for (Powerup p : c.equipped) EquipItem(p);
+        for (Powerup p : c.equipped) EquipItem(p, 1);
         Enter(GameState::PrepareStart);
         ASSERT_EQ(Last(), index++) << c.misc;
         EXPECT_EQ(Text(AnalyticsKeys::Attack), c.attack);

@@ -19,23 +19,18 @@
 #include "game/player/ShotBeamDrawable.h"
 #include "game/store/StoreAssets.h"
 #include "scenes/WeaponsScene.h"
-#include "support/ShaftFixture.h"
+#include "support/ArmedPilotFixture.h"
 
 namespace {
 
 using engine::Inventory;
 
-class WeaponsTest : public ShaftFixture {
+class WeaponsTest : public ArmedPilotFixture {
 protected:
     void SetUp() override {
-        Inventory::ResetForTesting();
-        ShaftFixture::SetUp();
-        ASSERT_TRUE(Inventory::Instance().Initialize(StoreAssets(), ":memory:", inventoryLog));
+        ArmedPilotFixture::SetUp();
         {
             engine::SceneManager::Batch batch;
-            engine::Scene scene(1, "Game");
-            AddPilotWeapons(scene);
-            gui->currentScore = &engine::GameObject::Create("CurrentScore").AddComponent<engine::Text>();
             gui->shotButtonLeft = &engine::GameObject::Create("ShotButtonLeft").AddComponent<engine::Button>();
             gui->shotButtonRight = &engine::GameObject::Create("ShotButtonRight").AddComponent<engine::Button>();
         }
@@ -43,20 +38,7 @@ protected:
         gui->shotButtonRight->interactable = false;
         Frame();
     }
-    void TearDown() override {
-        ShaftFixture::TearDown();
-        Inventory::ResetForTesting();
-        EXPECT_EQ(inventoryLog.str(), "");
-    }
 
-    static void Own(Powerup p, int units) { Inventory::Instance().Give(std::string(PowerupItemId(p)), units); }
-    // Owns `units` of the item and equips it, as the store does.
-    static void EquipItem(Powerup p, int units) {
-        Own(p, units);
-        const std::string equip(PowerupEquipId(p));
-        Inventory::Instance().Give(equip, 1);
-        Inventory::Instance().Equip(equip);
-    }
     static int Units(Powerup p) { return Inventory::Instance().Balance(std::string(PowerupItemId(p))); }
     static bool Equipped(Powerup p) { return Inventory::Instance().IsEquipped(std::string(PowerupEquipId(p))); }
 
@@ -71,8 +53,6 @@ protected:
         for (int i = 0; i < Pilot().CrystalsToShot(); ++i) Pilot().AddCrystal();
     }
     void Fire() { InputManager::Instance()->StartSequence(Pilot().Shoot()); }
-
-    std::ostringstream inventoryLog;
 };
 
 TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBetweenThem) {
