@@ -57,13 +57,38 @@ void Canvas::Panel(PixelRect r, float radius, float border, engine::Color fill, 
     FillRoundedRect({r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b}, std::max(radius - border, 0.0f), fill);
 }
 
-void Canvas::FillDiamond(PixelRect r, engine::Color color) {
-    float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f, hx = r.w * 0.5f, hy = r.h * 0.5f;
-    float scale = std::min(hx, hy);  // turns the shape's measure into pixels at the edge
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            float d = (std::abs(x + 0.5f - cx) / hx + std::abs(y + 0.5f - cy) / hy - 1) * scale;
-            Blend(x, y, color, 0.5f - d);
+void Canvas::FillCircle(Point c, float radius, engine::Color color) {
+    int r = static_cast<int>(std::ceil(radius));
+    FillRoundedRect({static_cast<int>(c.x) - r, static_cast<int>(c.y) - r, 2 * r, 2 * r}, radius, color);
+}
+
+void Canvas::FillConvex(const std::vector<Point>& corners, engine::Color color) {
+    if (corners.size() < 3) return;
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const auto& p : corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    // Twice the signed area tells which side of each edge is inside.
+    float area = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point& a = corners[i];
+        const Point& b = corners[(i + 1) % corners.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    float inside = area > 0 ? 1.0f : -1.0f;
+    for (int y = static_cast<int>(minY) - 1; y <= static_cast<int>(maxY) + 1; ++y)
+        for (int x = static_cast<int>(minX) - 1; x <= static_cast<int>(maxX) + 1; ++x) {
+            float px = x + 0.5f, py = y + 0.5f, distance = -1e9f;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const Point& a = corners[i];
+                const Point& b = corners[(i + 1) % corners.size()];
+                float ex = b.x - a.x, ey = b.y - a.y, length = std::hypot(ex, ey);
+                if (length == 0) continue;
+                // Outward distance from the edge's line.
+                distance = std::max(distance, inside * ((px - a.x) * ey - (py - a.y) * ex) / length);
+            }
+            Blend(x, y, color, 0.5f - distance);
         }
 }
 

@@ -2,6 +2,7 @@
 // A picture being drawn: straight-alpha RGBA pixels with anti-aliased shapes and text laid over
 // them, saved as a PNG.
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,6 +11,10 @@
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Point {
+    float x = 0, y = 0;
 };
 
 class Canvas {
@@ -25,8 +30,9 @@ public:
     void FillRoundedRect(PixelRect r, float radius, engine::Color color);
     // A rounded frame `border` pixels wide around a filled inside.
     void Panel(PixelRect r, float radius, float border, engine::Color fill, engine::Color edge);
-    // A diamond standing on its point, as the crystals are drawn.
-    void FillDiamond(PixelRect r, engine::Color color);
+    void FillCircle(Point centre, float radius, engine::Color color);
+    // A convex polygon, its corners in either turning order.
+    void FillConvex(const std::vector<Point>& corners, engine::Color color);
     // Lays `source` over the canvas with its top-left corner at (x, y).
     void Compose(const SDL_Surface& source, int x, int y);
 

@@ -7,6 +7,7 @@ namespace {
 
 using K = ImageKind;
 using L = LanguageMaster;
+using P = Pictogram;
 
 const ImageDesign kDesigns[] = {
     {"/StorePanel/store_logo", K::Logo, &L::storeTxtLogo},
@@ -25,7 +26,7 @@ const ImageDesign kDesigns[] = {
     {"/StorePanel/ballon_help_store", K::Balloon, &L::storeTxtHelpSpaceStoreTitle},
     {"/StorePanel/alert-how-to-buy", K::Balloon, &L::storeTxtHelpHowToBuyTitle},
     {"/StorePanel/alert-how-to-equip", K::Balloon, &L::storeTxtHowToEquipTitle},
-    {"/StorePanel/alert-how-to-get-yellow-crystals", K::Balloon, nullptr},
+    {"/StorePanel/alert-how-to-get-yellow-crystals", K::Balloon, nullptr, P::YellowCrystal},
     {"/ControlsPanel/tap-to-shoot-button-bar-right", K::WideButton, &L::controlTxtTapToShootRightTitle},
     {"/ControlsPanel/tap-to-shoot-button-bar-left", K::WideButton, &L::controlTxtTapToShootLeftTitle},
     {"/ControlsPanel/slide-to-shoot-button-bar", K::WideButton, &L::controlTxtSlideToShootTitle},
@@ -34,14 +35,14 @@ const ImageDesign kDesigns[] = {
     {"/CreditsPanel/lbl_credits_audio", K::Label, &L::creditTxtAudio},
     {"/CreditsPanel/lbl_credits_programmers", K::Label, &L::creditTxtProgrammers},
     {"/HelpPanel/how_to_play_logo", K::Logo, &L::helpTxtLogo},
-    {"/HelpPanel/tutorial-01-tap-to-fly", K::Tutorial, &L::helpTxtTapToFlyDescription},
-    {"/HelpPanel/tutorial-02-releae-to-fall", K::Tutorial, &L::helpTxtReleaseToFallDescription},
-    {"/HelpPanel/tutorial-03-score-fly", K::Tutorial, &L::helpTxtScoreFlyDescription},
-    {"/HelpPanel/tutorial-04-avoid-lasers", K::Tutorial, &L::helpTxtAvoidLasersDescription},
-    {"/HelpPanel/tutorial-05-blue-crystal", K::Tutorial, &L::helpTxtBlueCrystalDescription},
-    {"/HelpPanel/tutorial-06-shooting-action", K::Tutorial, &L::helpTxtShootingActionDescription},
-    {"/HelpPanel/tutorial-07-yellow-crystal", K::Tutorial, &L::helpTxtYellowCrystalDescription},
-    {"/HelpPanel/tutorial-08-inverted-gravity", K::Tutorial, &L::helpTxtInvertedGravityDescription},
+    {"/HelpPanel/tutorial-01-tap-to-fly", K::Tutorial, &L::helpTxtTapToFlyDescription, P::TapToFly},
+    {"/HelpPanel/tutorial-02-releae-to-fall", K::Tutorial, &L::helpTxtReleaseToFallDescription, P::ReleaseToFall},
+    {"/HelpPanel/tutorial-03-score-fly", K::Tutorial, &L::helpTxtScoreFlyDescription, P::ScoreFly},
+    {"/HelpPanel/tutorial-04-avoid-lasers", K::Tutorial, &L::helpTxtAvoidLasersDescription, P::AvoidLasers},
+    {"/HelpPanel/tutorial-05-blue-crystal", K::Tutorial, &L::helpTxtBlueCrystalDescription, P::BlueCrystal},
+    {"/HelpPanel/tutorial-06-shooting-action", K::Tutorial, &L::helpTxtShootingActionDescription, P::ShootingAction},
+    {"/HelpPanel/tutorial-07-yellow-crystal", K::Tutorial, &L::helpTxtYellowCrystalDescription, P::YellowCrystal},
+    {"/HelpPanel/tutorial-08-inverted-gravity", K::Tutorial, &L::helpTxtInvertedGravityDescription, P::InvertedGravity},
     {"/HelpPanel/btn_play", K::Button, &L::helpTxtPlay},
     {"/BonusCrystalsPanel/you_won", K::Logo, &L::bonusTxtYouWon},
     {"/BonusCrystalsPanel/store-label", K::Label, &L::storeTxtLogo},

@@ -1,11 +1,12 @@
 #pragma once
-// What each language image looks like: its kind of picture and the text table key whose words
-// are lettered on it.
+// What each language image looks like: its kind of picture, the text table key whose words
+// are lettered on it and the pictogram beside them.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/localisation/LanguageMaster.h"
+#include "tools/language-images/Pictograms.h"
 
 enum class ImageKind {
     Logo,        // a screen's title: large lettering, no backdrop
@@ -24,6 +25,7 @@ struct ImageDesign {
     std::string_view path;  // inside a language folder, without the ".png"
     ImageKind kind;
     std::optional<std::string> LanguageMaster::*words;  // nullptr: a picture without words
+    Pictogram pictogram = Pictogram::None;
 };
 
 // nullptr for a path no image is designed for.

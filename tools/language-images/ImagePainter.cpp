@@ -27,7 +27,7 @@ Look LookOf(ImageKind kind) {
         case ImageKind::WideButton: return {1000, 160, {50, 25, 900, 110}, {style::kText, kShadow, 0, 60, 22}};
         case ImageKind::Balloon:
             return {900, 520, {50, 30, 800, 130}, {style::kCrystalYellow, kShadow, 0.05f, 72, 24}};
-        case ImageKind::Tutorial: return {800, 600, {60, 60, 680, 480}, {style::kText, kShadow, 0.06f, 96, 28}};
+        case ImageKind::Tutorial: return {800, 600, {50, 420, 700, 150}, {style::kText, kShadow, 0.06f, 84, 28}};
         case ImageKind::RedGlow: return {900, 140, {20, 10, 860, 120}, {kLaserRed, kRedHalo, 0.16f, 90, 24}};
         case ImageKind::LoadingBar: return {900, 130, {40, 15, 820, 100}, {style::kBackground, kShadow, 0, 70, 24}};
     }
@@ -50,18 +50,19 @@ void PaintBackdrop(Canvas& canvas, ImageKind kind) {
     }
 }
 
+// Where the pictogram goes: above the words on a card, in place of a title a balloon lacks.
+PixelRect PictureArea(const Look& look, ImageKind kind) {
+    if (kind == ImageKind::Tutorial) return {60, 40, look.width - 120, look.box.y - 60};
+    return look.box;
+}
+
 }  // namespace
 
-std::unique_ptr<Canvas> PaintImage(ImageKind kind, std::string_view words, Lettering& lettering) {
-    Look look = LookOf(kind);
+std::unique_ptr<Canvas> PaintImage(const ImageDesign& design, std::string_view words, Lettering& lettering) {
+    Look look = LookOf(design.kind);
     auto canvas = std::make_unique<Canvas>(look.width, look.height);
-    PaintBackdrop(*canvas, kind);
-    if (words.empty()) {
-        // A balloon without a title carries the crystal it is about.
-        int side = look.box.h;
-        canvas->FillDiamond({look.box.x + (look.box.w - side) / 2, look.box.y, side, side}, style::kCrystalYellow);
-        return canvas;
-    }
-    if (!lettering.Draw(*canvas, look.box, words, look.lettering)) return nullptr;
+    PaintBackdrop(*canvas, design.kind);
+    DrawPictogram(*canvas, design.pictogram, PictureArea(look, design.kind));
+    if (!words.empty() && !lettering.Draw(*canvas, look.box, words, look.lettering)) return nullptr;
     return canvas;
 }

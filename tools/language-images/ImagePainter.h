@@ -8,4 +8,4 @@
 #include "tools/language-images/Lettering.h"
 
 // nullptr when the words do not fit the image's lettering box.
-std::unique_ptr<Canvas> PaintImage(ImageKind kind, std::string_view words, Lettering& lettering);
+std::unique_ptr<Canvas> PaintImage(const ImageDesign& design, std::string_view words, Lettering& lettering);

@@ -55,7 +55,7 @@ bool WriteImage(const std::filesystem::path& file, const ImageDesign& design, co
         if (!text || text->empty()) return Fail(file.string() + ": its text is not in the table");
         words = *text;
     }
-    auto canvas = PaintImage(design.kind, words, lettering);
+    auto canvas = PaintImage(design, words, lettering);
     if (!canvas) return Fail(file.string() + ": \"" + words + "\" does not fit the image");
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
