@@ -44,15 +44,7 @@ void ConnectionManager::LoadServerConfigurations() {
 void ConnectionManager::Install(const FetchedConfiguration& fetched) {
     if (auto* configurationManager = ConfigurationManager::Instance())
         configurationManager->SetConfiguration(fetched.record);
-    const Configuration& c = fetched.record;
-    GameTrace::Emit("configuration", {{"source", fetched.fromServer ? "server" : "defaults"},
-                                      {"deathsToDisplayAd", c.deathsToDisplayAd},
-                                      {"powerShotPrice", c.powerShotPrice},
-                                      {"superShotPrice", c.superShotPrice},
-                                      {"powerShieldPrice", c.powerShieldPrice},
-                                      {"megaShieldPrice", c.megaShieldPrice},
-                                      {"ultraShieldPrice", c.ultraShieldPrice},
-                                      {"fastStartPrice", c.fastStartPrice},
-                                      {"turboStartPrice", c.turboStartPrice},
-                                      {"oneCrystalShotPrice", c.oneCrystalShotPrice}});
+    nlohmann::json fields = OnlineCheck::ConfigurationMembers(fetched.record);
+    fields["source"] = fetched.fromServer ? "server" : "defaults";
+    GameTrace::Emit("configuration", fields);
 }

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
 
@@ -90,6 +88,12 @@ std::string OnlineCheck::GetHtmlFromUri(const std::string& resource) {
 FetchedConfiguration OnlineCheck::LoadServerConfigurations(bool online) {
     if (!online || services.settings.configServer.empty()) return {};
     return ReadConfiguration(GetHtmlFromUri(services.settings.configServer + kConfigurationPath));
+}
+
+nlohmann::json OnlineCheck::ConfigurationMembers(const Configuration& record) {
+    nlohmann::json members = nlohmann::json::object();
+    for (const Member& member : kMembers) members[member.name] = record.*member.field;
+    return members;
 }
 
 FetchedConfiguration OnlineCheck::ReadConfiguration(const std::string& text) {

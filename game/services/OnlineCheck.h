@@ -4,6 +4,8 @@
 // run them on a worker thread while it keeps drawing, and tests can run them directly.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/services/OnlineServices.h"
 #include "game/store/Configuration.h"
 
@@ -32,6 +34,8 @@ public:
     // The server's text read into a record: members by name, in any order; a member that is
     // missing, not an integer, outside 32 bits, or a negative price keeps its default.
     static FetchedConfiguration ReadConfiguration(const std::string& text);
+    // The record as the server's text writes it: the nine members by name.
+    static nlohmann::json ConfigurationMembers(const Configuration& record);
 
     // How long the last check waited for its ping, in milliseconds (0 when it sent none).
     double LastCheckMilliseconds() const { return lastCheckMilliseconds; }
