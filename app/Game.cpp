@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/inventory/Inventory.h"
 #include "engine/input/Input.h"
 #include "engine/games/LocalGamesService.h"
 #include "engine/net/HttpClient.h"
@@ -126,6 +127,9 @@ void Game::Frame() {
 
 void Game::Frame(float unscaledDelta, double realDelta) {
     loop_.Frame(unscaledDelta, realDelta);
+    // Writes the file refused (locked elsewhere, a full disk) go in as soon as it allows.
+    preferences_->CommitPending();
+    engine::Inventory::Instance().CommitPending();
     mixer_->Update(realDelta);
 }
 

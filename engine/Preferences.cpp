@@ -6,15 +6,19 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <variant>
+#include <vector>
+
+#include "engine/SqliteFile.h"
 
 namespace engine {
 namespace {
+
+using sqlitefile::IsCorruption;
 
 using Value = std::variant<std::string, int>;
 // A change that has not reached the file yet: a value, or nullopt for a deleted key.
@@ -53,20 +57,6 @@ void BindText(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-bool IsCorruption(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
-    return text;
-}
-
 // Runs `sql` and returns the first column of its first row in `out` (empty if no row).
 int QueryText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* raw = nullptr;
@@ -82,26 +72,6 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Moves a store that cannot be read out of the way, together with its journal files: a stale
-// write-ahead log left beside a fresh database would be replayed into it.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {
-    namespace fs = std::filesystem;
-    const std::string base = file.string() + ".corrupt-" + UtcStamp();
-    fs::path aside = base;
-    std::error_code probe;
-    for (int n = 1; fs::exists(aside, probe); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(file, aside, ec);
-    if (ec) return {};
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const fs::path side = file.string() + suffix;
-        std::error_code sideEc;
-        if (!fs::exists(side, sideEc)) continue;
-        fs::rename(side, aside.string() + suffix, sideEc);
-        if (sideEc) fs::remove(side, sideEc);
-    }
-    return aside;
-}
-
 }  // namespace
 
 struct Preferences::Impl {
@@ -111,6 +81,7 @@ struct Preferences::Impl {
     std::filesystem::path file;
     std::ostream* log = nullptr;
     Statement get, put, erase, eraseAll, begin, commit, rollback;
+    std::chrono::milliseconds openWait{0};
     // Changes the file has not taken yet (a failed write), or every value of an in-memory store.
     // Reads look here first, so the session never sees a value go back.
     std::map<std::string, Change> pending;
@@ -120,6 +91,8 @@ struct Preferences::Impl {
     int batchDepth = 0;
 
     ~Impl() {
+        // The last chance for changes a lock kept back; no frame waits on this one.
+        if (db) sqlite3_busy_timeout(db, static_cast<int>(openWait.count()));
         Flush();
         Close();
     }
@@ -153,7 +126,9 @@ struct Preferences::Impl {
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, why);
         sqlite3_extended_result_codes(db, 1);
-        // The inventory library writes the same file through its own connection.
+        // The inventory library writes the same file through its own connection. Opening may
+        // wait for a lock; a write during play only briefly (see Flush).
+        openWait = busyTimeout;
         sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
 
         std::string text;
@@ -180,41 +155,27 @@ struct Preferences::Impl {
                               Prepare("DELETE FROM preferences", eraseAll) && Prepare("BEGIN IMMEDIATE", begin) &&
                               Prepare("COMMIT", commit) && Prepare("ROLLBACK", rollback);
         if (!prepared) return Fail(sqlite3_errcode(db), why);
+        sqlite3_busy_timeout(db, static_cast<int>(kWriteWait.count()));
         return Outcome::Ok;
     }
 
-    // A "preferences" table of another shape (an old layout, someone else's table) is renamed
-    // rather than the whole file moved: the inventory's tables in the same file stay usable.
+    // A "preferences" table of another shape (an old layout, someone else's table, a view) is
+    // set aside rather than the whole file moved: the inventory's tables in the same file stay
+    // usable.
     int SetAsideForeignTable() {
-        sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('preferences')", -1, &raw, nullptr);
-        Statement columns(raw);
+        std::vector<sqlitefile::Column> columns;
+        bool isView = false;
+        int rc = sqlitefile::ReadLayout(db, "preferences", columns, isView);
         if (rc != SQLITE_OK) return rc;
         std::string layout;
-        while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-            const unsigned char* name = sqlite3_column_text(columns.get(), 0);
-            layout += name ? reinterpret_cast<const char*>(name) : "";
-            layout += sqlite3_column_int(columns.get(), 1) ? "* " : " ";
-        }
-        if (rc != SQLITE_DONE) return rc;
-        if (layout.empty() || layout == "key* kind value ") return SQLITE_OK;
-        columns.reset();
-
-        // The new name is made of digits only, never of anything read from the file.
-        const std::string base = "preferences_unusable_" + UtcStamp();
-        std::string name = base;
-        std::string found;
-        for (int n = 1; n < 1000; ++n) {
-            const std::string probe = "SELECT name FROM sqlite_master WHERE name = '" + name + "'";
-            if ((rc = QueryText(db, probe.c_str(), found)) != SQLITE_OK) return rc;
-            if (found.empty()) break;
-            name = base + "_" + std::to_string(n);
-        }
-        const std::string rename = "ALTER TABLE preferences RENAME TO \"" + name + "\"";
-        if ((rc = sqlite3_exec(db, rename.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+        for (const auto& column : columns) layout += column.name + (column.key ? "* " : " ");
+        if (layout.empty() || (layout == "key* kind value " && !isView)) return SQLITE_OK;
+        std::string movedTo;
+        if ((rc = sqlitefile::SetAside(db, "preferences", movedTo)) != SQLITE_OK) return rc;
         if (log) {
-            *log << "preferences: the preferences table in " << file.string()
-                 << " has an unexpected layout; renamed it to " << name << " and started a fresh one\n";
+            *log << "preferences: the preferences " << (isView ? "view" : "table") << " in " << file.string()
+                 << " has an unexpected layout; "
+                 << (isView ? std::string("dropped it") : "renamed it to " + movedTo) << " and started a fresh one\n";
         }
         return SQLITE_OK;
     }
@@ -257,7 +218,16 @@ struct Preferences::Impl {
 
     void Record(const std::string& key, Change change) {
         pending[key] = std::move(change);
-        if (batchDepth == 0) Flush();
+        if (batchDepth == 0) Write();
+    }
+
+    // A write made during play waits a few milliseconds at most for a lock, and not at all
+    // while the file is known to refuse: the frame goes on, and CommitPending retries.
+    void Write() {
+        if (!db) return;
+        if (reportedFailure) sqlite3_busy_timeout(db, 0);
+        Flush();
+        sqlite3_busy_timeout(db, static_cast<int>(kWriteWait.count()));
     }
 
     static bool Step(sqlite3_stmt* s) {
@@ -266,8 +236,9 @@ struct Preferences::Impl {
         return rc == SQLITE_DONE || rc == SQLITE_ROW;
     }
 
-    // Writes every pending change in one transaction. On failure the changes stay pending
-    // and are retried with the next write and at close.
+    // Writes every pending change in one transaction: whatever the order they were made in,
+    // the file goes from the state before all of them to the state after all of them. On
+    // failure the changes stay pending and are retried by CommitPending, and at close.
     bool Flush() {
         if (pending.empty() && !pendingEraseAll) return true;
         if (!db) return false;
@@ -296,7 +267,7 @@ struct Preferences::Impl {
             if (!sqlite3_get_autocommit(db)) Step(rollback.get());
             if (log && !reportedFailure) {
                 *log << "preferences: cannot write " << file.string() << " (" << error
-                     << "); keeping the changes in memory and retrying on the next write\n";
+                     << "); keeping the changes in memory and committing them as soon as the file allows\n";
             }
             reportedFailure = true;
             return false;
@@ -321,7 +292,7 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
     Impl::Outcome outcome = impl->TryOpen(busyTimeout, why);
     if (outcome == Impl::Outcome::Unusable) {
         std::error_code ec;
-        const std::filesystem::path aside = MoveAside(file, ec);
+        const std::filesystem::path aside = sqlitefile::MoveAside(file, ec);
         if (!ec) {
             log << "preferences: " << file.string() << " is not a usable store (" << why << "); moved it to "
                 << aside.string() << " and started a fresh one\n";
@@ -367,13 +338,23 @@ void Preferences::DeleteKey(const std::string& key) { impl_->Record(key, std::nu
 void Preferences::DeleteAll() {
     impl_->pending.clear();
     impl_->pendingEraseAll = true;
-    if (impl_->batchDepth == 0) impl_->Flush();
+    if (impl_->batchDepth == 0) impl_->Write();
+}
+
+bool Preferences::CommitPending() {
+    Impl& d = *impl_;
+    if (d.pending.empty() && !d.pendingEraseAll) return true;
+    if (!d.db || d.batchDepth > 0) return false;
+    sqlite3_busy_timeout(d.db, 0);
+    const bool done = d.Flush();
+    sqlite3_busy_timeout(d.db, static_cast<int>(kWriteWait.count()));
+    return done;
 }
 
 Preferences::Batch::Batch(Preferences& store) : store_(store) { ++store_.impl_->batchDepth; }
 
 Preferences::Batch::~Batch() {
-    if (--store_.impl_->batchDepth == 0) store_.impl_->Flush();
+    if (--store_.impl_->batchDepth == 0) store_.impl_->Write();
 }
 
 bool Preferences::IsPersistent() const { return impl_->db != nullptr; }

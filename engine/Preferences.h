@@ -11,7 +11,10 @@ namespace engine {
 
 class Preferences {
 public:
+    // How long opening (and closing) waits for another program's lock on the file.
     static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+    // How long a write made during play waits for it: a frame must not stall on the file.
+    static constexpr std::chrono::milliseconds kWriteWait{3};
 
     // Opens or creates the store in `file`. Never throws and never returns null:
     //  - a file that is not a usable database (garbage, corrupt) is moved aside to
@@ -20,6 +23,9 @@ public:
     //    other tables sharing the file (the player's inventory) are kept;
     //  - when the file cannot be used at all (missing directory, no permission, locked) the
     //    store lives in memory for this session, with one line on `log`.
+    // A write the file cannot take now (another program holds it locked, the disk is full) is
+    // kept in memory, read back as written, and committed by CommitPending as soon as the file
+    // allows; one line on `log` says so, another when writing works again.
     // `log` must outlive the store: a later write failure is reported there too.
     static std::unique_ptr<Preferences> Open(const std::filesystem::path& file, std::ostream& log,
                                              std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
@@ -56,6 +62,10 @@ public:
     private:
         Preferences& store_;
     };
+
+    // Commits the changes a refused write kept back, without waiting for any lock: cheap
+    // enough to call every frame. True when nothing is left waiting.
+    bool CommitPending();
 
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;

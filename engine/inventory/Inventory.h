@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,11 +19,19 @@ namespace engine {
 //
 // Lives in the game's SQLite file next to the preferences, in its own tables
 // and on its own connection. Every change is one transaction, so a crash
-// leaves either the old or the new state. Call from the main thread only.
+// leaves either the old or the new state, and each applies itself to the
+// balances the file holds at that moment rather than to this process's copy.
+// Call from the main thread only.
+//
+// A change holds in memory at once. The file takes it straight away when it
+// can; when it cannot (another program holds it locked, the disk is full) no
+// frame waits more than a few milliseconds: the change is kept, in order,
+// and committed by CommitPending as soon as the file allows, with one log
+// line when that starts and one when it ends.
 //
 // Notifications are raised synchronously on the calling thread, after the
-// change has been committed and before the operation returns, so handlers see
-// the new balances and may call back into the inventory.
+// change has been committed (or kept back) and before the operation returns,
+// so handlers see the new balances and may call back into the inventory.
 class Inventory {
 public:
     static Inventory& Instance();
@@ -33,21 +42,30 @@ public:
     // Reads the catalogue and the stored balances. Only the first call in a
     // process does anything: later ones are ignored and return false. A file
     // that can't be used is reported with one line on `log` and the inventory
-    // then runs in memory (returning true) so the game keeps going. `log` must
-    // outlive the inventory: later write failures are reported there too.
+    // then runs in memory so the game keeps going, returning false. Stored
+    // equip states are checked: at most one equipped good per category (the
+    // first in catalogue order) and none without units, with one log line for
+    // what was unequipped. `log` must outlive the inventory: later write
+    // failures are reported there too.
     bool Initialize(const StoreCatalogue& catalogue, const std::filesystem::path& sqliteFile,
                     std::ostream& log);
     bool IsInitialized() const;
+    // Whether the balances reach a file (false before Initialize and in memory).
+    bool IsPersistent() const;
 
     // Pays the good's price from its currency and adds one unit, both or
     // neither. False, with nothing changed, for an unknown item, a currency or
-    // pack, or a price the player can't afford.
+    // pack, or a price the player can't afford. True once bought, even while
+    // the file has not taken it yet (HasUnsavedChanges says so).
     bool Buy(const std::string& itemId);
+    // Give, Take, Equip and UnEquip return true when the change is in the
+    // file, false when it was refused or is kept back in memory.
+    //
     // Adds to a currency or good (giving a pack credits its currency). Amount
     // 0 changes nothing but still notifies. Negative amounts are ignored.
-    void Give(const std::string& itemId, int amount);
+    bool Give(const std::string& itemId, int amount);
     // Removes from a currency or good, never below 0. Negative amounts are ignored.
-    void Take(const std::string& itemId, int amount);
+    bool Take(const std::string& itemId, int amount);
     // 0 for an item never owned and for an unknown one.
     int Balance(const std::string& itemId) const;
     bool CanAfford(const std::string& itemId) const;
@@ -55,12 +73,18 @@ public:
     // Only an owned (balance > 0) equippable good can be equipped; what else
     // gets unequipped follows its EquippingModel. Both raise their
     // notification even when the good was already in that state.
-    void Equip(const std::string& itemId);
-    void UnEquip(const std::string& itemId);
+    bool Equip(const std::string& itemId);
+    bool UnEquip(const std::string& itemId);
     bool IsEquipped(const std::string& itemId) const;
 
     // Balance of the catalogue's first currency.
     int CurrencyBalance() const;
+
+    // Commits the changes the file refused so far, in order, without waiting
+    // for any lock: cheap enough for every frame. True when none is left.
+    bool CommitPending();
+    // Changes held in memory that the file has not taken yet.
+    bool HasUnsavedChanges() const;
 
     Event<> storeInitialized;
     // (item id, new balance, amount added: the actual change, negative when taken)
@@ -78,6 +102,8 @@ public:
 private:
     Inventory();
     ~Inventory();
+    bool Adjust(const std::string& id, long long delta);
+    void Reconcile(const std::map<std::string, int>& stored);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

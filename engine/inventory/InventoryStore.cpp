@@ -2,17 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <ostream>
+
+#include "engine/SqliteFile.h"
 
 namespace engine {
 
 namespace {
 
-// The preferences store writes to the same file from its own connection; its
-// transactions are short, so waiting a little beats failing a purchase.
-constexpr int kBusyTimeoutMs = 2000;
+// Opening may wait for another program's lock; writes during play are given their own wait.
+constexpr int kOpenWaitMs = 2000;
 
 // A balance is a whole number from 0 to INT_MAX, stored as an integer. Anything else (a real
 // such as 1e30, an integer out of range, a text such as '12abc') was not written by us: it is
@@ -30,72 +32,83 @@ std::string Shown(sqlite3_stmt* stmt, int column) {
     return text ? "'" + std::string(text).substr(0, 40) + "'" : "NULL";
 }
 
+int Clamp(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
+
+struct Table {
+    const char* name;
+    const char* layout;  // column:type, '*' after a primary-key column
+    const char* create;
+};
+
+const Table kTables[] = {
+    {"inventory_balance", "item_id:TEXT* balance:INTEGER ",
+     "CREATE TABLE IF NOT EXISTS inventory_balance(item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL)"},
+    {"inventory_equipped", "item_id:TEXT* ",
+     "CREATE TABLE IF NOT EXISTS inventory_equipped(item_id TEXT PRIMARY KEY)"},
+};
+
 }  // namespace
 
 InventoryStore::~InventoryStore() { Close(); }
 
-bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log,
-                          Contents& contents) {
+bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, Contents& contents) {
     Close();
     contents = {};
-    // A write-protected file opens read-only: refuse it now rather than drop
-    // every later change. journal_mode is the first statement that reads the
-    // file, so one that isn't a database fails there, before anything is written.
-    const bool ok =
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) == SQLITE_OK &&
-        sqlite3_db_readonly(db_, "main") == 0 &&
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK &&
-        Exec("PRAGMA journal_mode=WAL") &&
-        Exec("CREATE TABLE IF NOT EXISTS inventory_balance("
-             "item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL)") &&
-        Exec("CREATE TABLE IF NOT EXISTS inventory_equipped(item_id TEXT PRIMARY KEY)") &&
-        Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) &&
-        Prepare("ROLLBACK", &rollback_) &&
-        Prepare("INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
-                "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
-                &setBalance_) &&
-        Prepare("INSERT OR IGNORE INTO inventory_equipped(item_id) VALUES(?1)", &equip_) &&
-        Prepare("DELETE FROM inventory_equipped WHERE item_id = ?1", &unequip_) &&
-        Load(contents, log);
+    // A write-protected file opens read-only: refuse it now rather than drop every later
+    // change. journal_mode is the first statement that reads the file, so one that isn't a
+    // database fails there, before anything is written. With the write-ahead log,
+    // synchronous=NORMAL keeps every commit through a crash or kill of the process and never
+    // corrupts the file; only a power cut can lose the latest ones, and no commit waits for
+    // the disk to sync (milliseconds on phone storage, in the middle of a frame).
+    bool ok = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_db_readonly(db_, "main") == 0 && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
+              sqlite3_busy_timeout(db_, kOpenWaitMs) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
+              Exec("PRAGMA synchronous=NORMAL") &&
+              SetAsideUnusable(file, log);
+    for (const Table& table : kTables) ok = ok && Exec(table.create);
+    ok = ok && Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) &&
+         Prepare("ROLLBACK", &rollback_) &&
+         Prepare("SELECT balance FROM inventory_balance WHERE item_id = ?1", &getBalance_) &&
+         Prepare("INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
+                 "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
+                 &setBalance_) &&
+         Prepare("INSERT OR IGNORE INTO inventory_equipped(item_id) VALUES(?1)", &equip_) &&
+         Prepare("DELETE FROM inventory_equipped WHERE item_id = ?1", &unequip_) && Read(contents, log);
     if (!ok) {
-        log << "inventory: cannot use " << file.string() << " ("
-            << (db_ ? sqlite3_errmsg(db_) : "out of memory")
-            << "); balances are kept in memory for this run\n";
+        log << "inventory: cannot use " << file.string() << " (" << (db_ ? sqlite3_errmsg(db_) : "out of memory")
+            << "); balances are kept in memory for this run and lost at its end\n";
         Close();
         contents = {};
     }
     return ok;
 }
 
-bool InventoryStore::Apply(const std::vector<Write>& writes,
-                           const std::function<void()>& betweenWrites, std::ostream& log) {
-    if (!db_) return true;
-    bool ok = Step(begin_);
-    for (std::size_t i = 0; ok && i < writes.size(); ++i) {
-        ok = Run(writes[i]);
-        if (ok && betweenWrites && i + 1 < writes.size()) betweenWrites();
+// Tables of another layout (a missing column, no primary key, a view in a table's place)
+// would fail every write or read nothing: set them aside, keeping what they hold in the file,
+// and let fresh ones be made.
+bool InventoryStore::SetAsideUnusable(const std::filesystem::path& file, std::ostream& log) {
+    std::string moved;
+    for (const Table& table : kTables) {
+        std::vector<sqlitefile::Column> columns;
+        bool isView = false;
+        if (sqlitefile::ReadLayout(db_, table.name, columns, isView) != SQLITE_OK) return false;
+        std::string layout;
+        for (const auto& column : columns) layout += column.name + ":" + column.type + (column.key ? "* " : " ");
+        if (columns.empty() || (layout == table.layout && !isView)) continue;
+        std::string movedTo;
+        if (sqlitefile::SetAside(db_, table.name, movedTo) != SQLITE_OK) return false;
+        moved += std::string(moved.empty() ? "" : "; ") + table.name +
+                 (isView ? " (a view, dropped)" : " (renamed to " + movedTo + ")");
     }
-    ok = ok && Step(commit_);
-    if (!ok) {
-        log << "inventory: write failed (" << sqlite3_errmsg(db_) << "); change dropped\n";
-        // Some errors roll the transaction back by themselves.
-        if (!sqlite3_get_autocommit(db_)) Step(rollback_);
+    if (!moved.empty()) {
+        log << "inventory: tables of an unexpected layout in " << file.string() << " set aside: " << moved
+            << "; started fresh ones\n";
     }
-    return ok;
+    return true;
 }
 
-bool InventoryStore::Run(const Write& write) {
-    sqlite3_stmt* stmt = write.kind == Write::Kind::SetBalance ? setBalance_
-                         : write.kind == Write::Kind::Equip    ? equip_
-                                                               : unequip_;
-    sqlite3_bind_text(stmt, 1, write.itemId.c_str(), static_cast<int>(write.itemId.size()),
-                      SQLITE_TRANSIENT);
-    if (write.kind == Write::Kind::SetBalance) sqlite3_bind_int(stmt, 2, write.balance);
-    return Step(stmt);
-}
-
-bool InventoryStore::Load(Contents& contents, std::ostream& log) {
+bool InventoryStore::Read(Contents& contents, std::ostream& log) {
+    contents = {};
     sqlite3_stmt* stmt = nullptr;
     if (!Prepare("SELECT item_id, balance FROM inventory_balance", &stmt)) return false;
     int rc;
@@ -123,9 +136,69 @@ bool InventoryStore::Load(Contents& contents, std::ostream& log) {
     return rc == SQLITE_DONE;
 }
 
-bool InventoryStore::Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+bool InventoryStore::Apply(const std::vector<Change>& changes, std::chrono::milliseconds wait,
+                           std::map<std::string, int>& stored, const std::function<void()>& betweenWrites) {
+    stored.clear();
+    if (!db_) return false;
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    writesSoFar_ = 0;
+    bool ok = Step(begin_);
+    for (std::size_t i = 0; ok && i < changes.size(); ++i) ok = Run(changes[i], stored, betweenWrites);
+    ok = ok && Step(commit_);
+    // Some errors roll the transaction back by themselves.
+    if (!ok && !sqlite3_get_autocommit(db_)) Step(rollback_);
+    if (!ok) stored.clear();
+    return ok;
 }
+
+std::string InventoryStore::LastError() const { return db_ ? sqlite3_errmsg(db_) : "no file"; }
+
+bool InventoryStore::Run(const Change& change, std::map<std::string, int>& stored,
+                         const std::function<void()>& between) {
+    auto write = [&](sqlite3_stmt* stmt, const std::string& id, const int* balance) {
+        if (writesSoFar_++ > 0 && between) between();
+        sqlite3_bind_text(stmt, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
+        if (balance) sqlite3_bind_int(stmt, 2, *balance);
+        if (!Step(stmt)) return false;
+        if (balance) stored[id] = *balance;
+        return true;
+    };
+    switch (change.kind) {
+        case Change::Kind::Add: {
+            int balance = 0;
+            if (!ReadBalance(change.itemId, balance)) return false;
+            const int after = Clamp(static_cast<long long>(balance) + change.amount);
+            return write(setBalance_, change.itemId, &after);
+        }
+        case Change::Kind::Buy: {
+            int funds = 0;
+            int owned = 0;
+            if (!ReadBalance(change.currencyId, funds) || !ReadBalance(change.itemId, owned)) return false;
+            stored[change.currencyId] = funds;
+            stored[change.itemId] = owned;
+            if (funds < change.amount || owned == INT_MAX) return true;  // the file cannot pay: skipped
+            const int paid = funds - change.amount;
+            const int more = owned + 1;
+            return write(setBalance_, change.currencyId, &paid) && write(setBalance_, change.itemId, &more);
+        }
+        case Change::Kind::Equip:
+            for (const std::string& id : change.unequip)
+                if (!write(unequip_, id, nullptr)) return false;
+            return write(equip_, change.itemId, nullptr);
+        case Change::Kind::UnEquip: return write(unequip_, change.itemId, nullptr);
+    }
+    return false;
+}
+
+bool InventoryStore::ReadBalance(const std::string& itemId, int& balance) {
+    sqlite3_bind_text(getBalance_, 1, itemId.c_str(), static_cast<int>(itemId.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(getBalance_);
+    balance = rc == SQLITE_ROW ? BalanceIn(getBalance_, 0).value_or(0) : 0;
+    sqlite3_reset(getBalance_);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+bool InventoryStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool InventoryStore::Prepare(const char* sql, sqlite3_stmt** stmt) {
     return sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK;
@@ -138,7 +211,8 @@ bool InventoryStore::Step(sqlite3_stmt* stmt) {
 }
 
 void InventoryStore::Close() {
-    for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_, &setBalance_, &equip_, &unequip_}) {
+    for (sqlite3_stmt** stmt :
+         {&begin_, &commit_, &rollback_, &getBalance_, &setBalance_, &equip_, &unequip_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }

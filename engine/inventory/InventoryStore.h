@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -14,14 +15,19 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The inventory's tables inside the game's SQLite file. Used by Inventory only;
-// Inventory keeps the live values in memory and hands writes here in batches.
+// Inventory keeps the live values in memory and hands changes here in batches.
 class InventoryStore {
 public:
-    struct Write {
-        enum class Kind { SetBalance, Equip, UnEquip };
-        Kind kind;
+    // One change as the player made it. Each is applied to the balances the file holds at
+    // that moment, read inside the transaction, so a change never overwrites another
+    // writer's with a value computed from an old copy.
+    struct Change {
+        enum class Kind { Add, Buy, Equip, UnEquip };
+        Kind kind = Kind::Add;
         std::string itemId;
-        int balance = 0;  // for SetBalance
+        int amount = 0;                    // Add: the change (negative takes); Buy: the price
+        std::string currencyId;            // Buy: what pays
+        std::vector<std::string> unequip;  // Equip: the goods that go
     };
 
     InventoryStore() = default;
@@ -34,33 +40,43 @@ public:
         std::set<std::string> equipped;
     };
 
-    // Opens (creating if needed) the tables in `file` and reads what they hold
-    // into `contents`. On failure writes one line to `log`, leaves the file as
-    // it was and stays closed; the caller then runs without persistence.
+    // Opens (creating if needed) the tables in `file` and reads what they hold into
+    // `contents`. A table or view of another layout in the way is set aside (renamed, or a
+    // view dropped) with one line on `log` and a fresh table takes its place. On failure
+    // writes one line to `log` and stays closed; the caller then runs without persistence.
     bool Open(const std::filesystem::path& file, std::ostream& log, Contents& contents);
     bool IsOpen() const { return db_ != nullptr; }
+    // Reads what the tables hold now (false, `contents` cleared, on a read error).
+    bool Read(Contents& contents, std::ostream& log);
 
-    // Applies all writes in one transaction: all of them land or none does.
-    // `betweenWrites` runs after each write but the last (a test hook to die
-    // inside the transaction). A closed store accepts everything.
-    bool Apply(const std::vector<Write>& writes, const std::function<void()>& betweenWrites,
-               std::ostream& log);
+    // Applies the changes in order in one transaction: all of them land or none does. A buy
+    // the stored balance cannot pay is skipped. `stored` gets the balance the file holds
+    // afterwards for every item the changes touched. `betweenWrites` runs after each write
+    // but the last (a test hook to die inside the transaction). `wait` is how long a lock
+    // held elsewhere is waited for.
+    bool Apply(const std::vector<Change>& changes, std::chrono::milliseconds wait,
+               std::map<std::string, int>& stored, const std::function<void()>& betweenWrites);
+    // Why the last Apply failed.
+    std::string LastError() const;
 
 private:
     bool Exec(const char* sql);
     bool Step(sqlite3_stmt* stmt);
-    bool Run(const Write& write);
     bool Prepare(const char* sql, sqlite3_stmt** stmt);
-    bool Load(Contents& contents, std::ostream& log);
+    bool SetAsideUnusable(const std::filesystem::path& file, std::ostream& log);
+    bool ReadBalance(const std::string& itemId, int& balance);
+    bool Run(const Change& change, std::map<std::string, int>& stored, const std::function<void()>& between);
     void Close();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* getBalance_ = nullptr;
     sqlite3_stmt* setBalance_ = nullptr;
     sqlite3_stmt* equip_ = nullptr;
     sqlite3_stmt* unequip_ = nullptr;
+    int writesSoFar_ = 0;
 };
 
 }  // namespace engine

@@ -206,8 +206,11 @@ void PlayerManager::AddYellowCrystals() {
 
 // Until game over the run's crystals exist only here: quitting mid-run loses them.
 void PlayerManager::SaveYellowCrystals() {
-    engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, yellowCrystals);
-    GameTrace::Emit("crystals_saved", {{"count", yellowCrystals}, {"balance", GetNumberYellowCrystals()}});
+    // The balance holds the crystals at once; the file may take them only later (it is locked,
+    // the disk is full), and the trace says which.
+    const bool saved = engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, yellowCrystals);
+    GameTrace::Emit(saved ? "crystals_saved" : "crystals_unsaved",
+                    {{"count", yellowCrystals}, {"balance", GetNumberYellowCrystals()}});
 }
 
 int PlayerManager::GetNumberYellowCrystals() const {

@@ -11,6 +11,7 @@
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/store/Powerup.h"
 #include "game/store/StoreAssets.h"
 #include "game/ui/GUIManager.h"
 
@@ -77,6 +78,7 @@ void SpaceStoreManager::Awake() {
         const std::filesystem::path& file = Settings().file;
         // An empty path would make SQLite open a private temporary file; say what we mean.
         inventory.Initialize(StoreAssets(), file.empty() ? ":memory:" : file, Settings().log);
+        UnequipPowerupsWithoutUnits();
     }
     TracePrices();
 }
@@ -87,6 +89,20 @@ void SpaceStoreManager::TracePrices() {
     for (const engine::VirtualGood& good : StoreAssets().goods())
         if (const auto* single = std::get_if<engine::SingleUseGood>(&good)) prices[single->itemId] = single->price.amount;
     GameTrace::Emit("store_prices", {{"prices", prices}});
+}
+
+// The twin records the choice, the item's units pay for the run: a choice left without units
+// (a file edited by hand, or written by an older game) would give a free run.
+void SpaceStoreManager::UnequipPowerupsWithoutUnits() {
+    engine::Inventory& inventory = engine::Inventory::Instance();
+    std::string dropped;
+    for (const PowerupInfo& powerup : kPowerups) {
+        const std::string equip(powerup.equipId);
+        if (!inventory.IsEquipped(equip) || inventory.Balance(std::string(powerup.itemId)) > 0) continue;
+        inventory.UnEquip(equip);
+        dropped += (dropped.empty() ? "" : ", ") + equip;
+    }
+    if (!dropped.empty()) Settings().log << "store: unequipped power-ups with no units left: " << dropped << "\n";
 }
 
 void SpaceStoreManager::OnDestroy() { Unsubscribe(); }
@@ -128,8 +144,10 @@ bool SpaceStoreManager::HasItem(const std::string& itemId) const {
 void SpaceStoreManager::Buy(const std::string& itemId) {
     // The store screen only offers what the player can afford, so a refusal here means
     // nothing was bought and there is nothing to record.
-    if (!engine::Inventory::Instance().Buy(itemId)) return;
-    GameTrace::Emit("buy", {{"item", itemId}});
+    engine::Inventory& inventory = engine::Inventory::Instance();
+    if (!inventory.Buy(itemId)) return;
+    // Bought, but the file may not have taken it yet: the trace never claims more than is saved.
+    GameTrace::Emit("buy", {{"item", itemId}, {"saved", !inventory.HasUnsavedChanges()}});
     if (auto* analytics = AnalyticsManager::Instance()) analytics->SaveLog(AnalyticsKeys::Item, itemId);
 }
 
@@ -137,16 +155,16 @@ void SpaceStoreManager::Equip(const std::string& itemId) {
     // The library only equips what is owned: the twin gets a unit first.
     engine::Inventory& inventory = engine::Inventory::Instance();
     inventory.Give(itemId, 1);
-    inventory.Equip(itemId);
-    GameTrace::Emit("equip", {{"item", itemId}});
+    const bool saved = inventory.Equip(itemId);
+    GameTrace::Emit("equip", {{"item", itemId}, {"saved", saved}});
 }
 
 void SpaceStoreManager::UnEquip(const std::string& itemId) {
     // Giving nothing changes no balance but still notifies, so the store screen refreshes.
     engine::Inventory& inventory = engine::Inventory::Instance();
     inventory.Give(itemId, 0);
-    inventory.UnEquip(itemId);
-    GameTrace::Emit("unequip", {{"item", itemId}});
+    const bool saved = inventory.UnEquip(itemId);
+    GameTrace::Emit("unequip", {{"item", itemId}, {"saved", saved}});
 }
 
 void SpaceStoreManager::HandleOnStoreInitialized() {}

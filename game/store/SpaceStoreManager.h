@@ -32,6 +32,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static void UnequipPowerupsWithoutUnits();
     void Subscribe();
     void Unsubscribe();
     static void TracePrices();

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/FaultyDisk.h"
 
 namespace {
 
@@ -99,6 +102,19 @@ protected:
         sqlite3_finalize(stmt);
         sqlite3_close(db);
         return balance;
+    }
+
+    // Runs `sql` on a connection of its own, as another program would.
+    void Exec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file_.c_str(), &db);
+        sqlite3_busy_timeout(db, 2000);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    int LogLines() const {
+        const std::string text = log_.str();
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     }
 
     TestCatalogue catalogue_;
@@ -348,6 +364,156 @@ TEST_F(InventoryTest, StoredBalancesThatAreNotWholeNumbersInRangeReadAsZero) {
     }
 }
 
+// Tables in the way that the inventory cannot use are set aside (kept in the file, a view
+// dropped) with one line, and fresh ones take their place: what is earned now is kept.
+TEST_F(InventoryTest, TablesOfAnotherLayoutAreSetAsideAndFreshOnesKeepTheBalances) {
+    struct Case {
+        const char* name;
+        const char* schema;
+        const char* keptAside;  // how many tables named *_unusable_* the file holds after
+    };
+    const Case cases[] = {
+        {"a missing column", "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY); INSERT INTO inventory_balance VALUES('coin')", "1"},
+        {"no primary key", "CREATE TABLE inventory_balance(item_id TEXT, balance INTEGER); INSERT INTO inventory_balance VALUES('coin', 40)", "1"},
+        {"an integer key", "CREATE TABLE inventory_balance(item_id INTEGER PRIMARY KEY, balance INTEGER)", "1"},
+        {"a view", "CREATE TABLE old(item_id TEXT, balance INTEGER); CREATE VIEW inventory_balance AS SELECT * FROM old", "0"},
+        {"equipped without a key", "CREATE TABLE inventory_equipped(item_id TEXT)", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventory::ResetForTesting();
+        std::filesystem::remove(file_);
+        Exec(c.schema);
+        log_.str("");
+        Inventory& inventory = Inventory::Instance();
+        EXPECT_TRUE(inventory.Initialize(catalogue_, file_, log_));
+        EXPECT_EQ(LogLines(), 1) << log_.str();
+        EXPECT_TRUE(inventory.Give("coin", 5));
+        inventory.Give("boots", 1);
+        EXPECT_TRUE(inventory.Equip("boots"));
+
+        log_.str("");
+        Inventory& reopened = Reopen();
+        EXPECT_EQ(reopened.Balance("coin"), 5);
+        EXPECT_TRUE(reopened.IsEquipped("boots"));
+        EXPECT_EQ(log_.str(), "");
+        sqlite3* db = nullptr;
+        sqlite3_open(file_.c_str(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND instr(name, '_unusable_')", -1, &stmt, nullptr);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), c.keptAside);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+}
+
+// A write the file refuses holds in memory at once, is reported as not saved, and lands in
+// order once the file takes writes again, without another change to carry it.
+TEST_F(InventoryTest, ChangesTheFileRefusesAreKeptAndCommittedInOrderLater) {
+    struct Case {
+        const char* name;
+        std::function<void(FaultyDisk&, sqlite3*)> block;
+        std::function<void(FaultyDisk&, sqlite3*)> unblock;
+    };
+    const Case cases[] = {
+        {"a full disk", [](FaultyDisk& disk, sqlite3*) { disk.writesLeft = 0; },
+         [](FaultyDisk& disk, sqlite3*) { disk.writesLeft = -1; }},
+        {"a lock held by another program",
+         [](FaultyDisk&, sqlite3* other) { ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK); },
+         [](FaultyDisk&, sqlite3* other) { sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file_);
+        std::filesystem::remove(file_.string() + "-wal");
+        FaultyDisk disk;
+        Inventory& inventory = Reopen();
+        inventory.Give("coin", 10);
+        inventory.Give("red_hat", 1);
+        sqlite3* other = nullptr;
+        sqlite3_open(file_.c_str(), &other);
+        log_.str("");
+
+        c.block(disk, other);
+        EXPECT_FALSE(inventory.Give("coin", 5));
+        EXPECT_TRUE(inventory.Buy("apple"));
+        EXPECT_FALSE(inventory.Take("coin", 2));
+        EXPECT_FALSE(inventory.Equip("red_hat"));
+        EXPECT_EQ(inventory.Balance("coin"), 10);
+        EXPECT_EQ(inventory.Balance("apple"), 1);
+        EXPECT_TRUE(inventory.HasUnsavedChanges());
+        EXPECT_FALSE(inventory.CommitPending());
+        EXPECT_EQ(StoredBalance("coin"), 10);
+        EXPECT_EQ(LogLines(), 1) << log_.str();
+
+        c.unblock(disk, other);
+        EXPECT_TRUE(inventory.CommitPending());
+        EXPECT_FALSE(inventory.HasUnsavedChanges());
+        EXPECT_EQ(LogLines(), 2) << log_.str();
+        sqlite3_close(other);
+        EXPECT_EQ(StoredBalance("coin"), 10);
+        EXPECT_EQ(StoredBalance("apple"), 1);
+        Inventory& reopened = Reopen();
+        EXPECT_TRUE(reopened.IsEquipped("red_hat"));
+        Inventory::ResetForTesting();
+    }
+}
+
+// Another writer changed the file since this process read it (only possible around the lock
+// on the data folder, but then it must not be undone): each change applies to the balance the
+// file holds inside its own transaction, and the file's figures stand.
+TEST_F(InventoryTest, EachChangeAppliesToTheBalanceTheFileHoldsNow) {
+    struct Case {
+        const char* name;
+        int start;
+        int changedElsewhere;
+        std::function<void(Inventory&)> change;
+        const char* item;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a buy the file can no longer pay is refused", 30, 0, [](Inventory& i) { i.Buy("apple"); }, "coin", 0},
+        {"a take counts the units another took", 3, 2, [](Inventory& i) { i.Take("coin", 1); }, "coin", 1},
+        {"a give adds to what another gave", 10, 15, [](Inventory& i) { i.Give("coin", 5); }, "coin", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inventory::ResetForTesting();
+        std::filesystem::remove(file_);
+        Reopen().Give("coin", c.start);
+        Exec("UPDATE inventory_balance SET balance = " + std::to_string(c.changedElsewhere) + " WHERE item_id = 'coin'");
+        Inventory& inventory = Inventory::Instance();
+        c.change(inventory);
+        EXPECT_EQ(StoredBalance(c.item), c.expected);
+        EXPECT_EQ(inventory.Balance(c.item), c.expected);
+    }
+    EXPECT_EQ(Inventory::Instance().Balance("apple"), 0);
+    EXPECT_EQ(StoredBalance("apple"), -1);
+}
+
+// On load at most one good of a category stays equipped (the first in catalogue order) and
+// none without units; one log line, and the file is put right.
+TEST_F(InventoryTest, EquipStatesTheFileCouldNotHaveHeldAreUndoneOnLoad) {
+    Reopen();
+    Inventory::ResetForTesting();
+    Exec("INSERT INTO inventory_balance VALUES('red_hat', 1), ('blue_hat', 1), ('boots', 0), ('feather', 1)");
+    Exec("INSERT INTO inventory_equipped VALUES('blue_hat'), ('red_hat'), ('boots'), ('feather')");
+    log_.str("");
+    Inventory& inventory = Reopen();
+    EXPECT_TRUE(inventory.IsEquipped("red_hat"));
+    EXPECT_FALSE(inventory.IsEquipped("blue_hat"));
+    EXPECT_FALSE(inventory.IsEquipped("boots"));
+    EXPECT_TRUE(inventory.IsEquipped("feather")) << "a local good may share the category";
+    EXPECT_EQ(LogLines(), 1) << log_.str();
+
+    log_.str("");
+    Inventory& reopened = Reopen();
+    EXPECT_FALSE(reopened.IsEquipped("blue_hat"));
+    EXPECT_FALSE(reopened.IsEquipped("boots"));
+    EXPECT_EQ(log_.str(), "");
+}
+
 TEST_F(InventoryTest, InitializesOncePerProcess) {
     Inventory& inventory = Reopen();
     inventory.Give("coin", 4);
@@ -370,7 +536,8 @@ TEST_F(InventoryTest, DoesNothingBeforeInitialization) {
     EXPECT_FALSE(inventory.IsEquipped("red_hat"));
 }
 
-TEST_F(InventoryTest, UnusableFileFallsBackToMemory) {
+// The game goes on in memory, but Initialize says so: nothing earned now will be kept.
+TEST_F(InventoryTest, UnusableFileFallsBackToMemoryAndSaysSo) {
     struct Case {
         const char* name;
         std::filesystem::path file;
@@ -388,12 +555,15 @@ TEST_F(InventoryTest, UnusableFileFallsBackToMemory) {
         Inventory::ResetForTesting();
         std::ostringstream log;
         Inventory& inventory = Inventory::Instance();
-        EXPECT_TRUE(inventory.Initialize(catalogue_, c.file, log));
+        EXPECT_FALSE(inventory.Initialize(catalogue_, c.file, log));
+        EXPECT_TRUE(inventory.IsInitialized());
+        EXPECT_FALSE(inventory.IsPersistent());
         const std::string logged = log.str();
         EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
 
-        inventory.Give("coin", 5);
+        EXPECT_FALSE(inventory.Give("coin", 5));
         EXPECT_TRUE(inventory.Buy("apple"));
+        EXPECT_TRUE(inventory.HasUnsavedChanges());
         EXPECT_EQ(inventory.Balance("coin"), 2);
         EXPECT_EQ(inventory.Balance("apple"), 1);
     }

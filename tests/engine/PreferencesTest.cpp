@@ -273,8 +273,9 @@ TEST_F(PreferencesTest, SharesTheFileWithAnotherConnection) {
 }
 
 // While another connection holds the write lock a write cannot land; the value must still be
-// seen by this session and reach the file once the lock is gone.
-TEST_F(PreferencesTest, WriteBlockedByALockIsKeptAndRetried) {
+// seen by this session and reach the file as soon as the lock is gone, with no other write
+// to carry it.
+TEST_F(PreferencesTest, WriteBlockedByALockIsKeptAndCommittedOnceTheLockGoes) {
     auto prefs = Preferences::Open(file, log, std::chrono::milliseconds(20));
     prefs->SetInt("before", 1);
     {
@@ -284,8 +285,13 @@ TEST_F(PreferencesTest, WriteBlockedByALockIsKeptAndRetried) {
         prefs->DeleteKey("before");
         EXPECT_EQ(prefs->GetInt("blocked"), 2);
         EXPECT_FALSE(prefs->HasKey("before"));
+        EXPECT_FALSE(prefs->CommitPending());
         EXPECT_EQ(LogLines(), 1) << log.str();
         other.Exec("ROLLBACK");
+        EXPECT_TRUE(prefs->CommitPending());
+        EXPECT_EQ(other.Text("SELECT value FROM preferences WHERE key = 'blocked'"), "2");
+        EXPECT_EQ(other.Text("SELECT count(*) FROM preferences WHERE key = 'before'"), "0");
+        EXPECT_EQ(LogLines(), 2) << log.str();
     }
     prefs->SetInt("later", 3);
     prefs.reset();

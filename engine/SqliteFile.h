@@ -1,0 +1,37 @@
+#pragma once
+// What the stores sharing one SQLite file (preferences, inventory) do alike with it: tell
+// corruption from other errors, move an unusable file or table out of the way without losing
+// it, and read the layout a table has in the file.
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine::sqlitefile {
+
+bool IsCorruption(int rc);
+
+// "20261224T081500Z": part of the names things are set aside under.
+std::string UtcStamp();
+
+// Renames `file` to "<file>.corrupt-<UTC time>" together with its journal files (a stale
+// write-ahead log left beside a fresh database would be replayed into it). Empty on failure.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec);
+
+struct Column {
+    std::string name;
+    std::string type;
+    bool key = false;  // part of the primary key
+};
+
+// The columns of the table or view `name`, empty when there is none; `isView` says which.
+int ReadLayout(sqlite3* db, const std::string& name, std::vector<Column>& columns, bool& isView);
+
+// Makes room for a fresh table called `name`: a table is renamed to
+// "<name>_unusable_<UTC time>" (what it holds stays in the file), a view (which holds nothing)
+// is dropped. `movedTo` is the new name, empty for a view.
+int SetAside(sqlite3* db, const std::string& name, std::string& movedTo);
+
+}  // namespace engine::sqlitefile
