@@ -137,7 +137,7 @@ bool AutopilotDone(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
     Game game(options.game, std::cerr);
     long frame = 0;
-    while (options.frames == 0 || frame < options.frames) {
+    while ((options.frames == 0 || frame < options.frames) && !game.QuitRequested()) {
         game.Frame();
         if (++frame % kMemoryTraceEvery == 0) TraceMemory(frame);
         if (TraceFailed(options)) return 1;
@@ -187,7 +187,7 @@ int RunWindowed(const AppOptions& options) {
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
         game.Steer();
         engine::WindowEvents events = window->PollEvents();
-        if (events.quit) break;
+        if (events.quit || game.QuitRequested()) break;
         if (events.focusLost || events.minimized) game.ApplicationPause(true);
         if (events.focusGained || events.restored) game.ApplicationPause(false);
         if (events.pauseRequested) {  // the same pause as the system's: it acts only during play

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <SDL.h>
+
 #include "app/ResourceLookup.h"
 
 #include <ostream>
@@ -71,6 +73,8 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     settings.autostart = options_.autostart || options_.autopilot;
     settings.invincible = options_.invincible;
     settings.language = options_.language;
+    settings.platform.quit = [this] { quitRequested_ = true; };
+    settings.platform.openUrl = [this](const std::string& address) { OpenUrl(address); };
     RegisterScenes(settings);
     engine::SceneManager::LoadScene(kLoadingSceneIndex);
     if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
@@ -89,6 +93,11 @@ Game::~Game() {
     PersistenceHelper::UseStore(nullptr);
     SpaceStoreManager::UseInventoryFile({}, nullptr);
     GameTrace::Close();
+}
+
+// Headless there is no desktop to show a page on: the address goes to the log instead.
+void Game::OpenUrl(const std::string& address) {
+    if (options_.headless || SDL_OpenURL(address.c_str()) != 0) log_ << "open " << address << " in a browser\n";
 }
 
 void Game::OpenAudio() {

@@ -51,6 +51,8 @@ public:
         return done();
     }
     void ApplicationPause(bool paused) { loop_.ApplicationPause(paused); }
+    // The player said yes to the quit dialog: the caller ends the session.
+    bool QuitRequested() const { return quitRequested_; }
 
     engine::Preferences& preferences() { return *preferences_; }
     engine::PhysicsWorld& physics() { return physics_; }
@@ -63,6 +65,7 @@ private:
     void TraceResourceRoots() const;
     void OpenAudio();
     void UseOnlineServices(const std::filesystem::path& dataDir);
+    void OpenUrl(const std::string& address);
     void LockDataFolder(const std::filesystem::path& dir);
 
     GameOptions options_;
@@ -75,6 +78,7 @@ private:
     engine::FrameLoop loop_;
     engine::EventSystem events_;
     std::unique_ptr<Autopilot> autopilot_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace voltrix

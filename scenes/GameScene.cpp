@@ -12,7 +12,7 @@
 #include "scenes/AudioScene.h"
 #include "scenes/CannonScene.h"
 #include "scenes/EnvironmentScene.h"
-#include "scenes/HudScene.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/PilotScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
@@ -56,27 +56,28 @@ void AddLanguageManagers(engine::GameObject& managers, std::optional<engine::Sys
     engine::GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>().readDeviceLanguage = read;
 }
 
-void AddManagers(engine::Camera& camera, const SceneSettings& settings) {
+GUIManager& AddManagers(engine::Camera& camera, const SceneSettings& settings) {
     auto& managers = engine::GameObject::Create("Managers");
     engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
     engine::GameObject::Create("LevelManager", managers).AddComponent<LevelManager>();
     AddAudioManager(managers);
-    engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
+    auto& gui = engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
     AddCameraManager(managers, camera);
     AddLanguageManagers(managers, settings.language);
+    return gui;
 }
 
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     RegisterCannonTemplates();
-    AddManagers(AddCamera(), settings);
+    GUIManager& gui = AddManagers(AddCamera(), settings);
     AddStore(scene);
     AddPilot(scene);
     AddPilotWeapons(scene);
     AddCannons(scene);
     AddEnvironment(scene);
-    AddHud(scene);
+    AddInterface(gui, settings.platform);
     if (settings.autostart) AddAutoStart();
     if (settings.invincible) PlayerManager::Instance()->invincible = true;
 }

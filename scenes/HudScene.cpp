@@ -1,19 +1,73 @@
 #include "scenes/HudScene.h"
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/ui/UIElement.h"
-#include "game/ui/GUIManager.h"
-#include "scenes/SceneStyle.h"
+#include "engine/render/Animator.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
 
-void AddHud(engine::Scene&) {
-    auto& hud = engine::GameObject::Create("HUD");
-    hud.AddComponent<engine::UIElement>().rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
-    auto& score = engine::GameObject::Create("CurrentScore", hud).AddComponent<engine::Text>();
-    score.rect = {0, 70, style::kScreenWidth, 140};
-    score.fontSize = 120;
-    score.font = "sans-bold";
-    score.color = style::kText;
-    score.text = "0";
-    if (auto* gui = engine::SceneManager::FindObjectOfType<GUIManager>()) gui->currentScore = &score;
+namespace {
+
+using G = GUIManager;
+
+constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
+constexpr engine::Rect kEnergyBar{240, 1790, 600, 56};
+constexpr engine::Rect kGravityBar{240, 1730, 600, 30};
+
+// The HUD lies over the game: nothing of it but its controls may take a touch from the pilot.
+engine::Image& Decoration(const std::string& name, engine::GameObject& parent, engine::Rect rect, engine::Color c) {
+    auto& image = ui::Box(name, parent, rect, c);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& FillBar(const std::string& name, engine::GameObject& parent, engine::Rect rect, engine::Color c) {
+    Decoration(name + "Track", parent, rect, style::kTrack);
+    auto& flow = Decoration(name, parent, rect, c);
+    flow.fillMethod = engine::Image::FillMethod::Horizontal;
+    flow.fillAmount = 0;
+    return flow;
+}
+
+engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, engine::Rect rect) {
+    auto& button = ui::Button(name, hud, rect, {&G::ShootButtonTap}, WithAlpha(style::kCrystalBlue, 0.55f));
+    button.disabled.color = style::kButtonDisabled;
+    button.interactable = false;
+    ui::Label(name + "Glyph", button.gameObject(), {0, 0, rect.w, rect.h}, art::kCrystalGlyph,
+              {110, style::kText, style::kFont});
+    button.gameObject().SetActive(false);
+    return button;
+}
+
+void AddBars(GUIManager& gui, engine::GameObject& hud) {
+    gui.energyFlow = &FillBar("EnergyFlow", hud, kEnergyBar, style::kCrystalBlue);
+    gui.energyBarAnimator = &gui.energyFlow->gameObject().AddComponent<engine::Animator>();
+    auto& glow = ui::Sparks("EnergyBarEffect", hud, {kEnergyBar.x, kEnergyBar.y - 20, kEnergyBar.w, 96},
+                            style::kAccent);
+    glow.playOnAwake = true;
+    gui.energyBarEffect = &glow;
+    gui.gravityInversedFlow = &FillBar("GravityInversedFlow", hud, kGravityBar, style::kLaserRed);
+    ui::LanguageImage("hudImgInvertedGravityLabel", hud, {390, 1668, 300, 47}, "/HUDPanel/inverted-gravity-red-glow");
+    gui.gravityInversedText = &ui::TableText("hudTxtInvertedGravityLabel", hud, {90, 380, 900, 130},
+                                             {90, style::kLaserRed, style::kBoldFont});
+    gui.gravityInversedText->SetEnabled(false);
+}
+
+}  // namespace
+
+void AddHud(GUIManager& gui, engine::GameObject& canvas) {
+    auto& panel = ui::Panel("HUDPanel", canvas, kFullScreen, false);
+    gui.hudPanel = &panel;
+    auto& hud = panel.gameObject();
+    gui.currentScore = &ui::Label("CurrentScore", hud, {240, 50, 600, 170}, "0",
+                                  {140, style::kText, style::kBoldFont});
+    ui::Label("CurrentCrystalsIcon", hud, {800, 80, 90, 110}, art::kCrystalGlyph,
+              {72, style::kCrystalYellow, style::kFont});
+    gui.currentCurrencyCrystals = &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
+                                             {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    auto& pause = ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&G::PauseAction}, WithAlpha(style::kButton, 0.6f));
+    ui::Label("PauseGlyph", pause.gameObject(), {0, 0, 150, 150}, art::kPauseGlyph, {64, style::kText, style::kFont});
+    AddBars(gui, hud);
+    gui.tapToShootLeftButton = gui.shotButtonLeft = &ShotButton("TapToShootLeftButton", hud, {40, 1620, 180, 180});
+    gui.tapToShootRightButton = gui.shotButtonRight =
+        &ShotButton("TapToShootRightButton", hud, {860, 1620, 180, 180});
 }

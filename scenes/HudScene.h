@@ -1,7 +1,9 @@
 #pragma once
+// The in-flight display over the shaft: the live score, the run's yellow crystals, the pause
+// control, the energy and inverted-gravity bars and the tap-to-shoot buttons.
 namespace engine {
-class Scene;
+class GameObject;
 }
+class GUIManager;
 
-// The in-flight display over the shaft: the live score.
-void AddHud(engine::Scene& scene);
+void AddHud(GUIManager& gui, engine::GameObject& canvas);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/platform/SystemLanguage.h"
+#include "scenes/InterfaceScene.h"
 
 namespace engine {
 class Scene;
@@ -15,6 +16,7 @@ struct SceneSettings {
     bool autostart = false;  // automated play: start a run as soon as the main menu shows
     bool invincible = false;  // testing: a laser hit is traced and counted but never kills
     std::optional<engine::SystemLanguage> language;  // shown as if the desktop spoke it
+    InterfacePlatform platform;
 };
 
 // Registers both scenes and the templates they copy from.

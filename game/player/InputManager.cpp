@@ -38,7 +38,7 @@ void InputManager::HandleBackKey() {
     if (IsPlaying(state)) {
         gui->PauseAction();
     } else if (state == GameState::MainMenu) {
-        if (gui->CurrentPanelName() == "MainMenuPanel")
+        if (gui->GetNameCurrentPanel() == "MainMenuPanel")
             gui->QuitGame();
         else
             gui->MainMenu();

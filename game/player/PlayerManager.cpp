@@ -403,7 +403,7 @@ void PlayerManager::ResetCrystals() {
     if (!poisoned) return;
     BeHealthy();
     ToggleGravity();
-    if (auto* gui = GUIManager::Instance()) gui->ResetInversedGravityBar();
+    if (auto* gui = GUIManager::Instance()) gui->ResetGravityFlow();
     // The red crystal's own timed end comes later and must not flip gravity back again.
     continueUsed = true;
 }

@@ -43,3 +43,11 @@ void CameraManager::Update() {
         if (mainCamera) mainCamera->SetLocalPosition(originalPosition);
     }
 }
+
+void CameraManager::EnableBlurEffect() {
+    if (backgroundBlur) backgroundBlur->alpha = 1;
+}
+
+void CameraManager::DisableBlurEffect() {
+    if (backgroundBlur) backgroundBlur->alpha = 0;
+}

@@ -17,11 +17,14 @@ public:
     float shakeAmount = 0.1f;                 // radius of the random offset, world units
     float decreaseFactor = 1;
     engine::Image* flashImage = nullptr;      // full-screen overlay of a flash
+    engine::CanvasGroup* backgroundBlur = nullptr;  // the backdrop behind full-screen panels
 
     engine::Camera* UICamera() const { return uiCamera; }
     void FlashScreen(engine::Color color, float duration);
     engine::Sequence Flash(engine::Color color, float duration);
     void DisableFlash();
+    void EnableBlurEffect();   // the backdrop fully shown
+    void DisableBlurEffect();  // the backdrop gone
     // The pilot died: no more shaking, the camera back at rest at once.
     void NormalizeCamera();
 

@@ -1,69 +1,235 @@
 #pragma once
-// The interface: panels, the HUD and the game-flow actions bound to its controls.
+// Every screen of the game: the full-screen panels (one of them, `currentPanel`, in front over
+// the blurred game), the HUD beside them, the overlay dialogs and alerts; the reaction to each
+// game state, the countdowns and the actions the scene binds to the controls. The manager
+// never creates interface objects: it only shows, hides and fills the ones the scene made.
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Sequence.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UIParticles.h"
 #include "game/core/BaseManager.h"
+#include "game/core/GameState.h"
 #include "game/player/InputType.h"
 
 class GUIManager : public BaseManager<GUIManager> {
 public:
-    void PauseAction();
+    using Panel = engine::CanvasGroup;
 
-    // Mirrors the inventory (prices, amounts, affordability, equip state) into the store screen.
-    void RefreshStoreData();
+    // Game-over and HUD texts.
+    engine::Text* score = nullptr;                    // final score on the game-over panel
+    engine::Text* currentScore = nullptr;             // live score on the HUD
+    engine::Text* bestScore = nullptr;                // stored best on the game-over panel
+    engine::Text* currentCurrencyCrystals = nullptr;  // yellow crystals of this run, on the HUD
+    engine::UIParticles* energyBarEffect = nullptr;   // glow of the energy bar, moved in depth
+    engine::Text* timerReady = nullptr;
+    engine::Text* timerContinue = nullptr;
+    engine::Animator* energyBarAnimator = nullptr;    // bool "Shake"
+    engine::Image* energyFlow = nullptr;              // filling of the energy bar, 0 to 1
+    engine::Image* gravityInversedFlow = nullptr;     // filling of the inverted-gravity bar
+    engine::Text* gravityInversedText = nullptr;      // enabled only while gravity is inverted
 
+    // The one full-screen panel in front; the scene sets its first value (the main menu).
+    Panel* currentPanel = nullptr;
+    Panel* continuePanel = nullptr;
+    Panel* gameOverPanel = nullptr;
+    Panel* hudPanel = nullptr;
+    Panel* mainMenuPanel = nullptr;
+    Panel* pausePanel = nullptr;
+    Panel* readyPanel = nullptr;
+    Panel* connectionErrorContinueAlert = nullptr;  // overlays
+    Panel* quitGameAlert = nullptr;
+    Panel* newBestScore = nullptr;  // the badge on the game-over panel
+
+    // The tap-to-shoot buttons: present for the scheme of the run, interactable while charged.
+    engine::Button* shotButtonLeft = nullptr;
+    engine::Button* shotButtonRight = nullptr;
+    InputType currentInputType = kDefaultInputType;
+    engine::Button* tapToShootLeftButton = nullptr;
+    engine::Button* tapToShootRightButton = nullptr;
+
+    // The main menu's store corner: balances, the equipped bar and the store sparks.
     engine::Text* currencyCrystals = nullptr;    // crystal balance on the main menu
     engine::Text* crystalsSpaceStore = nullptr;  // crystal balance on the store screen
+    engine::Image* equippedBarAttackSlot = nullptr;
+    engine::Image* equippedBarDefenseSlot = nullptr;
+    engine::Image* equippedBarMiscSlot = nullptr;
+    std::string attackDefaultIcon, defenseDefaultIcon, miscDefaultIcon;
+    std::string powerShotIcon, superShotIcon, powerShieldIcon, megaShieldIcon, ultraShieldIcon;
+    std::string fastStartIcon, turboStartIcon, oneCrystalIcon;
+    engine::UIParticles* sparkStoreLeft = nullptr;
+    engine::UIParticles* sparkStoreRight = nullptr;
 
-    // The back key on the main menu: the quit confirmation, or back to the main menu panel.
-    void QuitGame();
-    void MainMenu();
-    const std::string& CurrentPanelName() const { return currentPanelName; }
-    // The shooting control of this run.
-    InputType CurrentInputType() const { return currentInputType; }
-    // The new-best mark of the game-over panel.
-    void ShowNewBestScore();
-    void HideNewBestScore();
-    // The inverted-gravity bar: full when gravity turns, then draining; empty after a continue.
-    engine::Sequence DecreaseInversedGravityTimer();
-    void ResetInversedGravityBar();
+    // The eight help pages, in page order.
+    Panel* tapToFlyPanel = nullptr;
+    Panel* releaseToFallPanel = nullptr;
+    Panel* scoreFlyPanel = nullptr;
+    Panel* avoidLasersPanel = nullptr;
+    Panel* blueCrystalPanel = nullptr;
+    Panel* shootingActionPanel = nullptr;
+    Panel* yellowCrystalPanel = nullptr;
+    Panel* invertedGravityPanel = nullptr;
+    // One source per interface sound, each holding its clip.
+    engine::AudioSource* sfxAccessDenied = nullptr;
+    engine::AudioSource* sfxDialogClose = nullptr;
+    engine::AudioSource* sfxDialogOpen = nullptr;
+    engine::AudioSource* sfxItemBuy = nullptr;
+    engine::AudioSource* sfxItemEquip = nullptr;
+    engine::AudioSource* sfxItemUnequip = nullptr;
+    engine::AudioSource* sfxMenuSelect = nullptr;
+    engine::AudioSource* sfxFreeCrystals = nullptr;
+    engine::AudioSource* sfxSlideChange = nullptr;
+    engine::Text* bonusCrystals = nullptr;
+    Panel* bonusCrystalsPanel = nullptr;
+    Panel* creditsPanel = nullptr;
+    Panel* helpPanel = nullptr;
+    Panel* controlsPanel = nullptr;
+    Panel* adsFailureAlert = nullptr;
+    Panel* connectionErrorCrystalsAlert = nullptr;
+    Panel* loadingAlert = nullptr;
+    engine::Toggle* musicConfig = nullptr;  // on means muted
+    engine::Toggle* sfxConfig = nullptr;
+    engine::AudioMixer* mainMixer = nullptr;
+    engine::Toggle* slideToShootControl = nullptr;
+    engine::Toggle* tapToShootLeftControl = nullptr;
+    engine::Toggle* tapToShootRightControl = nullptr;
+    engine::Text* helpPlayButton = nullptr;           // its object is the play control
+    engine::Text* helpPrivacyPolicyButton = nullptr;  // its object is the privacy-policy control
+    int32_t helpLastPage = 7;
+    engine::UIParticles* sparkBonusCrystal = nullptr;
 
-    std::string currentPanelName = "MainMenuPanel";  // scene-object name of the panel shown
-    InputType currentInputType = kDefaultInputType;
-    bool quitGameShown = false;
-    bool newBestScoreShown = false;
-    float inversedGravityBar = 0;  // fill, 0 to 1
-
-    // The HUD's score text; a head start writes its bonus score straight into it.
-    engine::Text* currentScore = nullptr;
-    void SetCurrentScore(const std::string& value);
-    void HandleOnChangeScore(int score);
+    // What the platform does for the game: quitting the application and opening a web page.
+    std::function<void()> quitApplication;
+    std::function<void(const std::string&)> openUrl;
 
     void Awake() override;
 
-    // The energy bar: fills by one share per blue crystal and shakes while a shot is charged.
+    // Panels.
+    static void ShowPanel(Panel* panel);
+    static void HidePanel(Panel* panel);
+    void ShowCurrentPanel();
+    void HideCurrentPanel();
+    void SwitchPanel(Panel* panel);
+    static void OpenOverlay(Panel* overlay);
+    static void CloseOverlay(Panel* overlay);
+    std::string GetNameCurrentPanel() const;
+
+    // Reactions to the game and the player.
+    void HandleOnChangeState(GameState state);
+    void HandleOnChangeScore(int value);
+    void HandleOnChangeYellowCrystals(int yellowCrystals);
+    void SetCurrentScore(const std::string& value);  // the head start writes its bonus here
+    InputType CurrentInputType() const { return currentInputType; }
+    void LoadInputTypeSettings();
+
+    // HUD.
+    void ShowNewBestScore();
+    void HideNewBestScore();
+    void ShowInvertedGravityLabel();
+    void HideInvertedGravityLabel();
+    engine::Sequence DecreaseInversedGravityTimer();
+    void ResetGravityFlow();
     void AddEnergy();
     void ResetEnergy();
     void CompleteEnergy();
     void ShakeEnergyBar();
     void NormalizeEnergyBar();
-    float energyBar = 0;  // fill, 0 to 1
-    bool energyBarShaking = false;
-
-    // The tap-to-shoot buttons: interactable only while a shot is charged.
-    engine::Button* shotButtonLeft = nullptr;
-    engine::Button* shotButtonRight = nullptr;
     void EnableShotButtonLeft();
     void DisableShotButtonLeft();
     void EnableShotButtonRight();
     void DisableShotButtonRight();
-    // Bound to the tap-to-shoot buttons: the shot runs on this manager, so a pause stops it.
     void ShootButtonTap();
 
-    // The label over the pilot while the red crystal holds it frozen.
-    void ShowInvertedGravityLabel() { invertedGravityLabelShown = true; }
-    void HideInvertedGravityLabel() { invertedGravityLabelShown = false; }
-    bool invertedGravityLabelShown = false;
+    // Game flow.
+    void MainMenu();
+    void Playing();
+    void Pause();
+    void Continue();
+    void GameOver();
+    void PlayMenuMusic();
+    void PlayAction();
+    void PlayAgainAction();
+    void PauseAction();
+    void ResumeAction();
+    void ResumePauseAction();
+    void MenuAction();
+    void YesContinueAction();
+    void NoContinueAction();
+    void QuitGame();
+    void QuitGameYesAction();
+    void QuitGameNoAction();
+    void ShowConnectionErrorContinueAlert();
+    void CloseConnectionErrorContinueAlert();
+    engine::Sequence CountdownReady();
+    engine::Sequence CountdownReadyPause();
+    engine::Sequence CountdownContinue();
+
+    // The main menu's store corner (the store screen itself mirrors the inventory).
+    void RefreshStoreData();
+    void LoadEquippedBar();
+    void ShowEffectStore();
+    void EnableSparkEffect(bool enableEffect);
+    void SetStoreEffect(bool visible);
+    bool GetStoreEffect() const;
+
+    // Menus, settings and help.
+    void LoadAudioConfig();
+    void ToggleMusicAction();
+    void ToggleSFXAction();
+    void CheckControls();
+    void ControlsAction();
+    void RefreshInputTypeSettings();
+    void ToggleSlideToShootControlAction();
+    void ToggleTapToShootLeftControlAction();
+    void ToggleTapToShootRightControlAction();
+    void HelpAction();
+    void ShowTutorialFrames();
+    void HideTutorialFrames();
+    void CheckHelpPlayButton(int currentPage);
+    void HelpPlayAction();
+    void MenuTutorialAction();
+    void CreditsAction();
+    void PrivacyPolicyAction();
+    void FreeCrystalsAction();
+    void BonusCrystalsAction();
+    void LeaderboardAction();
+    void ShowConnectionErrorCrystalsAlert();
+    void CloseConnectionErrorCrystalsAlert();
+    void ShowLoadingAlert();
+    void CloseLoadingAlert();
+    void ShowAdsFailureAlert();
+    void CloseAdsFailureAlert();
+
+    // Interface sounds, each on its own source.
+    void AccessDeniedSfx();
+    void DialogCloseSfx();
+    void DialogPopupSfx();
+    void ItemBuySfx();
+    void ItemEquipSfx();
+    void ItemUnequipSfx();
+    void MenuSelectSfx();
+    void SlideChangeSfx();
+
+private:
+    engine::Sequence CountdownReadyFor(bool afterContinue);
+    void ShowReadyDigit(int digit);
+    void ShowContinueDigit(int digit);
+    void ResumeWith(engine::Sequence countdown);
+    void MoveEnergyBarEffectBack();
+    void SetMixerLevel(const char* parameter, float dB);
+    // The control scheme is a plain preferences string under the key InputType.
+    static std::string StoredInputType();
+    static bool HasStoredInputType();
+    static void StoreInputType(InputType type);
+    std::array<Panel*, 8> HelpPages() const;
+    static void PlaySound(engine::AudioSource* source);
+
+    int lastHelpPageReported = -1;
 };

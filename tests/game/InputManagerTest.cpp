@@ -21,6 +21,10 @@ protected:
     bool Thrusting() { return Pilot().jetpackActive; }
     bool Armed() { return Pilot().applyInitialForce; }
     float SwipeLength() { return InputManager::Instance()->swipeLength; }
+    static engine::CanvasGroup& Panel(const std::string& name) {
+        if (auto* obj = engine::SceneManager::Find(name)) return *obj->GetComponent<engine::CanvasGroup>();
+        return AddTestPanel(name);
+    }
 };
 
 TEST_F(InputManagerTest, ATouchArmsTheBoostThenThrustsFromTheNextFrameUntilLifted) {
@@ -172,15 +176,15 @@ TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTo
     };
     for (const Case& c : cases) {
         game->currentGameState = c.state;
-        gui->currentPanelName = c.panel;
-        gui->quitGameShown = false;
+        gui->currentPanel = &Panel(c.panel);
+        gui->quitGameAlert->alpha = 0;
         Pilot().applyInitialForce = false;
         Input::PressBack();
         Input::PointerDown(1, kCentre);
         Frame();
         EXPECT_EQ(State(), c.after) << GameStateName(c.state) << " " << c.panel;
-        EXPECT_EQ(gui->quitGameShown, c.quit) << GameStateName(c.state) << " " << c.panel;
-        EXPECT_EQ(gui->CurrentPanelName(), c.panelAfter) << GameStateName(c.state) << " " << c.panel;
+        EXPECT_EQ(gui->quitGameAlert->alpha, c.quit ? 1 : 0) << GameStateName(c.state) << " " << c.panel;
+        EXPECT_EQ(gui->GetNameCurrentPanel(), c.panelAfter) << GameStateName(c.state) << " " << c.panel;
         EXPECT_FALSE(Armed()) << "the back key's frame ignores the touch";
         Input::PointerUp(1, kCentre);
         Frame();

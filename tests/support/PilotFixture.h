@@ -23,6 +23,7 @@
 #include "scenes/AudioScene.h"
 #include "scenes/PilotScene.h"
 #include "support/EngineFixture.h"
+#include "support/GuiParts.h"
 
 class PilotFixture : public EngineFixture {
 protected:
@@ -37,11 +38,13 @@ protected:
             auto& managers = engine::GameObject::Create("Managers");
             game = &engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
             gui = &engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
+            AddGuiParts(*gui);
             AddAudioManager(managers);
             audio = AudioManager::Instance();
             engine::GameObject::Create("CameraManager", managers).AddComponent<CameraManager>();
             engine::Scene scene(1, "Game");
             AddPilot(scene);
+            AddToScene();
         }
         Frame();  // the game enters the main menu
     }
@@ -51,6 +54,9 @@ protected:
         GameTrace::UseStream(nullptr);
         PersistenceHelper::UseStore(nullptr);
     }
+
+    // More of the scene, made in the same batch: a fixture's own parts.
+    virtual void AddToScene() {}
 
     PlayerManager& Pilot() { return *PlayerManager::Instance(); }
     engine::Rigidbody& Body() { return *Pilot().Body(); }

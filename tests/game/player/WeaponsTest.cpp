@@ -64,14 +64,14 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     p.AddCrystal();
     p.AddCrystal();
     EXPECT_FALSE(p.CanShoot());
-    EXPECT_FLOAT_EQ(gui->energyBar, 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, 2.0f / 3.0f);
     EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
     p.AddCrystal();
     ASSERT_TRUE(p.CanShoot());
     EXPECT_TRUE(p.eletrifyingEffect->isPlaying());
     EXPECT_TRUE(Env().energyBarEffect->isPlaying());
     EXPECT_TRUE(p.sfxEletrifyingPulse->isPlaying());
-    EXPECT_TRUE(gui->energyBarShaking);
+    EXPECT_TRUE(gui->energyBarAnimator->GetBool("Shake"));
     EXPECT_EQ(Events("shot_ready").size(), 1u);
 
     Fire();
@@ -85,8 +85,8 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     EXPECT_TRUE(p.rightLaser->isPlaying());
     EXPECT_EQ(p.TotalOfShots(), 1);
     EXPECT_TRUE(p.eletrifyingEffect->isPlaying()) << "a shot of the charge is left";
-    EXPECT_FLOAT_EQ(gui->energyBar, 1);
-    EXPECT_TRUE(gui->energyBarShaking);
+    EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, 1);
+    EXPECT_TRUE(gui->energyBarAnimator->GetBool("Shake"));
     EXPECT_TRUE(p.CanShoot());
 
     Fire();
@@ -94,8 +94,8 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     EXPECT_EQ(p.NumberOfShotsReleased(), 2);
     EXPECT_EQ(p.BlueCrystals(), 0);
     EXPECT_EQ(p.TotalOfShots(), 0);
-    EXPECT_EQ(gui->energyBar, 0);
-    EXPECT_FALSE(gui->energyBarShaking);
+    EXPECT_EQ(gui->energyFlow->fillAmount, 0);
+    EXPECT_FALSE(gui->energyBarAnimator->GetBool("Shake"));
     EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
     EXPECT_FALSE(p.sfxEletrifyingPulse->isPlaying());
     EXPECT_FALSE(p.CanShoot());

@@ -1,0 +1,8 @@
+#pragma once
+// The help screen with its eight pages.
+namespace engine {
+class GameObject;
+}
+class GUIManager;
+
+void AddHelp(GUIManager& gui, engine::GameObject& canvas);

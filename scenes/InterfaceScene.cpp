@@ -1,0 +1,57 @@
+#include "scenes/InterfaceScene.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "game/presentation/CameraManager.h"
+#include "scenes/AudioClips.h"
+#include "scenes/GameFlowScene.h"
+#include "scenes/HelpScene.h"
+#include "scenes/HudScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/UiBuilders.h"
+
+namespace {
+
+constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
+
+// Behind every full-screen panel: the game view, darkened. The camera manager fades it.
+void AddBackgroundBlur(engine::GameObject& canvas) {
+    auto& blur = ui::Panel("BackgroundBlur", canvas, kFullScreen, false, style::kBackdrop);
+    blur.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    if (auto* camera = CameraManager::Instance()) camera->backgroundBlur = &blur;
+}
+
+void AddInterfaceSounds(GUIManager& gui, engine::GameObject& canvas) {
+    auto& sounds = engine::GameObject::Create("InterfaceSounds", canvas);
+    gui.sfxAccessDenied = &AddSound("SfxAccessDenied", sounds, clips::kAccessDenied);
+    gui.sfxDialogClose = &AddSound("SfxDialogClose", sounds, clips::kDialogClose);
+    gui.sfxDialogOpen = &AddSound("SfxDialogOpen", sounds, clips::kDialogPopup);
+    gui.sfxItemBuy = &AddSound("SfxItemBuy", sounds, clips::kItemBuy);
+    gui.sfxItemEquip = &AddSound("SfxItemEquip", sounds, clips::kItemEquip);
+    gui.sfxItemUnequip = &AddSound("SfxItemUnequip", sounds, clips::kItemUnequip);
+    gui.sfxMenuSelect = &AddSound("SfxMenuSelect", sounds, clips::kMenuSelect);
+    gui.sfxFreeCrystals = &AddSound("SfxFreeCrystals", sounds, clips::kFreeCrystals);
+    gui.sfxSlideChange = &AddSound("SfxSlideChange", sounds, clips::kSlideChange);
+}
+
+}  // namespace
+
+void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
+    auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::UIElement>().rect = kFullScreen;
+    AddHud(gui, canvas);
+    AddBackgroundBlur(canvas);
+    AddMainMenu(gui, canvas);
+    AddHelp(gui, canvas);
+    AddControls(gui, canvas);
+    AddCredits(gui, canvas);
+    AddBonusCrystals(gui, canvas);
+    AddGameFlowScreens(gui, canvas);
+    AddAlerts(gui, canvas);
+    AddInterfaceSounds(gui, canvas);
+
+    gui.currentPanel = gui.mainMenuPanel;
+    gui.mainMixer = engine::AudioMixer::Current();
+    gui.quitApplication = platform.quit;
+    gui.openUrl = platform.openUrl;
+}

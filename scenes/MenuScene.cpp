@@ -1,0 +1,204 @@
+// The main menu and the small screens it opens: controls, credits and the bonus crystals.
+#include "scenes/MenuScene.h"
+
+#include "engine/ui/ToggleGroup.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/UiBuilders.h"
+
+namespace {
+
+using style::kScreenWidth;
+using G = GUIManager;
+
+constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
+constexpr engine::Rect kMenuButton{290, 1660, 500, 150};  // "menu" at the foot of a screen
+
+const ui::TextStyle kButtonText{style::kButtonTextSize, style::kText, style::kBoldFont};
+const ui::TextStyle kGlyph{96, style::kText, style::kFont};
+
+engine::Rect Inside(engine::Rect r) { return {0, 0, r.w, r.h}; }
+
+// A menu button showing a table text.
+engine::Button& TextButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                           std::initializer_list<ui::Action> actions, std::string_view key,
+                           const ui::TextStyle& look = kButtonText) {
+    auto& button = ui::Button(name, parent, rect, actions);
+    ui::TableText(key, button.gameObject(), Inside(rect), look);
+    return button;
+}
+
+// A menu button showing a symbol.
+engine::Button& GlyphButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                            std::initializer_list<ui::Action> actions, const char* glyph) {
+    auto& button = ui::Button(name, parent, rect, actions);
+    ui::Label(name + "Glyph", button.gameObject(), Inside(rect), glyph, kGlyph);
+    return button;
+}
+
+void AddCrystalBalance(GUIManager& gui, engine::GameObject& menu) {
+    auto& corner = ui::Node("CrystalBalance", menu, {700, 60, 340, 100});
+    ui::Label("CrystalBalanceIcon", corner, {0, 0, 100, 100}, art::kCrystalGlyph,
+              {80, style::kCrystalYellow, style::kFont});
+    gui.currencyCrystals = &ui::Label("CurrencyCrystals", corner, {100, 0, 240, 100}, "0",
+                                      {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+}
+
+void AddEquippedBar(GUIManager& gui, engine::GameObject& menu) {
+    auto& bar = ui::Node("EquippedBar", menu, {255, 1000, 570, 150});
+    engine::Image** slots[] = {&gui.equippedBarAttackSlot, &gui.equippedBarDefenseSlot, &gui.equippedBarMiscSlot};
+    const char* names[] = {"EquippedBarAttackSlot", "EquippedBarDefenseSlot", "EquippedBarMiscSlot"};
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = ui::Box(names[i], bar, {static_cast<float>(i) * 210, 0, 150, 150}, {1, 1, 1, 1});
+        slot.raycastTarget = false;
+        *slots[i] = &slot;
+    }
+    gui.attackDefaultIcon = art::kAttackSlotIcon;
+    gui.defenseDefaultIcon = art::kDefenseSlotIcon;
+    gui.miscDefaultIcon = art::kMiscSlotIcon;
+    gui.equippedBarAttackSlot->sprite = gui.attackDefaultIcon;
+    gui.equippedBarDefenseSlot->sprite = gui.defenseDefaultIcon;
+    gui.equippedBarMiscSlot->sprite = gui.miscDefaultIcon;
+}
+
+void AddSoundSwitches(GUIManager& gui, engine::GameObject& menu) {
+    const ui::TextStyle label{style::kBodySize, style::kMutedText, style::kBoldFont, engine::TextAlign::Right};
+    ui::TableText("menuTxtMusicBar", menu, {60, 1580, 240, 120}, label);
+    gui.musicConfig = &ui::Switch("MusicConfig", menu, {320, 1580, 180, 120}, &G::ToggleMusicAction);
+    ui::TableText("menuTxtSfxBar", menu, {560, 1580, 200, 120}, label);
+    gui.sfxConfig = &ui::Switch("SFXConfig", menu, {780, 1580, 180, 120}, &G::ToggleSFXAction);
+}
+
+}  // namespace
+
+void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
+    auto& panel = ui::Panel("MainMenuPanel", canvas, kFullScreen, true, {0, 0, 0, 0});
+    auto& menu = panel.gameObject();
+    gui.mainMenuPanel = &panel;
+    ui::Label("MenuTitle", menu, {0, 230, kScreenWidth, 200}, "VOLTRIX",
+              {style::kTitleSize, style::kAccent, style::kBoldFont});
+    AddCrystalBalance(gui, menu);
+
+    TextButton("PlayButton", menu, {240, 540, 600, 210}, {&G::MenuSelectSfx, &G::PlayAction}, "menuTxtPlay",
+               {110, style::kText, style::kBoldFont});
+    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&G::MenuSelectSfx}, "menuTxtStore");
+    gui.sparkStoreLeft = &ui::Sparks("SparkStoreLeft", menu, {170, 780, 120, 180});
+    gui.sparkStoreRight = &ui::Sparks("SparkStoreRight", menu, {790, 780, 120, 180});
+    AddEquippedBar(gui, menu);
+
+    TextButton("CreditsButton", menu, {90, 1210, 430, 130}, {&G::MenuSelectSfx, &G::CreditsAction},
+               "menuTxtCredits");
+    TextButton("HighscoresButton", menu, {560, 1210, 430, 130}, {&G::MenuSelectSfx, &G::LeaderboardAction},
+               "menuTxtHighscores");
+    GlyphButton("HelpButton", menu, {90, 1380, 200, 130}, {&G::MenuSelectSfx, &G::HelpAction}, "?");
+    GlyphButton("ControlsButton", menu, {330, 1380, 200, 130}, {&G::MenuSelectSfx, &G::ControlsAction},
+                art::kControlsGlyph);
+    auto& free = TextButton("FreeCrystalsButton", menu, {570, 1380, 420, 130},
+                            {&G::MenuSelectSfx, &G::FreeCrystalsAction, &G::BonusCrystalsAction},
+                            "menuTxtFreeCrystal");
+    ui::Label("FreeCrystalsIcon", free.gameObject(), {330, 15, 80, 100}, art::kCrystalGlyph,
+              {60, style::kCrystalYellow, style::kFont});
+    AddSoundSwitches(gui, menu);
+}
+
+namespace {
+
+struct SchemeRow {
+    const char* control;
+    const char* image;
+    const char* imagePath;
+    const char* title;
+    const char* titleKey;
+    const char* description;
+    const char* descriptionKey;
+    engine::Toggle* GUIManager::*field;
+    ui::Action action;
+};
+
+const SchemeRow kSchemes[] = {
+    {"TapToShootRightControl", "controlBtnTapToShootRight", "/ControlsPanel/tap-to-shoot-button-bar-right",
+     "controlTapToShootRightTitle", "controlTxtTapToShootRightTitle", "controlTapToShootRightDescription",
+     "controlTxtTapToShootRightDescription", &G::tapToShootRightControl, &G::ToggleTapToShootRightControlAction},
+    {"TapToShootLeftControl", "controlBtnTapToShootLeft", "/ControlsPanel/tap-to-shoot-button-bar-left",
+     "controlTapToShootLeftTitle", "controlTxtTapToShootLeftTitle", "controlTapToShootLeftDescription",
+     "controlTxtTapToShootLeftDescription", &G::tapToShootLeftControl, &G::ToggleTapToShootLeftControlAction},
+    {"SlideToShootControl", "controlBtnSlideToShoot", "/ControlsPanel/slide-to-shoot-button-bar",
+     "controlSlideToShootTitle", "controlTxtSlideToShootTitle", "controlSlideToShootDescription",
+     "controlTxtSlideToShootDescription", &G::slideToShootControl, &G::ToggleSlideToShootControlAction},
+};
+
+// A scheme's toggle: the bar with its name, lit at its right end while chosen.
+engine::Toggle& SchemeToggle(const SchemeRow& row, engine::GameObject& panel, engine::ToggleGroup& group, float y) {
+    auto& toggle = ui::Toggle(row.control, panel, {40, y, 1000, 160}, row.action);
+    toggle.group = &group;
+    ui::TableText(row.title, row.titleKey, toggle.gameObject(), {0, 0, 1000, 160}).SetEnabled(false);
+    ui::LanguageImage(row.image, toggle.gameObject(), {0, 0, 1000, 160}, row.imagePath);
+    auto& lamp = ui::Box(std::string(row.control) + "Lamp", toggle.gameObject(), {890, 50, 60, 60}, style::kAccent);
+    lamp.raycastTarget = false;
+    lamp.SetEnabled(false);
+    toggle.graphic = &lamp;
+    ui::TableText(row.description, row.descriptionKey, panel, {90, y + 170, 900, 150},
+                  {44, style::kMutedText, style::kFont});
+    return toggle;
+}
+
+}  // namespace
+
+void AddControls(GUIManager& gui, engine::GameObject& canvas) {
+    auto& panel = ui::Panel("ControlsPanel", canvas, kFullScreen, false, style::kBackdrop);
+    gui.controlsPanel = &panel;
+    auto& screen = panel.gameObject();
+    ui::TableText("controlTxtLogo", screen, {90, 140, 900, 220}, {style::kTitleSize, style::kAccent, style::kBoldFont})
+        .SetEnabled(false);
+    ui::LanguageImage("controlImgControl", screen, {90, 140, 900, 220}, "/ControlsPanel/title-controls");
+    auto& group = screen.AddComponent<engine::ToggleGroup>();
+    float y = 470;
+    for (const SchemeRow& row : kSchemes) {
+        gui.*row.field = &SchemeToggle(row, screen, group, y);
+        y += 360;
+    }
+    TextButton("ControlsMenuButton", screen, kMenuButton, {&G::MenuSelectSfx, &G::MenuAction}, "controlTxtMenu");
+}
+
+void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
+    auto& panel = ui::Panel("CreditsPanel", canvas, kFullScreen, false, style::kBackdrop);
+    gui.creditsPanel = &panel;
+    auto& screen = panel.gameObject();
+    ui::Label("CreditsTitle", screen, {0, 160, kScreenWidth, 200}, "VOLTRIX",
+              {style::kTitleSize, style::kAccent, style::kBoldFont});
+    struct Credit {
+        const char* image;
+        const char* path;
+        const char* key;
+        const char* names;
+    };
+    const Credit credits[] = {
+        {"creditImgArtist", "/CreditsPanel/lbl_credits_artist", "creditTxtArtist", "shapes drawn by the game's own code"},
+        {"creditImgAudio", "/CreditsPanel/lbl_credits_audio", "creditTxtAudio", "sounds made by the game's own programs"},
+        {"creditImgProgrammers", "/CreditsPanel/lbl_credits_programmers", "creditTxtProgrammers",
+         "the Voltrix developers"},
+    };
+    float y = 480;
+    for (const Credit& c : credits) {
+        ui::TableText(c.key, screen, {260, y, 560, 110}).SetEnabled(false);
+        ui::LanguageImage(c.image, screen, {260, y, 560, 110}, c.path);
+        ui::Label(std::string(c.key) + "Names", screen, {90, y + 120, 900, 110}, c.names,
+                  {style::kSmallSize, style::kMutedText, style::kFont});
+        y += 340;
+    }
+    TextButton("CreditsMenuButton", screen, kMenuButton, {&G::MenuSelectSfx, &G::MenuAction}, "creditTxtMenu");
+}
+
+void AddBonusCrystals(GUIManager& gui, engine::GameObject& canvas) {
+    auto& panel = ui::Panel("BonusCrystalsPanel", canvas, kFullScreen, false, style::kBackdrop);
+    gui.bonusCrystalsPanel = &panel;
+    auto& screen = panel.gameObject();
+    ui::TableText("bonusTxtYouWon", screen, {90, 480, 900, 220}).SetEnabled(false);
+    ui::LanguageImage("bonusImgYouWon", screen, {90, 480, 900, 220}, "/BonusCrystalsPanel/you_won");
+    gui.sparkBonusCrystal = &ui::Sparks("SparkBonusCrystal", screen, {140, 700, 800, 460});
+    ui::Label("BonusCrystalIcon", screen, {180, 760, 260, 300}, art::kCrystalGlyph,
+              {220, style::kCrystalYellow, style::kFont});
+    gui.bonusCrystals = &ui::Label("BonusCrystals", screen, {440, 760, 460, 300}, "0",
+                                   {240, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    ui::LanguageImage("bonusImgStore", screen, {260, 1180, 560, 110}, "/BonusCrystalsPanel/store-label");
+    GlyphButton("BonusCloseButton", screen, {880, 60, 140, 140}, {&G::DialogCloseSfx, &G::MenuAction}, "✕");
+}

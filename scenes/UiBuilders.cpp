@@ -1,0 +1,157 @@
+#include "scenes/UiBuilders.h"
+
+#include <vector>
+
+#include "game/core/GameTrace.h"
+#include "game/localisation/LanguageEnglish.h"
+
+namespace ui {
+
+namespace {
+
+// The interface is laid out in English; another language swaps this table and the font.
+const LanguageMaster& Table() {
+    static const LanguageEnglish table;
+    return table;
+}
+constexpr std::string_view kLanguageFolder = "Language-English";
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
+    return engine::GameObject::Create(name, parent);
+}
+
+}  // namespace
+
+engine::GameObject& Node(const std::string& name, engine::GameObject& parent, engine::Rect rect) {
+    auto& obj = Child(name, parent);
+    obj.AddComponent<engine::UIElement>().rect = rect;
+    return obj;
+}
+
+engine::CanvasGroup& Panel(const std::string& name, engine::GameObject& parent, engine::Rect rect, bool shown,
+                           engine::Color backdrop) {
+    auto& obj = Child(name, parent);
+    if (backdrop.a > 0) {
+        auto& image = obj.AddComponent<engine::Image>();
+        image.rect = rect;
+        image.color = backdrop;
+    } else {
+        obj.AddComponent<engine::UIElement>().rect = rect;
+    }
+    auto& group = obj.AddComponent<engine::CanvasGroup>();
+    group.alpha = shown ? 1 : 0;
+    group.interactable = shown;
+    group.blocksRaycasts = shown;
+    return group;
+}
+
+engine::Image& Box(const std::string& name, engine::GameObject& parent, engine::Rect rect, engine::Color color) {
+    auto& image = Child(name, parent).AddComponent<engine::Image>();
+    image.rect = rect;
+    image.color = color;
+    return image;
+}
+
+std::string LanguageImagePath(std::string_view path) {
+    return std::string(kLanguageFolder) + std::string(path) + ".png";
+}
+
+engine::Image& LanguageImage(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                             std::string_view path) {
+    auto& image = Box(name, parent, rect, {1, 1, 1, 1});
+    image.sprite = LanguageImagePath(path);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Rect rect, std::string text,
+                    const TextStyle& look) {
+    return LabelOn(Child(name, parent), rect, std::move(text), look);
+}
+
+engine::Text& LabelOn(engine::GameObject& obj, engine::Rect rect, std::string text, const TextStyle& look) {
+    auto& t = obj.AddComponent<engine::Text>();
+    t.rect = rect;
+    t.text = std::move(text);
+    t.fontSize = look.size;
+    t.minFontSize = style::kMinTextSize;
+    t.color = look.color;
+    t.font = look.font;
+    t.alignment = look.align;
+    return t;
+}
+
+std::string TableString(std::string_view key) {
+    for (const LanguageMaster::Key& k : LanguageMaster::Keys())
+        if (k.name == key) return (Table().*k.text).value_or(std::string());
+    return {};
+}
+
+engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent,
+                        engine::Rect rect, const TextStyle& look) {
+    return Label(name, parent, rect, TableString(key), look);
+}
+
+void Bind(engine::Button& button, std::initializer_list<Action> actions) {
+    button.onClick.Subscribe([name = button.gameObject().name(), list = std::vector<Action>(actions)] {
+        GameTrace::Emit("click", {{"control", name}});
+        for (Action action : list)
+            if (GUIManager* gui = GUIManager::Instance()) (gui->*action)();
+    });
+}
+
+engine::Button& Button(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                       std::initializer_list<Action> actions, engine::Color color) {
+    auto& button = Child(name, parent).AddComponent<engine::Button>();
+    button.rect = rect;
+    button.normal.color = color;
+    button.pressed.color = style::kButtonPressed;
+    button.disabled.color = style::kButtonDisabled;
+    Bind(button, actions);
+    return button;
+}
+
+engine::Button& ImageButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                            std::initializer_list<Action> actions, const std::string& imageName,
+                            std::string_view imagePath, std::string_view textKey) {
+    auto& button = Button(name, parent, rect, actions, {0, 0, 0, 0});
+    const engine::Rect inside{0, 0, rect.w, rect.h};
+    TableText(textKey, button.gameObject(), inside, {style::kButtonTextSize, style::kBackground, style::kBoldFont})
+        .SetEnabled(false);
+    LanguageImage(imageName, button.gameObject(), inside, imagePath);
+    return button;
+}
+
+engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action) {
+    auto& toggle = Child(name, parent).AddComponent<engine::Toggle>();
+    toggle.rect = rect;
+    toggle.onPointerClick.Subscribe([name] { GameTrace::Emit("click", {{"control", name}}); });
+    toggle.onValueChanged.Subscribe([action](bool) {
+        if (GUIManager* gui = GUIManager::Instance()) (gui->*action)();
+    });
+    return toggle;
+}
+
+engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action) {
+    auto& toggle = Toggle(name, parent, rect, action);
+    toggle.normal.color = style::kButton;
+    toggle.pressed.color = style::kButtonPressed;
+    toggle.disabled.color = style::kButtonDisabled;
+    const float inset = rect.h * 0.18f;
+    auto& mark = Box(name + "Mark", toggle.gameObject(), {inset, inset, rect.w - 2 * inset, rect.h - 2 * inset},
+                     style::kLaserRed);
+    mark.raycastTarget = false;
+    mark.SetEnabled(false);
+    toggle.graphic = &mark;
+    return toggle;
+}
+
+engine::UIParticles& Sparks(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                            engine::Color color) {
+    auto& sparks = Child(name, parent).AddComponent<engine::UIParticles>();
+    sparks.rect = rect;
+    sparks.color = color;
+    return sparks;
+}
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#pragma once
+// The small builders the interface's scene files share: a panel, a box, a text from the
+// language table, an image with words from the language folder, a button or toggle bound to
+// the interface's actions. Rectangles are logical pixels relative to the parent element.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIParticles.h"
+#include "game/ui/GUIManager.h"
+#include "scenes/SceneStyle.h"
+
+namespace ui {
+
+using Action = void (GUIManager::*)();
+
+// A layout rectangle that takes no touches.
+engine::GameObject& Node(const std::string& name, engine::GameObject& parent, engine::Rect rect);
+// A panel: its group (shown or hidden) over a backdrop of `color` that takes touches when the
+// colour shows.
+engine::CanvasGroup& Panel(const std::string& name, engine::GameObject& parent, engine::Rect rect, bool shown,
+                           engine::Color backdrop = {0, 0, 0, 0});
+engine::Image& Box(const std::string& name, engine::GameObject& parent, engine::Rect rect, engine::Color color);
+// The image with words `path` ("/PausePanel/game_paused_logo") from the language folder.
+engine::Image& LanguageImage(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                             std::string_view path);
+std::string LanguageImagePath(std::string_view path);
+
+struct TextStyle {
+    float size = style::kBodySize;
+    engine::Color color = style::kText;
+    const char* font = style::kFont;
+    engine::TextAlign align = engine::TextAlign::Center;
+};
+engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Rect rect, std::string text,
+                    const TextStyle& look = {});
+// The same text on an object that has other elements (a control whose own text it is).
+engine::Text& LabelOn(engine::GameObject& obj, engine::Rect rect, std::string text, const TextStyle& look = {});
+// A text element named `name` showing the language table's text of `key`.
+engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent,
+                        engine::Rect rect, const TextStyle& look = {});
+inline engine::Text& TableText(std::string_view key, engine::GameObject& parent, engine::Rect rect,
+                               const TextStyle& look = {}) {
+    return TableText(std::string(key), key, parent, rect, look);
+}
+// The table's text of `key`; empty for a key the table lacks.
+std::string TableString(std::string_view key);
+
+// Every click is traced with the control's name, then runs the actions in order on the
+// scene's GUIManager.
+void Bind(engine::Button& button, std::initializer_list<Action> actions);
+engine::Button& Button(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                       std::initializer_list<Action> actions, engine::Color color = style::kButton);
+// A button whose face is an image with words and whose text (the same words) waits under it
+// for a language without images.
+engine::Button& ImageButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                            std::initializer_list<Action> actions, const std::string& imageName,
+                            std::string_view imagePath, std::string_view textKey);
+// A toggle that draws nothing of its own; every change runs `action`.
+engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action);
+// A switch: a button-coloured box with a red mark inside while it is on.
+engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action);
+engine::UIParticles& Sparks(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                            engine::Color color = style::kCrystalYellow);
+
+}  // namespace ui
