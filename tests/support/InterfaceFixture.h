@@ -1,6 +1,8 @@
 #pragma once
 // The pilot's scene with the whole interface as the game lays it out, a mixer to hear the
 // switches, an inventory in memory and the interface's event system in the frame loop.
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <string>
 
@@ -45,6 +47,18 @@ protected:
         return dB;
     }
     std::string Panel() const { return gui->GetNameCurrentPanel(); }
+    // The value of the last one-entry analytics record of `key` ("Ads", "Control"), found by
+    // its index in the trace; empty when none was written.
+    std::string LastLogged(const std::string& key) const {
+        std::istringstream lines(trace.str());
+        std::string line, value;
+        for (std::string l; std::getline(lines, l);) {
+            auto j = nlohmann::json::parse(l);
+            if (j["event"] == "analytics_write" && store->HasKey(key + std::to_string(j["index"].get<int>())))
+                value = store->GetString(key + std::to_string(j["index"].get<int>()));
+        }
+        return value;
+    }
     static bool Present(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
     static bool Shown(const engine::CanvasGroup* g) { return g && g->alpha == 1 && g->blocksRaycasts; }
 

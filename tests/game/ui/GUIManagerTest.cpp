@@ -174,8 +174,7 @@ TEST_F(GUIManagerTest, TheContinueOfferLapsesAfterFiveRealSecondsUnlessAnswered)
         }
         EXPECT_EQ(State(), c.afterSixSeconds) << c.answer;
     }
-    EXPECT_TRUE(store->HasKey("Ads0")) << "an accepted offer is logged";
-    EXPECT_EQ(store->GetString("Ads0"), "AdsContinue");
+    EXPECT_EQ(LastLogged("Ads"), "AdsContinue") << "an accepted offer is logged";
 }
 
 TEST_F(GUIManagerTest, TheReEntryIsReplayedAfterACountdownExactlyWhenTheLaserGlowKilled) {
@@ -288,7 +287,7 @@ TEST_F(GUIManagerTest, TheFirstPlayLeadsThroughTheHelpPagesToThePlayControlOnThe
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::FirstGameExecution));
     EXPECT_NE(State(), GameState::MainMenu) << "the run starts";
     EXPECT_FALSE(audio->PlayingMusic().has_value()) << "the menu music stops";
-    EXPECT_EQ(store->GetString("Control0"), "TapRight") << "each run's scheme is logged";
+    EXPECT_EQ(LastLogged("Control"), "TapRight") << "each run's scheme is logged";
 }
 
 TEST_F(GUIManagerTest, AReturningPlayerGetsNoPlayControlInTheHelp) {
@@ -364,6 +363,8 @@ TEST_F(GUIManagerTest, AMissingOrEmptySchemeIsStoredAsTheRightButtonAndAnotherIs
 }
 
 TEST_F(GUIManagerTest, TheBonusGivesThreeToTenCrystalsThroughTheInventory) {
+    gui->FreeCrystalsAction();
+    EXPECT_EQ(LastLogged("Ads"), "AdsFreeCrystal");
     std::set<int> seen;
     int given = 0;
     for (int i = 0; i < 300; ++i) {
