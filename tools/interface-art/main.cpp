@@ -1,0 +1,82 @@
+// Draws the interface's own pictures that carry no words (the help pager's page dots, the
+// equipped bar's empty slots) into the build's resource folder:
+//   voltrix-interface-art OUTPUT_FOLDER
+// writes OUTPUT_FOLDER/Interface/<name>.png. The names are those scenes/InterfaceArt.h uses.
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "scenes/SceneStyle.h"
+#include "tools/language-images/Canvas.h"
+
+namespace {
+
+constexpr engine::Color kEdge{0.20f, 0.85f, 1.00f, 0.55f};
+constexpr engine::Color kSlot{0.08f, 0.10f, 0.20f, 0.92f};
+constexpr engine::Color kMark{0.92f, 0.95f, 1.00f, 0.55f};
+
+struct Picture {
+    const char* name;
+    int width, height;
+    std::function<void(Canvas&)> draw;
+};
+
+// An empty slot of the equipped bar with a faint sign of its category.
+void Slot(Canvas& c, const std::function<void(Canvas&)>& sign) {
+    c.Panel({0, 0, c.Width(), c.Height()}, 28, 6, kSlot, kEdge);
+    sign(c);
+}
+
+const Picture kPictures[] = {
+    {"page-dot", 34, 34, [](Canvas& c) { c.FillCircle({17, 17}, 12, {1, 1, 1, 0.35f}); }},
+    {"page-dot-selected", 44, 44, [](Canvas& c) { c.FillCircle({22, 22}, 20, style::kAccent); }},
+    {"slot-attack", 150, 150,
+     [](Canvas& c) {
+         Slot(c, [](Canvas& s) {  // two shots side by side
+             s.FillConvex({{40, 105}, {55, 45}, {70, 105}}, kMark);
+             s.FillConvex({{80, 105}, {95, 45}, {110, 105}}, kMark);
+         });
+     }},
+    {"slot-defense", 150, 150,
+     [](Canvas& c) {
+         Slot(c, [](Canvas& s) {  // a shield ring
+             s.FillCircle({75, 75}, 38, kMark);
+             s.FillCircle({75, 75}, 28, kSlot);
+         });
+     }},
+    {"slot-misc", 150, 150,
+     [](Canvas& c) {
+         Slot(c, [](Canvas& s) {  // a crystal
+             s.FillConvex({{75, 35}, {108, 75}, {75, 115}, {42, 75}}, kMark);
+         });
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: voltrix-interface-art OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Interface";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "voltrix-interface-art: cannot make " << folder << ": " << error.message() << "\n";
+        return 1;
+    }
+    for (const Picture& picture : kPictures) {
+        Canvas canvas(picture.width, picture.height);
+        picture.draw(canvas);
+        const std::filesystem::path file = folder / (std::string(picture.name) + ".png");
+        if (!canvas.SavePng(file.string())) {
+            std::cerr << "voltrix-interface-art: cannot write " << file << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
