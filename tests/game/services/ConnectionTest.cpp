@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -135,6 +139,28 @@ TEST_F(WebFetch, FailuresOnTheWayGiveTheEmptyText) {
                                   "file:///etc/passwd",                         // not the web
                                   "not a url"})
         EXPECT_EQ(Fetch(url), "") << url;
+}
+
+// A server whose certificate nobody vouches for: the fetch refuses it, though the server itself
+// answers (a client that does not check certificates gets the body).
+TEST(WebFetchTls, ACertificateTheSystemDoesNotTrustGivesTheEmptyText) {
+    const std::string dir = ::testing::TempDir() + "voltrix-tls-" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string key = dir + "/key.pem", cert = dir + "/cert.pem";
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                             key + " -out " + cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate here";
+    BasicLoopbackServer<httplib::SSLServer> server(cert.c_str(), key.c_str());
+    server.server.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("body", "text/plain"); });
+    server.Start();
+
+    httplib::SSLClient trusting("127.0.0.1", server.port());
+    trusting.enable_server_certificate_verification(false);
+    auto answer = trusting.Get("/");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "body");
+    EXPECT_EQ(OnlineCheck(WithNetwork(std::make_shared<LoopbackNetwork>())).GetHtmlFromUri(server.Url("/", "https")), "");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ServerConfiguration, EachMemberThatIsASoundIntegerReplacesItsDefault) {
