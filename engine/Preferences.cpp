@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -142,6 +143,8 @@ struct Preferences::Impl {
             return Fail(rc, why);
         if ((rc = QueryText(db, "PRAGMA quick_check", text)) != SQLITE_OK) return Fail(rc, why);
         if (text != "ok") {
+            // Its report runs over several lines; the log keeps one line to a problem.
+            std::replace(text.begin(), text.end(), '\n', ' ');
             why = "integrity check: " + text;
             Close();
             return Outcome::Unusable;
@@ -294,8 +297,11 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
         std::error_code ec;
         const std::filesystem::path aside = sqlitefile::MoveAside(file, ec);
         if (!ec) {
+            // Whatever still reads (the other tables, most rows of a damaged one) comes along:
+            // one bad page must not cost the player the best score, crystals and power-ups.
+            const std::string carried = sqlitefile::CarryOver(aside, file);
             log << "preferences: " << file.string() << " is not a usable store (" << why << "); moved it to "
-                << aside.string() << " and started a fresh one\n";
+                << aside.string() << " and started a fresh one" << carried << "\n";
             outcome = impl->TryOpen(busyTimeout, why);
         } else {
             why += "; cannot move it aside: " + ec.message();

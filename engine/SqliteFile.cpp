@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace engine::sqlitefile {
@@ -100,6 +101,110 @@ int SetAside(sqlite3* db, const std::string& name, std::string& movedTo) {
                       nullptr);
     if (rc == SQLITE_OK) movedTo = candidate;
     return rc;
+}
+
+namespace {
+
+std::string Quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+struct SchemaEntry {
+    std::string type, name, sql;
+};
+
+struct Salvage {
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    long rows = 0;
+    int tables = 0;
+    std::vector<std::string> lost;
+
+    ~Salvage() {
+        sqlite3_close(from);
+        sqlite3_close(to);
+    }
+
+    bool ReadSchema(std::vector<SchemaEntry>& schema) {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(from, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL", -1, &s,
+                                    nullptr);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) schema.push_back({Text(s, 0), Text(s, 1), Text(s, 2)});
+        sqlite3_finalize(s);
+        if (rc == SQLITE_DONE) return true;
+        lost.push_back(std::string("the list of tables (") + sqlite3_errmsg(from) + ")");
+        return false;
+    }
+
+    // Copies the rows of one table in the order they are stored, without any index (a damaged
+    // index must not hide rows the table still holds), up to the first that cannot be read.
+    void CopyRows(const std::string& table) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_stmt* write = nullptr;
+        const std::string select = "SELECT * FROM " + Quoted(table) + (table == "sqlite_sequence" ? "" : " NOT INDEXED");
+        int rc = sqlite3_prepare_v2(from, select.c_str(), -1, &read, nullptr);
+        long copied = 0;
+        if (rc == SQLITE_OK) {
+            std::string insert = "INSERT INTO " + Quoted(table) + " VALUES(";
+            for (int i = 0; i < sqlite3_column_count(read); ++i) insert += i ? ",?" : "?";
+            rc = sqlite3_prepare_v2(to, (insert + ")").c_str(), -1, &write, nullptr);
+        }
+        sqlite3* failed = rc == SQLITE_OK ? nullptr : read ? to : from;
+        while (!failed && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(read); ++i) sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
+            if (sqlite3_step(write) == SQLITE_DONE) ++copied;
+            else failed = to;
+            sqlite3_reset(write);
+        }
+        if (!failed && rc != SQLITE_DONE) failed = from;
+        if (failed) lost.push_back(table + " after " + std::to_string(copied) + " rows (" + sqlite3_errmsg(failed) + ")");
+        rows += copied;
+        ++tables;
+        sqlite3_finalize(read);
+        sqlite3_finalize(write);
+    }
+
+    void Run(const std::vector<SchemaEntry>& schema) {
+        // Tables first and filled, then what is built on them.
+        for (const char* type : {"table", "index", "view", "trigger"}) {
+            for (const SchemaEntry& entry : schema) {
+                if (entry.type != type || entry.name.starts_with("sqlite_")) continue;
+                if (sqlite3_exec(to, entry.sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    lost.push_back(entry.type + " " + entry.name + " (" + sqlite3_errmsg(to) + ")");
+                    continue;
+                }
+                if (entry.type == "table") CopyRows(entry.name);
+            }
+            // AUTOINCREMENT counters, once the tables that made them exist again.
+            if (std::string(type) == "table" &&
+                std::any_of(schema.begin(), schema.end(), [](const SchemaEntry& e) { return e.name == "sqlite_sequence"; }))
+                CopyRows("sqlite_sequence");
+        }
+    }
+};
+
+}  // namespace
+
+std::string CarryOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    Salvage salvage;
+    // Read-only, so the damaged file stays as it was for whoever wants to look at it.
+    if (sqlite3_open_v2(from.c_str(), &salvage.from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_open_v2(to.c_str(), &salvage.to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        return "; nothing could be carried over";
+    }
+    std::vector<SchemaEntry> schema;
+    if (salvage.ReadSchema(schema)) {
+        sqlite3_exec(salvage.to, "PRAGMA journal_mode=WAL; BEGIN", nullptr, nullptr, nullptr);
+        salvage.Run(schema);
+        sqlite3_exec(salvage.to, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    std::string report = "; carried over " + std::to_string(salvage.rows) + " rows of " +
+                         std::to_string(salvage.tables) + " tables";
+    for (std::size_t i = 0; i < salvage.lost.size(); ++i) report += (i ? ", " : "; could not read: ") + salvage.lost[i];
+    return report;
 }
 
 }  // namespace engine::sqlitefile

@@ -20,6 +20,12 @@ std::string UtcStamp();
 // write-ahead log left beside a fresh database would be replayed into it). Empty on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec);
 
+// Fills the fresh file `to` with every row that still reads from the damaged `from`, table
+// by table (each table, index, view and trigger made again from its own statement), so one bad
+// page costs what it held rather than the whole file. Returns what happened in words for the
+// log: the rows carried over and what could not be read.
+std::string CarryOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 struct Column {
     std::string name;
     std::string type;

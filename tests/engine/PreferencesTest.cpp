@@ -238,6 +238,54 @@ TEST_F(PreferencesTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// One damaged page must not cost the player everything: before the fresh store starts, every
+// row that still reads comes along, table by table, and the log names what could not.
+TEST_F(PreferencesTest, ADamagedFileIsCarriedOverTableByTable) {
+    struct Case {
+        const char* damaged;   // the object whose page is overwritten
+        const char* crystals;  // what the fresh file holds
+        const char* lost;      // named on the log line, or nullptr
+    };
+    const Case cases[] = {
+        {"sqlite_autoindex_inventory_balance_1", "1000", nullptr},
+        {"inventory_balance", "", "inventory_balance after 0 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        long offset = 0;
+        long pageSize = 0;
+        {
+            auto prefs = Open();
+            prefs->SetInt("HighScore", 42);
+            RawDb raw(file);
+            raw.Exec("CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL)");
+            raw.Exec("INSERT INTO inventory_balance VALUES('crystal_currency', 1000), ('power_shield', 7)");
+            pageSize = std::stol(raw.Text("PRAGMA page_size"));
+            offset = (std::stol(raw.Text(std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + c.damaged +
+                                         "'")) - 1) * pageSize;
+        }  // the last connection to close writes the log into the file
+        {
+            std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+            out.seekp(offset);
+            out << std::string(static_cast<size_t>(pageSize), '\xa5');
+        }
+        log.str("");
+        auto prefs = Open();
+        EXPECT_EQ(LogLines(), 1) << log.str();
+        if (c.lost) {
+            EXPECT_NE(log.str().find(c.lost), std::string::npos) << log.str();
+        }
+        EXPECT_EQ(prefs->GetInt("HighScore"), 42);
+        RawDb raw(file);
+        EXPECT_EQ(raw.Text("SELECT balance FROM inventory_balance WHERE item_id = 'crystal_currency'"), c.crystals);
+        EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+        const auto aside = SetAside();  // the damaged file is kept, with its journal files
+        EXPECT_EQ(std::count_if(aside.begin(), aside.end(), [](const fs::path& p) { return p.string().ends_with("Z"); }), 1);
+    }
+}
+
 TEST_F(PreferencesTest, ForeignPreferencesTableIsSetAsideKeepingOtherTables) {
     {
         RawDb raw(file);

@@ -1,0 +1,136 @@
+// The kill test's game (scripts/kill-test): the whole headless game on a data folder, making
+// the player's changes one after another as the store screen and game over make them (buys,
+// equips, unequips, crystals handed over, power-ups used up), seeded so a run repeats exactly.
+//
+//   voltrix_data_driver play DIR SEED [CHANGES]  prints "S <change> <state>" after loading
+//       (change 0), after every commit within a change (one change may be several, an equip
+//       is a unit for the twin and then the equip) and after each change; stops after CHANGES
+//       (default: never)
+//   voltrix_data_driver dump DIR                 prints "integrity <result>" and "S - <state>"
+//       as the file holds them, read without the game
+//
+// The state is every balance of the catalogue and the equipped goods, in catalogue order.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/inventory/Inventory.h"
+#include "game/player/PlayerManager.h"
+#include "game/store/Powerup.h"
+#include "game/store/SpaceStoreManager.h"
+#include "game/store/StoreAssets.h"
+
+namespace {
+
+std::vector<std::string> Items() {
+    std::vector<std::string> ids = {StoreAssets::CRYSTAL_CURRENCY_ID};
+    for (const PowerupInfo& p : kPowerups) {
+        ids.emplace_back(p.itemId);
+        ids.emplace_back(p.equipId);
+    }
+    return ids;
+}
+
+template <class Balance, class Equipped>
+std::string State(Balance balance, Equipped equipped) {
+    std::string state;
+    std::string chosen;
+    for (const std::string& id : Items()) {
+        state += id + "=" + std::to_string(balance(id)) + " ";
+        if (equipped(id)) chosen += id + ",";
+    }
+    return state + "equipped=" + chosen;
+}
+
+// Straight to the descriptor: a line is either out before the kill or not at all.
+void Say(const std::string& line) {
+    const std::string text = line + "\n";
+    if (write(STDOUT_FILENO, text.data(), text.size()) < 0) std::exit(3);
+}
+
+int Play(const std::string& dir, unsigned seed, long changes) {
+    voltrix::GameOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    voltrix::Game game(options, std::cerr);
+    engine::Inventory& inventory = engine::Inventory::Instance();
+    if (!game.RunUntil([&] { return inventory.IsInitialized() && PlayerManager::Instance() && SpaceStoreManager::Instance(); }, 600))
+        return 2;
+    auto state = [&] {
+        return State([&](const std::string& id) { return inventory.Balance(id); },
+                     [&](const std::string& id) { return inventory.IsEquipped(id); });
+    };
+    long n = 0;
+    auto report = [&] { Say("S " + std::to_string(n) + " " + state()); };
+    report();
+    // The inventory notifies after each commit: the file holds what the line says.
+    inventory.currencyBalanceChanged.Subscribe([&](const std::string&, int, int) { report(); });
+    inventory.goodBalanceChanged.Subscribe([&](const std::string&, int, int) { report(); });
+    inventory.goodEquipped.Subscribe([&](const std::string&) { report(); });
+    inventory.goodUnequipped.Subscribe([&](const std::string&) { report(); });
+    std::mt19937 random(seed);
+    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (n = 1; changes < 0 || n <= changes; ++n) {
+        PlayerManager& pilot = *PlayerManager::Instance();
+        SpaceStoreManager& store = *SpaceStoreManager::Instance();
+        const PowerupInfo& powerup = kPowerups[static_cast<size_t>(pick(static_cast<int>(kPowerups.size())))];
+        switch (pick(10)) {
+            case 0: case 1: case 2: case 3:
+                pilot.yellowCrystals = 1 + pick(20);
+                pilot.SaveYellowCrystals();
+                break;
+            case 4: case 5: store.Buy(std::string(powerup.itemId)); break;
+            case 6: case 7:
+                if (store.HasItem(std::string(powerup.itemId))) store.Equip(std::string(powerup.equipId));
+                break;
+            case 8: store.UnEquip(std::string(powerup.equipId)); break;
+            default: pilot.UnLoadPowerups(); break;
+        }
+        game.Frame();
+        if (inventory.HasUnsavedChanges()) return 4;  // nothing else writes this folder
+        report();
+    }
+    return 0;
+}
+
+int Dump(const std::string& dir) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((dir + "/voltrix.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
+    auto text = [&](const std::string& sql) {
+        sqlite3_stmt* s = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            if (const unsigned char* t = sqlite3_column_text(s, 0)) out = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(s);
+        return out;
+    };
+    Say("integrity " + text("PRAGMA integrity_check"));
+    Say("S - " + State(
+                     [&](const std::string& id) {
+                         const std::string v = text("SELECT balance FROM inventory_balance WHERE item_id = '" + id + "'");
+                         return v.empty() ? 0 : std::stoi(v);
+                     },
+                     [&](const std::string& id) {
+                         return !text("SELECT 1 FROM inventory_equipped WHERE item_id = '" + id + "'").empty();
+                     }));
+    sqlite3_close(db);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 3 && args[0] == "play")
+        return Play(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() > 3 ? std::stol(args[3]) : -1);
+    if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
+    std::cerr << "usage: voltrix_data_driver play DIR SEED [CHANGES] | dump DIR\n";
+    return 2;
+}
