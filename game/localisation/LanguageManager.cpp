@@ -17,6 +17,16 @@ std::string LoadSprite(const std::string& path) {
     return engine::ResourceFolder::Find(file).empty() ? std::string() : file;
 }
 
+// Without its picture an image would draw as a bare box of its colour: it is hidden, and the
+// same words, laid out as a text beside it in its rectangle, show instead.
+void ShowWordsInstead(engine::Image& image) {
+    image.SetEnabled(false);
+    engine::GameObject* parent = image.gameObject().parent();
+    if (!parent) return;
+    for (engine::GameObject* sibling : parent->children())
+        if (auto* text = sibling->GetComponent<engine::Text>(); text && text->rect == image.rect) text->SetEnabled(true);
+}
+
 }  // namespace
 
 void LanguageManager::Awake() {
@@ -61,8 +71,7 @@ void LanguageManager::Start() {
         for (const auto& ref : bound.elements)
             if (auto* image = ref.get()) {
                 image->sprite = bound.sprite;
-                // Without its picture the element would draw as a bare box of its colour.
-                if (bound.sprite.empty()) image->SetEnabled(false);
+                if (bound.sprite.empty()) ShowWordsInstead(*image);
             }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The interface's images with words on them, in the desktop's language: each slot's sprite is
 // loaded at creation from the folder "Language-" + the device language's name and put into its
-// image element before the first frame. A language without a folder gets no images (their
-// texts still show). A Portuguese desktop also gets its own "new best" label.
+// image element before the first frame. A language without a folder gets no images: each is
+// hidden and a text with its words in its place, if the screen has one, shows instead. A
+// Portuguese desktop also gets its own "new best" label.
 #include <functional>
 #include <string>
 #include <string_view>

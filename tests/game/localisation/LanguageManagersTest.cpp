@@ -67,8 +67,12 @@ protected:
             for (const char* label : kYouHaveLabels) Text(store, label);
             Text(store, "controlSlideToShootTitle");
             Text(store, "alertTxtAdsFailureDescription");
+            // The store's title waits under its image, for a language without images.
+            auto& title = Text(store, "storeTxtLogo");
+            title.rect = {90, 100, 900, 220};
+            title.SetEnabled(false);
             for (const char* name : {"storeImgLogo", "gameoverImgLogoImage", "continueImgLogoImage"})
-                GameObject::Create(name, store).AddComponent<engine::Image>();
+                GameObject::Create(name, store).AddComponent<engine::Image>().rect = title.rect;
 
             auto& managers = GameObject::Create("Managers");
             auto& texts = GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
@@ -161,6 +165,7 @@ TEST_F(LanguageManagers, TheDesktopLanguageChoosesTheTableTheFontAndTheImageFold
         auto& logo = ImageNamed("storeImgLogo");
         EXPECT_EQ(logo.sprite, folder.empty() ? "" : folder + "/StorePanel/store_logo.png");
         EXPECT_EQ(logo.enabled(), !folder.empty()) << "an image without its picture is not drawn as a box";
+        EXPECT_EQ(TextNamed("storeTxtLogo").enabled(), folder.empty()) << "its words show instead";
         EXPECT_EQ(ImageNamed("continueImgLogoImage").sprite, ImageNamed("gameoverImgLogoImage").sprite);
         EXPECT_EQ(ImageNamed("continueImgLogoImage").sprite,
                   folder.empty() ? "" : folder + "/GameOverPanel/logo_game_over.png");
