@@ -101,17 +101,21 @@ int Play(const std::string& dir, unsigned seed, long changes) {
 }
 
 int Dump(const std::string& dir) {
+    const std::string file = dir + "/voltrix.db";
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2((dir + "/voltrix.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
+    // A game killed before it made the file has committed nothing: every balance is 0.
+    const bool exists = access(file.c_str(), F_OK) == 0;
+    if (exists && sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
     auto text = [&](const std::string& sql) {
         sqlite3_stmt* s = nullptr;
         std::string out;
+        if (!db) return out;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
             if (const unsigned char* t = sqlite3_column_text(s, 0)) out = reinterpret_cast<const char*>(t);
         sqlite3_finalize(s);
         return out;
     };
-    Say("integrity " + text("PRAGMA integrity_check"));
+    Say("integrity " + (exists ? text("PRAGMA integrity_check") : "none (no file yet)"));
     Say("S - " + State(
                      [&](const std::string& id) {
                          const std::string v = text("SELECT balance FROM inventory_balance WHERE item_id = '" + id + "'");

@@ -145,13 +145,15 @@ bool InventoryStore::Apply(const std::vector<Change>& changes, std::chrono::mill
     bool ok = Step(begin_);
     for (std::size_t i = 0; ok && i < changes.size(); ++i) ok = Run(changes[i], stored, betweenWrites);
     ok = ok && Step(commit_);
+    if (ok) return true;
+    lastError_ = sqlite3_errmsg(db_);
     // Some errors roll the transaction back by themselves.
-    if (!ok && !sqlite3_get_autocommit(db_)) Step(rollback_);
-    if (!ok) stored.clear();
-    return ok;
+    if (!sqlite3_get_autocommit(db_)) Step(rollback_);
+    stored.clear();
+    return false;
 }
 
-std::string InventoryStore::LastError() const { return db_ ? sqlite3_errmsg(db_) : "no file"; }
+std::string InventoryStore::LastError() const { return db_ ? lastError_ : "no file"; }
 
 bool InventoryStore::Run(const Change& change, std::map<std::string, int>& stored,
                          const std::function<void()>& between) {

@@ -77,6 +77,7 @@ private:
     sqlite3_stmt* equip_ = nullptr;
     sqlite3_stmt* unequip_ = nullptr;
     int writesSoFar_ = 0;
+    std::string lastError_;
 };
 
 }  // namespace engine

@@ -307,6 +307,25 @@ TEST_F(PreferencesTest, ForeignPreferencesTableIsSetAsideKeepingOtherTables) {
     EXPECT_EQ(Open()->GetInt("HighScore"), 12);
 }
 
+// A view in the table's place holds nothing: it goes, and the store works from the file again
+// rather than from memory on every start.
+TEST_F(PreferencesTest, AViewInThePreferencesPlaceIsDroppedForAFreshTable) {
+    {
+        RawDb raw(file);
+        raw.Exec("CREATE TABLE kept(key TEXT, kind INTEGER, value)");
+        raw.Exec("INSERT INTO kept VALUES('HighScore', 1, 9)");
+        raw.Exec("CREATE VIEW preferences AS SELECT * FROM kept");
+    }
+    {
+        auto prefs = Open();
+        EXPECT_TRUE(prefs->IsPersistent());
+        EXPECT_EQ(LogLines(), 1) << log.str();
+        prefs->SetInt("HighScore", 12);
+    }
+    EXPECT_EQ(Open()->GetInt("HighScore"), 12);
+    EXPECT_EQ(RawDb(file).Text("SELECT value FROM kept"), "9");
+}
+
 TEST_F(PreferencesTest, SharesTheFileWithAnotherConnection) {
     auto prefs = Open();
     RawDb inventory(file);
