@@ -16,9 +16,12 @@
 #include "engine/games/LocalGamesService.h"
 #include "engine/inventory/Inventory.h"
 #include "game/core/GameManager.h"
+#include "game/core/DataKey.h"
+#include "game/core/PersistenceHelper.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/OnlineStartup.h"
+#include "game/ui/GUIManager.h"
 #include "support/FakeNetwork.h"
 #include "support/HeadlessRunFixture.h"
 #include "support/LoopbackHttpServer.h"
@@ -187,12 +190,18 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
         inventory.Give("power_shield_equip", 1);
         inventory.Equip("power_shield_equip");
         game.preferences().SetString("InputType", "TapRight");
+        PersistenceHelper::Save(DataKey::GameplayTutorial, true);  // the help pages seen: play starts the game
     }
     engine::Inventory::ResetForTesting();
     int score = 0;
     float played = 0;
-    {  // Offline, started straight away; the shield takes the first hit, the second kills.
-        voltrix::Game game(options, log);
+    {  // Offline, started from the menu; the shield takes the first hit, the second kills.
+        voltrix::GameOptions menu = options;
+        menu.autostart = false;
+        voltrix::Game game(menu, log);
+        ASSERT_TRUE(game.RunUntil(InGameScene, 60 * 10));
+        game.Frame();
+        GUIManager::Instance()->PlayAction();
         ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
         PlayerManager& pilot = *PlayerManager::Instance();
         const double start = engine::Time::time;
@@ -206,12 +215,12 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
         auto& games = dynamic_cast<engine::LocalGamesService&>(*OnlineServices::Current().games);
         EXPECT_EQ(games.Scores("highscore"), std::vector<long>{score});
         EXPECT_EQ(game.preferences().GetInt("DeathsToDisplayAd"), 1);
+        EXPECT_EQ(game.preferences().GetInt("CountIndexAnalytics"), 5);
     }
     const Strings hits = Names(Trace("cannon_hit"));
     ASSERT_EQ(hits.size(), 2u);
-    // The automatic start stands in for the menu's play control, which is what writes the
-    // control record; so here the log holds the equipped items, the two hits and the game over.
-    EXPECT_EQ(Names(Trace("analytics_write"), "kind"), (Strings{"ItemsEquipped", "Cannon", "Cannon", "GameOver"}));
+    EXPECT_EQ(Names(Trace("analytics_write"), "kind"),
+              (Strings{"ItemsEquipped", "Control", "Cannon", "Cannon", "GameOver"}));
     EXPECT_TRUE(posts.empty());
 
     engine::Inventory::ResetForTesting();
@@ -221,16 +230,17 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
         ASSERT_TRUE(ReachGameScene(game));
         game.analytics().Flush();
         EXPECT_EQ(game.preferences().GetInt("CountIndexAnalytics"), 0);
-        for (const char* key : {"Attack0", "Defense0", "Misc0", "Cannon1", "Cannon2", "Score3", "TimePlaySection3"})
+        for (const char* key : {"Attack0", "Defense0", "Misc0", "Control1", "Cannon2", "Cannon3", "Score4", "TimePlaySection4"})
             EXPECT_FALSE(game.preferences().HasKey(key)) << key;
     }
-    ASSERT_EQ(Names(posts), (Strings{"ItemsEquipped", "Cannon", "Cannon", "GameOver"}));
+    ASSERT_EQ(Names(posts), (Strings{"ItemsEquipped", "Control", "Cannon", "Cannon", "GameOver"}));
     EXPECT_EQ(posts[0]["parameters"],
               (json{{"Attack", "no_powerup"}, {"Defense", "power_shield_equip"}, {"Misc", "no_powerup"}}));
-    EXPECT_EQ(posts[1]["parameters"]["Cannon"], hits[0]);
-    EXPECT_EQ(posts[2]["parameters"]["Cannon"], hits[1]);
-    EXPECT_EQ(posts[3]["parameters"]["Score"], score);
-    EXPECT_EQ(posts[3]["parameters"]["TimePlaySection"], static_cast<int>(played));
+    EXPECT_EQ(posts[1]["parameters"], (json{{"Control", "TapRight"}}));
+    EXPECT_EQ(posts[2]["parameters"]["Cannon"], hits[0]);
+    EXPECT_EQ(posts[3]["parameters"]["Cannon"], hits[1]);
+    EXPECT_EQ(posts[4]["parameters"]["Score"], score);
+    EXPECT_EQ(posts[4]["parameters"]["TimePlaySection"], static_cast<int>(played));
     EXPECT_GT(played, 1.0f);
     EXPECT_EQ(AnalyticsFile(), posts);
 }
