@@ -135,6 +135,7 @@ bool AutopilotDone(const AppOptions& options) {
 }
 
 int RunHeadless(const AppOptions& options) {
+    std::cerr << "audio: headless run; the game runs silent\n";
     Game game(options.game, std::cerr);
     long frame = 0;
     while ((options.frames == 0 || frame < options.frames) && !game.QuitRequested()) {
@@ -179,7 +180,9 @@ int RunWindowed(const AppOptions& options) {
         return 1;
     }
     KeptPlacement placement(*window, options);
-    Game game(options.game, std::cerr);
+    GameOptions withSound = options.game;
+    withSound.audio = AudioMode::Device;
+    Game game(withSound, std::cerr);
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     auto last = Clock::now();

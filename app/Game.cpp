@@ -10,6 +10,7 @@
 #include "engine/ResourceFolder.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/inventory/Inventory.h"
 #include "engine/input/Input.h"
@@ -101,7 +102,11 @@ void Game::OpenUrl(const std::string& address) {
 }
 
 void Game::OpenAudio() {
-    mixer_ = std::make_unique<engine::AudioMixer>(std::make_unique<engine::SilentAudioBackend>());
+    std::unique_ptr<engine::AudioBackend> backend;
+    if (options_.audio != AudioMode::Silent)
+        backend = engine::SdlAudioBackend::Open(log_, options_.audio == AudioMode::Stepped);
+    if (!backend) backend = std::make_unique<engine::SilentAudioBackend>();
+    mixer_ = std::make_unique<engine::AudioMixer>(std::move(backend));
     ConfigureMixer(*mixer_);
     mixer_->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
         if (group == engine::AudioGroup::Effects) GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});

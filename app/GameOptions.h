@@ -10,6 +10,12 @@
 
 namespace voltrix {
 
+enum class AudioMode {
+    Silent,   // no sound device: sources only keep their state
+    Device,   // the sound device, in real time (a windowed run)
+    Stepped,  // the sound device, rendering exactly as much sound as the frames last (SDL_AUDIODRIVER=disk)
+};
+
 struct GameOptions {
     std::filesystem::path dataDir;   // empty: the player's XDG data directory
     std::uint64_t seed = 0;
@@ -26,6 +32,7 @@ struct GameOptions {
     OnlineSettings online;           // none set: offline
     // Where images, sounds and music are found; empty: the build tree the game was built in.
     std::vector<std::filesystem::path> resourceRoots;
+    AudioMode audio = AudioMode::Silent;
 };
 
 }  // namespace voltrix

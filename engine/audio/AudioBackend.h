@@ -13,6 +13,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    // Readies a clip ahead of its first start, where that takes time.
+    virtual void Preload(const std::string& clipPath) { (void)clipPath; }
     // Starts `clipPath` (a file) on the given voice id. A clip that cannot be played stays
     // silent: the backend logs that once, naming the file.
     virtual void Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume,

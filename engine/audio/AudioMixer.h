@@ -48,6 +48,7 @@ public:
     AudioVoice Start(const std::string& sourceName, const std::string& clip, AudioGroup group, float volume,
                      bool loop);
     void Stop(AudioVoice voice);
+    void Preload(const std::string& clip) { backend_->Preload(clip); }
     std::function<void(const std::string& source, const std::string& clip, AudioGroup group)> onStart;
 
     void Update(double realSeconds) { backend_->Update(realSeconds); }

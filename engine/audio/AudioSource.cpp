@@ -53,6 +53,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Awake() {
+    if (AudioMixer* mixer = AudioMixer::Current(); mixer && !clip.empty()) mixer->Preload(clip);
     if (playOnAwake) Play();
 }
 

@@ -1,0 +1,315 @@
+#include "engine/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ResourceFolder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 32;      // channel 0 is the music's
+constexpr int kMusicChannel = 0;
+constexpr int kMaxOutputChannels = 8;
+constexpr auto kStepWaitLimit = std::chrono::seconds(2);
+
+struct Command {
+    enum class Kind { Start, Stop, Gain, Master };
+    Kind kind;
+    AudioVoice voice = 0;
+    Mix_Chunk* chunk = nullptr;
+    AudioGroup group = AudioGroup::Effects;
+    float value = 0;      // Start: volume; Gain: the level; Master: the level
+    float lowpassHz = 0;  // Master
+    float seconds = 0;    // Master
+    bool loop = false;
+};
+
+// One-pole low-pass factor for a corner frequency; 1 lets everything through.
+float LowpassFactor(float hz, int rate) {
+    if (hz <= 0 || rate <= 0) return 1;
+    return 1 - std::exp(-2 * 3.14159265f * hz / static_cast<float>(rate));
+}
+
+int ChannelVolume(float volume, float gain) {
+    return static_cast<int>(std::lround(std::clamp(volume * gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct SdlAudioBackend::Impl {
+    std::ostream& log;
+    int rate = kSampleRate;
+    int outputChannels = 2;
+
+    // Main thread.
+    std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: could not be loaded (said once)
+    double stepCarry = 0;
+
+    // Shared, under `mutex`.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<Command> pending;
+    std::int64_t allowedFrames = 0;
+    std::int64_t renderedFrames = 0;
+    std::int64_t bufferFrames = kBufferFrames;  // as the device asks for them
+    bool stepping;
+    bool closing = false;
+    std::array<std::atomic<float>, kAudioGroupCount> appliedGain{};
+
+    // Audio thread.
+    std::vector<Command> work;
+    std::unordered_map<AudioVoice, int> voiceChannel;
+    std::array<AudioVoice, kChannels> channelVoice{};
+    std::array<AudioGroup, kChannels> channelGroup{};
+    std::array<float, kChannels> channelVolume{};
+    std::array<float, kAudioGroupCount> gain{1, 1};
+    float masterGain = 1, masterFactor = 1;
+    float gainStep = 0, factorStep = 0;
+    int rampFrames = 0;
+    std::array<float, kMaxOutputChannels> filterState{};
+
+    static inline Impl* open = nullptr;
+
+    Impl(std::ostream& out, bool step) : log(out), stepping(step) {
+        for (auto& g : appliedGain) g = 1;
+    }
+
+    void Push(const Command& c) {
+        std::lock_guard lock(mutex);
+        pending.push_back(c);
+    }
+    Mix_Chunk* Chunk(const std::string& path);
+
+    // Audio thread, after SDL_mixer has mixed a buffer.
+    void PostMix(Sint16* samples, int frames);
+    void Filter(Sint16* samples, int frames);
+    void Carry(const Command& c);
+    void StartVoice(const Command& c);
+    void StopVoice(AudioVoice voice);
+    void ChannelDone(int channel);
+};
+
+Mix_Chunk* SdlAudioBackend::Impl::Chunk(const std::string& path) {
+    auto it = chunks.find(path);
+    if (it != chunks.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    const std::filesystem::path file = ResourceFolder::Find(path);
+    if (file.empty())
+        log << "audio: sound file " << path << " not found; it stays silent\n";
+    else if (!(chunk = Mix_LoadWAV(file.string().c_str())))
+        log << "audio: cannot play " << file.string() << " (" << Mix_GetError() << "); it stays silent\n";
+    chunks.emplace(path, chunk);
+    return chunk;
+}
+
+void SdlAudioBackend::Impl::Filter(Sint16* samples, int frames) {
+    const int n = std::min(outputChannels, kMaxOutputChannels);
+    for (int f = 0; f < frames; ++f) {
+        if (rampFrames > 0) {
+            masterGain += gainStep;
+            masterFactor += factorStep;
+            --rampFrames;
+        }
+        Sint16* frame = samples + static_cast<std::ptrdiff_t>(f) * outputChannels;
+        for (int c = 0; c < n; ++c) {
+            float& y = filterState[c];
+            y += masterFactor * (static_cast<float>(frame[c]) - y);
+            frame[c] = static_cast<Sint16>(std::clamp(y * masterGain, -32768.0f, 32767.0f));
+        }
+    }
+}
+
+void SdlAudioBackend::Impl::StartVoice(const Command& c) {
+    const bool music = c.group == AudioGroup::Music;
+    if (music) Mix_HaltChannel(kMusicChannel);
+    const int channel = Mix_PlayChannel(music ? kMusicChannel : -1, c.chunk, c.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return;  // every channel busy: the sound is dropped
+    channelVoice[channel] = c.voice;
+    channelGroup[channel] = c.group;
+    channelVolume[channel] = c.value;
+    voiceChannel[c.voice] = channel;
+    Mix_Volume(channel, ChannelVolume(c.value, gain[static_cast<int>(c.group)]));
+}
+
+void SdlAudioBackend::Impl::StopVoice(AudioVoice voice) {
+    auto it = voiceChannel.find(voice);
+    if (it == voiceChannel.end()) return;
+    const int channel = it->second;
+    if (channelVoice[channel] == voice) Mix_HaltChannel(channel);  // ChannelDone forgets it
+}
+
+void SdlAudioBackend::Impl::ChannelDone(int channel) {
+    if (channel < 0 || channel >= kChannels) return;
+    voiceChannel.erase(channelVoice[channel]);
+    channelVoice[channel] = 0;
+}
+
+void SdlAudioBackend::Impl::Carry(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Start: StartVoice(c); break;
+        case Command::Kind::Stop: StopVoice(c.voice); break;
+        case Command::Kind::Gain: {
+            const int g = static_cast<int>(c.group);
+            gain[g] = c.value;
+            for (int ch = 0; ch < kChannels; ++ch)
+                if (channelVoice[ch] && channelGroup[ch] == c.group)
+                    Mix_Volume(ch, ChannelVolume(channelVolume[ch], c.value));
+            appliedGain[g] = c.value;
+            break;
+        }
+        case Command::Kind::Master: {
+            const float factor = LowpassFactor(c.lowpassHz, rate);
+            rampFrames = std::max(1, static_cast<int>(std::lround(c.seconds * static_cast<float>(rate))));
+            gainStep = (c.value - masterGain) / static_cast<float>(rampFrames);
+            factorStep = (factor - masterFactor) / static_cast<float>(rampFrames);
+            break;
+        }
+    }
+}
+
+void SdlAudioBackend::Impl::PostMix(Sint16* samples, int frames) {
+    Filter(samples, frames);
+    {
+        std::unique_lock lock(mutex);
+        renderedFrames += frames;
+        bufferFrames = frames;
+        // In step mode the next buffer waits until the game's frames have paid for it.
+        if (stepping) {
+            wake.notify_all();
+            wake.wait(lock, [&] { return closing || !stepping || renderedFrames + frames <= allowedFrames; });
+        }
+        work.swap(pending);
+    }
+    for (const Command& c : work) Carry(c);
+    work.clear();
+}
+
+namespace {
+
+void PostMixCallback(void* udata, Uint8* stream, int len) {
+    auto* impl = static_cast<SdlAudioBackend::Impl*>(udata);
+    const int frames = len / static_cast<int>(sizeof(Sint16)) / std::max(1, impl->outputChannels);
+    impl->PostMix(reinterpret_cast<Sint16*>(stream), frames);
+}
+
+void ChannelFinishedCallback(int channel) {
+    if (SdlAudioBackend::Impl::open) SdlAudioBackend::Impl::open->ChannelDone(channel);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool stepped) {
+    if (Impl::open) {
+        log << "audio: a sound device is already open; the game runs silent\n";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log << "audio: no sound device (" << SDL_GetError() << "); the game runs silent\n";
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        log << "audio: no sound device (" << Mix_GetError() << "); the game runs silent\n";
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(log, stepped);
+    Uint16 format = 0;
+    Mix_QuerySpec(&impl->rate, &format, &impl->outputChannels);
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);
+    Impl::open = impl.get();
+    Mix_ChannelFinished(ChannelFinishedCallback);
+    Mix_SetPostMix(PostMixCallback, impl.get());
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(impl)));
+}
+
+SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->closing = true;
+    }
+    impl_->wake.notify_all();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_ChannelFinished(nullptr);
+    Impl::open = nullptr;
+    for (auto& [path, chunk] : impl_->chunks)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::Preload(const std::string& clipPath) { impl_->Chunk(clipPath); }
+
+void SdlAudioBackend::Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume,
+                            bool loop) {
+    Mix_Chunk* chunk = impl_->Chunk(clipPath);
+    if (!chunk) return;
+    Command c{Command::Kind::Start};
+    c.voice = voice;
+    c.chunk = chunk;
+    c.group = group;
+    c.value = volume;
+    c.loop = loop;
+    impl_->Push(c);
+}
+
+void SdlAudioBackend::Stop(AudioVoice voice) {
+    Command c{Command::Kind::Stop};
+    c.voice = voice;
+    impl_->Push(c);
+}
+
+void SdlAudioBackend::SetGroupGain(AudioGroup group, float gain) {
+    Command c{Command::Kind::Gain};
+    c.group = group;
+    c.value = gain;
+    impl_->Push(c);
+}
+
+float SdlAudioBackend::GroupGain(AudioGroup group) const { return impl_->appliedGain[static_cast<int>(group)]; }
+
+void SdlAudioBackend::SetMasterFilter(float gain, float lowpassHz, float seconds) {
+    Command c{Command::Kind::Master};
+    c.value = gain;
+    c.lowpassHz = lowpassHz;
+    c.seconds = seconds;
+    impl_->Push(c);
+}
+
+void SdlAudioBackend::Update(double realSeconds) {
+    Impl& m = *impl_;
+    std::unique_lock lock(m.mutex);
+    if (!m.stepping) return;
+    m.stepCarry += std::max(0.0, realSeconds) * m.rate;
+    const auto frames = static_cast<std::int64_t>(m.stepCarry);
+    m.stepCarry -= static_cast<double>(frames);
+    m.allowedFrames += frames;
+    m.wake.notify_all();
+    // Wait until the device has rendered all it may, so the next frame's sounds land after it.
+    if (!m.wake.wait_for(lock, kStepWaitLimit, [&] { return m.renderedFrames + m.bufferFrames > m.allowedFrames; })) {
+        m.log << "audio: the sound device stopped rendering; sound no longer follows the frames\n";
+        m.stepping = false;
+        m.wake.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The game's sound effects, one mono clip each, by file name (without the extension).
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace synth {
+
+struct Effect {
+    std::string name;
+    float seconds;
+    bool loops;  // written so that its end runs on into its start
+    std::function<void(std::vector<float>&)> make;
+};
+
+const std::vector<Effect>& Effects();
+
+}  // namespace synth
