@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -55,7 +56,11 @@ struct SdlAudioBackend::Impl {
     int outputChannels = 2;
 
     // Main thread.
-    std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: could not be loaded (said once)
+    struct Clip {
+        std::vector<Sint16> pcm;  // interleaved stereo at the device's rate
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::unordered_map<std::string, std::unique_ptr<Clip>> clips;  // null: could not be loaded (said once)
     double stepCarry = 0;
 
     // Shared, under `mutex`.
@@ -102,16 +107,69 @@ struct SdlAudioBackend::Impl {
     void ChannelDone(int channel);
 };
 
+namespace {
+
+// Decodes an Ogg Vorbis file to interleaved 16-bit stereo. This is done here rather than by
+// SDL_mixer's loader, which takes the device's lock: in step mode the audio thread holds that
+// lock while it waits for the next frame.
+bool DecodeOgg(const std::string& file, int rate, std::vector<Sint16>& out, std::string& problem) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) {
+        problem = "not an Ogg Vorbis file";
+        return false;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    const int channels = info ? info->channels : 0;
+    if (!info || info->rate != rate || channels < 1) {
+        problem = "needs " + std::to_string(rate) + " Hz";
+        ov_clear(&vf);
+        return false;
+    }
+    std::vector<char> buffer(8192);
+    std::vector<Sint16> frame(static_cast<size_t>(channels));
+    int section = 0;
+    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    for (;;) {
+        const long got = ov_read(&vf, buffer.data(), static_cast<int>(buffer.size()), bigEndian, 2, 1, &section);
+        if (got == 0) break;
+        if (got < 0) {
+            problem = "damaged data";
+            ov_clear(&vf);
+            return false;
+        }
+        const auto* samples = reinterpret_cast<const Sint16*>(buffer.data());
+        const long frames = got / 2 / channels;
+        for (long f = 0; f < frames; ++f) {
+            const Sint16 left = samples[f * channels];
+            out.push_back(left);
+            out.push_back(channels > 1 ? samples[f * channels + 1] : left);
+        }
+    }
+    ov_clear(&vf);
+    if (out.empty()) problem = "no sound in it";
+    return !out.empty();
+}
+
+}  // namespace
+
 Mix_Chunk* SdlAudioBackend::Impl::Chunk(const std::string& path) {
-    auto it = chunks.find(path);
-    if (it != chunks.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
+    auto it = clips.find(path);
+    if (it != clips.end()) return it->second ? it->second->chunk : nullptr;
+    auto clip = std::make_unique<Clip>();
+    std::string problem;
     const std::filesystem::path file = ResourceFolder::Find(path);
-    if (file.empty())
+    if (file.empty()) {
         log << "audio: sound file " << path << " not found; it stays silent\n";
-    else if (!(chunk = Mix_LoadWAV(file.string().c_str())))
-        log << "audio: cannot play " << file.string() << " (" << Mix_GetError() << "); it stays silent\n";
-    chunks.emplace(path, chunk);
+        clip.reset();
+    } else if (!DecodeOgg(file.string(), rate, clip->pcm, problem) ||
+               !(clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
+                                                 static_cast<Uint32>(clip->pcm.size() * sizeof(Sint16))))) {
+        log << "audio: cannot play " << file.string() << " (" << (problem.empty() ? Mix_GetError() : problem)
+            << "); it stays silent\n";
+        clip.reset();
+    }
+    Mix_Chunk* chunk = clip ? clip->chunk : nullptr;
+    clips.emplace(path, std::move(clip));
     return chunk;
 }
 
@@ -220,16 +278,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool s
         log << "audio: no sound device (" << SDL_GetError() << "); the game runs silent\n";
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    // Exactly this format: SDL converts for the device, and the clips are decoded to it.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         log << "audio: no sound device (" << Mix_GetError() << "); the game runs silent\n";
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(log, stepped);
-    Uint16 format = 0;
-    Mix_QuerySpec(&impl->rate, &format, &impl->outputChannels);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
     Impl::open = impl.get();
@@ -251,9 +306,8 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_CloseAudio();
     Mix_ChannelFinished(nullptr);
     Impl::open = nullptr;
-    for (auto& [path, chunk] : impl_->chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_Quit();
+    for (auto& [path, clip] : impl_->clips)
+        if (clip) Mix_FreeChunk(clip->chunk);  // the samples are the clip's own
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
