@@ -17,14 +17,20 @@ std::string LoadSprite(const std::string& path) {
     return engine::ResourceFolder::Find(file).empty() ? std::string() : file;
 }
 
+void ShowTextOver(const engine::GameObject& object, engine::Rect area) {
+    if (auto* text = object.GetComponent<engine::Text>(); text && text->ScreenRect() == area) text->SetEnabled(true);
+}
+
 // Without its picture an image would draw as a bare box of its colour: it is hidden, and the
-// same words, laid out as a text beside it in its rectangle, show instead.
+// same words, laid out as a text over the same place (beside it, or on the control it faces),
+// show instead.
 void ShowWordsInstead(engine::Image& image) {
     image.SetEnabled(false);
     engine::GameObject* parent = image.gameObject().parent();
     if (!parent) return;
-    for (engine::GameObject* sibling : parent->children())
-        if (auto* text = sibling->GetComponent<engine::Text>(); text && text->rect == image.rect) text->SetEnabled(true);
+    const engine::Rect area = image.ScreenRect();
+    ShowTextOver(*parent, area);
+    for (engine::GameObject* sibling : parent->children()) ShowTextOver(*sibling, area);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ protected:
                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(resources);
         for (const char* folder : {"Language-Portuguese", "Language-Polish", "Language-ChineseTraditional"})
-            for (const char* image : {"/StorePanel/store_logo.png", "/GameOverPanel/logo_game_over.png"}) {
+            for (const char* image : {"/StorePanel/store_logo.png", "/GameOverPanel/logo_game_over.png",
+                                      "/ContinuePanel/btn_continue_yes_ad.png"}) {
                 auto file = resources / (std::string(folder) + image);
                 std::filesystem::create_directories(file.parent_path());
                 std::ofstream(file) << "png";
@@ -73,6 +74,14 @@ protected:
             title.SetEnabled(false);
             for (const char* name : {"storeImgLogo", "gameoverImgLogoImage", "continueImgLogoImage"})
                 GameObject::Create(name, store).AddComponent<engine::Image>().rect = title.rect;
+            // A control's own word waits under the image that is its face.
+            auto& yes = GameObject::Create("continueTxtYesText", store);
+            yes.AddComponent<engine::Button>().rect = {100, 1500, 400, 160};
+            auto& word = yes.AddComponent<engine::Text>();
+            word.rect = {100, 1500, 400, 160};
+            word.font = "sans";
+            word.SetEnabled(false);
+            GameObject::Create("continueImgYesButton", yes).AddComponent<engine::Image>().rect = {0, 0, 400, 160};
 
             auto& managers = GameObject::Create("Managers");
             auto& texts = GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
@@ -166,6 +175,7 @@ TEST_F(LanguageManagers, TheDesktopLanguageChoosesTheTableTheFontAndTheImageFold
         EXPECT_EQ(logo.sprite, folder.empty() ? "" : folder + "/StorePanel/store_logo.png");
         EXPECT_EQ(logo.enabled(), !folder.empty()) << "an image without its picture is not drawn as a box";
         EXPECT_EQ(TextNamed("storeTxtLogo").enabled(), folder.empty()) << "its words show instead";
+        EXPECT_EQ(TextNamed("continueTxtYesText").enabled(), folder.empty()) << "the control's word shows instead";
         EXPECT_EQ(ImageNamed("continueImgLogoImage").sprite, ImageNamed("gameoverImgLogoImage").sprite);
         EXPECT_EQ(ImageNamed("continueImgLogoImage").sprite,
                   folder.empty() ? "" : folder + "/GameOverPanel/logo_game_over.png");
