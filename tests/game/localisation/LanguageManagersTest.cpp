@@ -202,13 +202,19 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
         SystemLanguage language;
         Language table;
         const char* logo;
+        const char* newBest;  // the score panel's label, as it is left
+        float newBestSize;
+        const char* font;     // of every text element; empty: each keeps its own
     };
     const Case cases[] = {
-        {SystemLanguage::Portuguese, Language::Portuguese, "Language-Portuguese/StorePanel/store_logo.png"},
-        {SystemLanguage::ChineseTraditional, Language::Chinese, "Language-ChineseTraditional/StorePanel/store_logo.png"},
-        {SystemLanguage::ChineseSimplified, Language::Chinese, "Language-ChineseSimplified/StorePanel/store_logo.png"},
-        {SystemLanguage::English, Language::English, "Language-English/StorePanel/store_logo.png"},
-        {SystemLanguage::French, Language::English, ""},
+        {SystemLanguage::Portuguese, Language::Portuguese, "Language-Portuguese/StorePanel/store_logo.png", "Recorde!",
+         40, ""},
+        {SystemLanguage::ChineseTraditional, Language::Chinese,
+         "Language-ChineseTraditional/StorePanel/store_logo.png", "新最高分", 0, "cjk"},
+        {SystemLanguage::ChineseSimplified, Language::Chinese, "Language-ChineseSimplified/StorePanel/store_logo.png",
+         "新最高分", 0, "cjk"},
+        {SystemLanguage::English, Language::English, "Language-English/StorePanel/store_logo.png", "new best", 0, ""},
+        {SystemLanguage::French, Language::English, "", "new best", 0, ""},
     };
     auto dir = std::filesystem::temp_directory_path() / ("voltrix-language-game-" + std::to_string(getpid()));
     for (const auto& c : cases) {
@@ -223,6 +229,25 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
         ASSERT_TRUE(game.RunUntil([] { return LanguageManager::Instance() != nullptr; }, 600));
         EXPECT_EQ(MultilanguageManager::Instance()->CurrentTable(), c.table);
         EXPECT_EQ(LanguageManager::Instance()->SpriteOf("storeSptLogo"), c.logo);
+        bool newBestSeen = false;
+        engine::SceneManager::ForEachLoadedObject([&](GameObject& o) {
+            auto* text = o.GetComponent<engine::Text>();
+            if (!text) return false;
+            if (o.name() == "scoreNewBestText") {
+                newBestSeen = true;
+                EXPECT_EQ(text->text, c.newBest);
+                if (c.newBestSize > 0) {
+                    EXPECT_EQ(text->fontSize, c.newBestSize);
+                }
+            }
+            bool keyed = false;
+            for (const auto& element : MultilanguageManager::TextElements()) keyed = keyed || element.name == o.name();
+            if (keyed && *c.font) {
+                EXPECT_EQ(text->font, c.font) << o.name();
+            }
+            return false;
+        });
+        EXPECT_TRUE(newBestSeen);
     }
     std::filesystem::remove_all(dir);
 }
