@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/FramePacing.h"
 #include "app/Game.h"
 #include "app/MemoryTrace.h"
 #include "app/OptionValues.h"
@@ -28,6 +29,7 @@ struct AppOptions {
     long frames = 0;  // 0: until the window closes (headless: forever)
     std::string screenshot;
     long screenshotFrame = 0;
+    bool noVsync = false;  // uncapped frames in the window
     std::filesystem::path resources;
 };
 
@@ -173,8 +175,8 @@ private:
 };
 
 int RunWindowed(const AppOptions& options) {
-    auto window = engine::Window::Open("Voltrix", options.game.screenWidth,
-                                       options.game.screenHeight, options.game.fullscreen, std::cerr);
+    auto window = engine::Window::Open("Voltrix", options.game.screenWidth, options.game.screenHeight,
+                                       options.game.fullscreen, std::cerr, !options.noVsync);
     if (!window) {
         std::cerr << "voltrix: no display to open a window on; try --headless\n";
         return 1;
@@ -184,7 +186,7 @@ int RunWindowed(const AppOptions& options) {
     withSound.audio = AudioMode::Device;
     Game game(withSound, std::cerr);
     using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::microseconds(16667);
+    const auto interval = FrameInterval(window->PacedByVsync(), options.noVsync, window->RefreshRate());
     auto last = Clock::now();
     engine::DrawList list;
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
@@ -215,7 +217,7 @@ int RunWindowed(const AppOptions& options) {
         if (TraceFailed(options)) return 1;
 
         auto spent = Clock::now() - now;
-        if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+        if (spent < interval) std::this_thread::sleep_for(interval - spent);
     }
     return 0;
 }
@@ -244,6 +246,7 @@ int RunApp(int argc, char** argv) {
     cli.add_flag("--autostart", game.autostart, "Start a run as soon as the main menu shows");
     cli.add_flag("--autopilot", game.autopilot,
                  "The built-in player flies, seeded by --seed (headless: until the game is over)");
+    cli.add_flag("--no-vsync", options.noVsync, "Draw frames as fast as they come, not at the display's pace");
     cli.add_flag("--invincible", game.invincible, "Testing: a laser hit is traced and counted but never kills");
     AddValue(cli, "--language", "Show the game as on a desktop set to NAME (English, Portuguese, ...)",
              [&](const std::string& v) { game.language = LanguageValue(v); });

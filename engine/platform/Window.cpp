@@ -44,6 +44,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool ttfReady = false;
+    bool vsync = false;  // presenting waits for the display
     int logicalW = kDefaultLogicalW;
     int logicalH = kDefaultLogicalH;
 
@@ -120,7 +121,7 @@ Window::Impl::~Impl() {
 }
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int logicalH, bool fullscreen,
-                                     std::ostream& log) {
+                                     std::ostream& log, bool vsync) {
     if (logicalW <= 0 || logicalH <= 0) {
         logicalW = kDefaultLogicalW;
         logicalH = kDefaultLogicalH;
@@ -170,12 +171,15 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int
         log << "window: cannot create the window (" << SDL_GetError() << "); running without a window\n";
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         log << "window: cannot create a renderer (" << SDL_GetError() << "); running without a window\n";
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(impl->renderer, logicalW, logicalH);
     SDL_RenderSetIntegerScale(impl->renderer, SDL_FALSE);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
@@ -198,6 +202,15 @@ Window::~Window() = default;
 
 Vec2 Window::LogicalSize() const {
     return {static_cast<float>(impl_->logicalW), static_cast<float>(impl_->logicalH)};
+}
+
+bool Window::PacedByVsync() const { return impl_->vsync; }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 0;
+    return mode.refresh_rate;
 }
 
 std::uint32_t Window::NativeId() const { return SDL_GetWindowID(impl_->window); }

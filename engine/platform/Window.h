@@ -26,9 +26,9 @@ class Window {
 public:
     // nullptr, with a line in `log`, when there is no display (or SDL cannot start). `log` must
     // outlive the window. The window is sized to fit the desktop; logical sizes <= 0 mean
-    // 1080x1920.
+    // 1080x1920. With `vsync` presenting waits for the display when the renderer can.
     static std::unique_ptr<Window> Open(const std::string& title, int logicalW, int logicalH,
-                                        bool fullscreen, std::ostream& log);
+                                        bool fullscreen, std::ostream& log, bool vsync = true);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -63,6 +63,10 @@ public:
     void Place(const WindowPlacement& placement);
 
     Vec2 LogicalSize() const;
+    // Whether Present waits for the display's refresh (vsync is on and the renderer has it).
+    bool PacedByVsync() const;
+    // The refresh rate of the window's display in Hz; 0 when SDL does not know it.
+    int RefreshRate() const;
     std::uint32_t NativeId() const;  // the SDL window id, for tools and tests that inject events
 
 private:

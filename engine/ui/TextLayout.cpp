@@ -21,9 +21,10 @@ constexpr float kEstimatedLineSkip = 1.17f;
 constexpr float kFitSlack = 0.5f;
 
 // One open face per family, resized for each measure. Lives as long as the process: opening a
-// face reads its file, and every text asks again whenever it changes.
+// face reads its file, and every text asks again whenever it changes. Never destroyed, so the
+// faces stay held to the very end (a leak checker sees them kept, not lost).
 TTF_Font* FaceFor(const std::string& family) {
-    static std::map<std::string, TTF_Font*> faces;
+    static auto& faces = *new std::map<std::string, TTF_Font*>;
     auto it = faces.find(family);
     if (it != faces.end()) return it->second;
     TTF_Font* face = nullptr;
