@@ -248,6 +248,7 @@ int RunApp(int argc, char** argv) {
                  "The built-in player flies, seeded by --seed (headless: until the game is over)");
     cli.add_flag("--no-vsync", options.noVsync, "Draw frames as fast as they come, not at the display's pace");
     cli.add_flag("--invincible", game.invincible, "Testing: a laser hit is traced and counted but never kills");
+    cli.add_flag("--fps", game.showFps, "Show the frame rate in the top-left corner");
     AddValue(cli, "--language", "Show the game as on a desktop set to NAME (English, Portuguese, ...)",
              [&](const std::string& v) { game.language = LanguageValue(v); });
     AddValue(cli, "--frame-time", "Headless frame length in seconds (0.001 to 0.25)",

@@ -73,6 +73,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     SceneSettings settings;
     settings.autostart = options_.autostart || options_.autopilot;
     settings.invincible = options_.invincible;
+    settings.showFps = options_.showFps;
     settings.language = options_.language;
     settings.platform.quit = [this] { quitRequested_ = true; };
     settings.platform.openUrl = [this](const std::string& address) { OpenUrl(address); };

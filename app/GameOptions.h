@@ -24,6 +24,7 @@ struct GameOptions {
     bool autostart = false;          // start a run as soon as the main menu is entered
     bool autopilot = false;          // the built-in player flies (and starts the runs)
     bool invincible = false;         // a laser hit is traced and counted but never kills
+    bool showFps = false;            // the smoothed frame rate in a corner
     int screenWidth = 1080;
     int screenHeight = 1920;
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike

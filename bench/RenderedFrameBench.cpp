@@ -142,6 +142,8 @@ private:
                 SDL_SetTextureAlphaMod(image_, col.a);
                 SDL_RenderCopyExF(renderer_, image_, nullptr, &r, c.angleDeg, nullptr, SDL_FLIP_NONE);
                 return;
+            case engine::DrawCommand::Kind::BlurBehind:  // the window's own; not in this frame
+                return;
         }
     }
 

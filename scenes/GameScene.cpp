@@ -14,6 +14,7 @@
 #include "scenes/EnvironmentScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PilotScene.h"
+#include "scenes/PresentationScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoreScene.h"
 #include "scenes/WeaponsScene.h"
@@ -63,6 +64,8 @@ GUIManager& AddManagers(engine::Camera& camera, const SceneSettings& settings) {
     AddAudioManager(managers);
     auto& gui = engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
     AddCameraManager(managers, camera);
+    AddCameraFitting(camera);
+    AddLights(managers);
     AddLanguageManagers(managers, settings.language);
     return gui;
 }
@@ -78,6 +81,7 @@ void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddCannons(scene);
     AddEnvironment(scene);
     AddInterface(gui, settings.platform);
+    AddFrameRate(settings.showFps);
     if (settings.autostart) AddAutoStart();
     if (settings.invincible) PlayerManager::Instance()->invincible = true;
 }

@@ -1,6 +1,7 @@
 #include "scenes/InterfaceScene.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/BlurredBackdrop.h"
 #include "game/presentation/CameraManager.h"
 #include "scenes/AudioClips.h"
 #include "scenes/GameFlowScene.h"
@@ -18,6 +19,7 @@ constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeig
 void AddBackgroundBlur(engine::GameObject& canvas) {
     auto& blur = ui::Panel("BackgroundBlur", canvas, kFullScreen, false, style::kBackdrop);
     blur.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    blur.gameObject().AddComponent<engine::BlurredBackdrop>().rect = {0, 0, kFullScreen.w, kFullScreen.h};
     if (auto* camera = CameraManager::Instance()) camera->backgroundBlur = &blur;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <optional>
@@ -105,9 +106,17 @@ struct Window::Impl {
     void DrawSprite(const DrawCommand& c);
     TTF_Font* FontFor(const std::string& path, int px, Uint64 now);
     void EvictStale(Uint64 now);
+
+    // The blurred backdrop: the commands before it drawn small, softened and stretched back.
+    SDL_Texture* blurSmall = nullptr;
+    SDL_Texture* blurSpare = nullptr;
+    void DrawBlurred(const std::vector<DrawCommand>& commands, size_t blurAt, Color clear);
+    bool EnsureBlurTargets();
 };
 
 Window::Impl::~Impl() {
+    if (blurSmall) SDL_DestroyTexture(blurSmall);
+    if (blurSpare) SDL_DestroyTexture(blurSpare);
     for (auto& [key, e] : texts)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [key, t] : sprites)
@@ -391,7 +400,14 @@ void Window::Impl::Render(const DrawList& list, Color clear) {
     SDL_Rect screen{0, 0, logicalW, logicalH};
     SDL_RenderFillRect(renderer, &screen);
 
-    for (const auto& c : list.Commands()) Draw(c);
+    const auto& commands = list.Commands();
+    const auto blur = std::find_if(commands.begin(), commands.end(),
+                                   [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::BlurBehind; });
+    if (blur == commands.end() || blur->color.a <= 0) {
+        for (const auto& c : commands) Draw(c);
+    } else {
+        DrawBlurred(commands, static_cast<size_t>(blur - commands.begin()), clear);
+    }
     EvictStale(SDL_GetTicks64());
 }
 
@@ -430,6 +446,8 @@ void Window::Impl::Draw(const DrawCommand& c) {
             return;
         case DrawCommand::Kind::Sprite:
             if (Finite(c.rect) && Finite(c.angleDeg)) DrawSprite(c);
+            return;
+        case DrawCommand::Kind::BlurBehind:  // only the first counts, and Render has drawn it
             return;
     }
 }
@@ -599,6 +617,76 @@ void Window::Impl::EvictStale(Uint64 now) {
             ++it;
         }
     }
+}
+
+// ---- the blurred backdrop ----
+
+namespace {
+constexpr int kBlurDownscale = 8;  // the backdrop is drawn at an eighth of the screen's size
+constexpr int kBlurPasses = 2;
+}  // namespace
+
+bool Window::Impl::EnsureBlurTargets() {
+    if (blurSmall && blurSpare) return true;
+    if (!SDL_RenderTargetSupported(renderer)) return false;
+    const int w = std::max(1, logicalW / kBlurDownscale), h = std::max(1, logicalH / kBlurDownscale);
+    blurSmall = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    blurSpare = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    return blurSmall && blurSpare;
+}
+
+// Everything before the blur goes into a small texture (a cheap blur on its own once stretched
+// back with linear filtering), which a few passes of averaging with its neighbours soften more.
+// Fully opaque, the game view is never drawn at full size at all.
+void Window::Impl::DrawBlurred(const std::vector<DrawCommand>& commands, size_t blurAt, Color clear) {
+    const DrawCommand& blur = commands[blurAt];
+    const float opacity = Clamp01(blur.color.a);
+    if (opacity < 1)
+        for (size_t i = 0; i < blurAt; ++i) Draw(commands[i]);
+    if (!EnsureBlurTargets()) {
+        WarnOnce("blur", std::string("no render targets (") + SDL_GetError() + "); the backdrop is only darkened");
+        FillQuad(std::array<Vec2, 4>{Vec2{blur.rect.x, blur.rect.y}, {blur.rect.x + blur.rect.w, blur.rect.y},
+                                     {blur.rect.x + blur.rect.w, blur.rect.y + blur.rect.h},
+                                     {blur.rect.x, blur.rect.y + blur.rect.h}}.data(),
+                 {0, 0, 0, 0.6f * opacity});
+    } else {
+        int w = 0, h = 0;
+        SDL_QueryTexture(blurSmall, nullptr, nullptr, &w, &h);
+        const float scale = static_cast<float>(w) / static_cast<float>(logicalW);
+        SDL_SetRenderTarget(renderer, blurSmall);
+        SDL_RenderSetScale(renderer, scale, scale);
+        SDL_Color bg = ToSdl(clear);
+        SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer);
+        for (size_t i = 0; i < blurAt; ++i) Draw(commands[i]);
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_Texture* from = blurSmall;
+        SDL_Texture* to = blurSpare;
+        for (int pass = 0; pass < kBlurPasses; ++pass) {
+            SDL_SetRenderTarget(renderer, to);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_SetTextureBlendMode(from, SDL_BLENDMODE_ADD);
+            SDL_SetTextureColorMod(from, 64, 64, 64);
+            const int step = pass + 1;
+            const SDL_Point offsets[4] = {{-step, 0}, {step, 0}, {0, -step}, {0, step}};
+            for (const SDL_Point& o : offsets) {
+                SDL_Rect dst{o.x, o.y, w, h};
+                SDL_RenderCopy(renderer, from, nullptr, &dst);
+            }
+            std::swap(from, to);
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, Channel(opacity));
+        SDL_FRect src{blur.rect.x * scale, blur.rect.y * scale, blur.rect.w * scale, blur.rect.h * scale};
+        SDL_FRect dst{blur.rect.x, blur.rect.y, blur.rect.w, blur.rect.h};
+        SDL_Rect srcInt{static_cast<int>(src.x), static_cast<int>(src.y), std::max(1, static_cast<int>(src.w)),
+                        std::max(1, static_cast<int>(src.h))};
+        SDL_RenderCopyF(renderer, from, &srcInt, &dst);
+    }
+    for (size_t i = blurAt + 1; i < commands.size(); ++i) Draw(commands[i]);
 }
 
 bool Window::SaveScreenshot(const std::string& pngPath) {

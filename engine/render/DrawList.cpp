@@ -38,4 +38,14 @@ void DrawList::Sprite(const std::string& path, Rect r, Color tint, float angleDe
     d.angleDeg = angleDeg;
 }
 
+void DrawList::Tint(size_t first, Color tint) {
+    if (tint.r == 1 && tint.g == 1 && tint.b == 1) return;
+    for (size_t i = first; i < commands_.size(); ++i) {
+        Color& c = commands_[i].color;
+        c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a};
+    }
+}
+
+void DrawList::BlurBehind(Rect r, float opacity) { Add(DrawCommand::Kind::BlurBehind, r, {0, 0, 0, opacity}); }
+
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 struct DrawCommand {
-    enum class Kind { Rect, Ellipse, Line, Text, Sprite };
+    enum class Kind { Rect, Ellipse, Line, Text, Sprite, BlurBehind };
     Kind kind = Kind::Rect;
     Rect rect;             // Rect, Ellipse, Sprite, Text (the box the text is aligned in; lines
                            // break only at '\n', never to fit the box)
@@ -33,6 +33,11 @@ public:
     void Text(const std::string& text, Rect box, float size, Color c, TextAlign align,
               const std::string& font = {});
     void Sprite(const std::string& path, Rect r, Color tint, float angleDeg = 0);
+    // Everything drawn so far shows blurred inside `r`, at `opacity` (a backdrop behind panels).
+    void BlurBehind(Rect r, float opacity);
+
+    // Multiplies the colour of every command from `first` on by `tint` (the world under coloured light).
+    void Tint(size_t first, Color tint);
 
     void Clear() { commands_.clear(); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }

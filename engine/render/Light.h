@@ -1,6 +1,7 @@
 #pragma once
-// A light source. Nothing in the engine shades with it yet: drawables that glow read its
-// intensity and colour, and switching the component off (SetEnabled(false)) puts it out.
+// A light source. Directional lights colour the whole world as it is drawn (SceneRenderer);
+// drawables that glow read a point light's intensity and colour. Switching the component off
+// (SetEnabled(false)) puts it out.
 #include "engine/Component.h"
 #include "engine/Math.h"
 

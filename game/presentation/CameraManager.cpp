@@ -2,12 +2,15 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameTrace.h"
 
 void CameraManager::FlashScreen(engine::Color color, float duration) {
     StartSequence(Flash(color, duration));
 }
 
 engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
+    GameTrace::Emit("flash", {{"color", {color.r, color.g, color.b}}, {"duration", duration}});
     if (flashImage) flashImage->SetEnabled(true);
     float t = 0;
     while (t < duration) {
@@ -17,6 +20,17 @@ engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
         co_await engine::NextFrame{};
     }
     if (flashImage) flashImage->SetEnabled(false);
+}
+
+void CameraManager::Awake() {
+    if (auto* game = GameManager::Instance())
+        game->AddOnChangeState([self = SelfRef<CameraManager>()](GameState state) {
+            if (CameraManager* me = self.get()) me->HandleOnChangeState(state);
+        });
+}
+
+void CameraManager::HandleOnChangeState(GameState state) {
+    if (state == GameState::Paused || state == GameState::Continue || state == GameState::GameOver) DisableFlash();
 }
 
 void CameraManager::DisableFlash() {

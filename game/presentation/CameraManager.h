@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
+#include "game/core/GameState.h"
 
 class CameraManager : public BaseManager<CameraManager> {
 public:
@@ -28,6 +29,10 @@ public:
     // The pilot died: no more shaking, the camera back at rest at once.
     void NormalizeCamera();
 
+    // The game paused, offered a continue or ended: no flash stays on screen.
+    void HandleOnChangeState(GameState state);
+
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 };

@@ -1,0 +1,9 @@
+#include "engine/render/BlurredBackdrop.h"
+
+namespace engine {
+
+void BlurredBackdrop::DrawUI(DrawList& out, float alpha) const {
+    if (alpha > 0) out.BlurBehind(ScreenRect(), alpha);
+}
+
+}  // namespace engine
