@@ -1,9 +1,18 @@
 #pragma once
 // A multicast event: handlers in subscription order, raised synchronously.
+//
+// A component subscribes with itself as the owner: its handler is called only while the owner
+// lives, and its entry goes once the owner is destroyed, so a handler capturing `this` can
+// never run on a dead subscriber and nothing has to be unsubscribed by hand. The event dying
+// first is just as safe: the entries live in it. A subscription without an owner (for what is
+// not a scene component) must be ended with Unsubscribe before its handler's captures die.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -12,34 +21,59 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    // Called for as long as `owner` lives. The token is for Unsubscribe, when it is wanted
+    // sooner.
+    int Subscribe(Ref<Object> owner, Handler handler) {
+        Prune();
+        return Add(std::move(handler), std::move(owner), true)->token;
+    }
     // The token is for Unsubscribe.
-    int Subscribe(Handler handler) {
-        handlers_.emplace_back(++lastToken_, std::move(handler));
-        return lastToken_;
-    }
+    int Subscribe(Handler handler) { return Add(std::move(handler), {}, false)->token; }
     void Unsubscribe(int token) {
-        std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+        std::erase_if(entries_, [token](const auto& entry) {
+            if (entry->token != token) return false;
+            entry->removed = true;
+            return true;
+        });
     }
-    bool Empty() const { return handlers_.empty(); }
-    void Clear() { handlers_.clear(); }
+    bool Empty() const {
+        return std::none_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->Live(); });
+    }
+    void Clear() {
+        for (auto& entry : entries_) entry->removed = true;
+        entries_.clear();
+    }
 
     // Takes the subscribers of this moment: those subscribed while it runs wait for the next
-    // raise, those removed meanwhile are not called any more.
+    // raise, those removed (or whose owner dies) meanwhile are not called any more. A handler
+    // may raise the event again; the nested raise completes first.
     void Raise(Args... args) const {
-        std::vector<int> tokens;
-        tokens.reserve(handlers_.size());
-        for (const auto& entry : handlers_) tokens.push_back(entry.first);
-        for (int token : tokens) {
-            auto it = std::find_if(handlers_.begin(), handlers_.end(),
-                                   [token](const auto& entry) { return entry.first == token; });
-            if (it == handlers_.end()) continue;
-            Handler handler = it->second;  // the handler may unsubscribe itself
-            handler(args...);
-        }
+        const auto snapshot = entries_;
+        for (const auto& entry : snapshot)
+            if (entry->Live()) entry->handler(args...);  // the snapshot keeps it while it runs
+        Prune();
     }
 
 private:
-    std::vector<std::pair<int, Handler>> handlers_;
+    struct Entry {
+        int token = 0;
+        Handler handler;
+        Ref<Object> owner;
+        bool owned = false;
+        bool removed = false;
+        bool Live() const { return !removed && (!owned || owner); }
+    };
+
+    const std::shared_ptr<Entry>& Add(Handler handler, Ref<Object> owner, bool owned) {
+        auto entry = std::make_shared<Entry>();
+        *entry = {++lastToken_, std::move(handler), std::move(owner), owned, false};
+        return entries_.emplace_back(std::move(entry));
+    }
+    void Prune() const {
+        std::erase_if(entries_, [](const auto& entry) { return !entry->Live(); });
+    }
+
+    mutable std::vector<std::shared_ptr<Entry>> entries_;
     int lastToken_ = 0;
 };
 

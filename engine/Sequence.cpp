@@ -7,12 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Game and real clocks are sums of frame deltas; a wait of exactly n frames must not slip to
-// n + 1 through rounding.
-constexpr double kClockSlack = 1e-6;
-}  // namespace
-
 bool SequenceHandle::Running() const { return state_ && state_->Live(); }
 
 void Sequence::promise_type::unhandled_exception() {

@@ -7,11 +7,22 @@
 //   co_await SomeSequence(...);      run a nested sequence at once, resume when it ends
 //   co_await handle;                 resume when an already started sequence has ended
 // A sequence ends when its body returns, or when its component's sequences are stopped.
+//
+// A sequence outlives the call that made it, so it takes its parameters by value. A const
+// reference parameter would bind to a temporary that dies at the first wait, and so does the
+// closure of a capturing lambda: both are refused when compiled (a captureless lambda, a plain
+// reference to an object that outlives the sequence, and a member sequence of its component
+// are fine).
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
+
+// Game and real clocks are sums of frame deltas: a wait of exactly n frames must not slip to
+// n + 1 through rounding, so a clock this close to its end counts as there.
+inline constexpr double kClockSlack = 1e-6;
 
 struct NextFrame {};
 struct WaitSeconds {
@@ -49,7 +60,21 @@ public:
         std::shared_ptr<SequenceState> started;
     };
 
+    // What a sequence may take: anything but a const reference to something with state.
+    template <class Param>
+    static constexpr bool kSafeParameter =
+        !(std::is_lvalue_reference_v<Param> && std::is_const_v<std::remove_reference_t<Param>> &&
+          !std::is_empty_v<std::remove_cvref_t<Param>>);
+
     struct promise_type {
+        // Sees the sequence's parameters (and, for a member, its object first).
+        template <class... Params>
+        explicit promise_type(Params&&...) noexcept {
+            static_assert((kSafeParameter<Params> && ...),
+                          "a sequence takes its parameters by value: a const reference (or a "
+                          "capturing lambda's closure) may die at the first wait");
+        }
+
         Wait wait;
         Handle child;  // a nested sequence being awaited, owned here
 

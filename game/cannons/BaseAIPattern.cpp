@@ -235,7 +235,7 @@ void BaseAIPattern::HitReport(const char* cannonName) {
     if (player) player->SaveAnalyticsCannonsLogs(cannonName);
 }
 
-engine::Sequence BaseAIPattern::ShotStart(const CannonParts& parts) {
+engine::Sequence BaseAIPattern::ShotStart(CannonParts parts) {
     PlaySfx(sfxShot, GameplaySfx::CannonShot);
     Play(parts.leftLaser);
     Play(parts.rightLaser);
@@ -356,7 +356,7 @@ Cannon* BaseAIPattern::DeployExtraCannon() {
 }
 
 engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPattern&),
-                                                const CannonParts& parts) {
+                                                CannonParts parts) {
     endPosition = transform().position();
     PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
     // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
@@ -395,12 +395,12 @@ void BaseAIPattern::StartLightUp(const CannonParts& parts) {
     Play(parts.engageRightLaser);
 }
 
-engine::Sequence BaseAIPattern::LightUp(const CannonParts& parts, float duration) {
+engine::Sequence BaseAIPattern::LightUp(CannonParts parts, float duration) {
     StartLightUp(parts);
     co_await RampLights(parts.leftEngageLight, parts.rightEngageLight, 8, Rate(duration), duration);
 }
 
-engine::Sequence BaseAIPattern::BlinkingEngage(const CannonParts& parts) {
+engine::Sequence BaseAIPattern::BlinkingEngage(CannonParts parts) {
     StartLightUp(parts);
     float p = 0;
     const float r = Rate(engageDuration);
@@ -412,7 +412,7 @@ engine::Sequence BaseAIPattern::BlinkingEngage(const CannonParts& parts) {
     ChangeAIState(AIState::Shooting);
 }
 
-engine::Sequence BaseAIPattern::BlinkingCoolDown(const CannonParts& parts) {
+engine::Sequence BaseAIPattern::BlinkingCoolDown(CannonParts parts) {
     float p = 0;
     const float r = Rate((disengageDuration - 1) / 3);
     while (p < r) {
@@ -439,15 +439,15 @@ engine::Sequence BaseAIPattern::LightUpExtraCannon(ExtraCannonParts& parts) {
     parts.engageRightLaserDuplicated = TaggedEffect("RightCannonEngage");
     Play(parts.engageLeftLaserDuplicated);
     Play(parts.engageRightLaserDuplicated);
-    co_await RampExtraLights(parts, 8, engageDuration);
+    co_await RampExtraLights(parts.duplicatedCannon, 8, engageDuration);
 }
 
-engine::Sequence BaseAIPattern::RampExtraLights(const ExtraCannonParts& parts, float to, float duration) {
-    auto [left, right] = ExtraLights(parts.duplicatedCannon.get());
+engine::Sequence BaseAIPattern::RampExtraLights(engine::Ref<Cannon> extra, float to, float duration) {
+    auto [left, right] = ExtraLights(extra.get());
     co_await RampLights(left, right, to, Rate(duration), duration);
 }
 
-engine::Sequence BaseAIPattern::StartExtraShot(const ExtraShot& shot) {
+engine::Sequence BaseAIPattern::StartExtraShot(ExtraShot shot) {
     PlaySfx(sfxShot, GameplaySfx::CannonShot);
     Play(shot.leftLaser);
     Play(shot.rightLaser);

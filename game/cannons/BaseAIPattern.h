@@ -117,24 +117,24 @@ protected:
     // changes to Engaging.
     void CountMove(int32_t& counter, int32_t refill);
 
-    // Lighting up. The parts are the calling pattern's own, read as they stand each frame.
+    // Lighting up. The parts are the calling pattern's own, taken as they stand at the start.
     // The light-up sound and both light-up effects.
     void StartLightUp(const CannonParts& parts);
     // StartLightUp, then both glows ramped to 8 over `duration`.
-    engine::Sequence LightUp(const CannonParts& parts, float duration);
+    engine::Sequence LightUp(CannonParts parts, float duration);
 
     // The blinking cannons' phases: a one-second slide towards the height `targetY` gives each
     // frame (it may follow a moving target), the engage that only blinks, and the cool-down:
     // one second of blinking.
-    engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&), const CannonParts& parts);
-    engine::Sequence BlinkingEngage(const CannonParts& parts);
-    engine::Sequence BlinkingCoolDown(const CannonParts& parts);
+    engine::Sequence BlinkingSlideTo(float (*targetY)(const BaseAIPattern&), CannonParts parts);
+    engine::Sequence BlinkingEngage(CannonParts parts);
+    engine::Sequence BlinkingCoolDown(CannonParts parts);
 
     // Shots.
     // The first collider along the origin's forward direction, within reach, is the pilot's.
     static bool LaserHitsPlayer(const engine::GameObject* origin);
     void HitReport(const char* cannonName);
-    engine::Sequence ShotStart(const CannonParts& parts);
+    engine::Sequence ShotStart(CannonParts parts);
     void ShotFinish(const CannonParts& parts);
     // One laser of a shot: the origin of its ray and the name its hit is reported under.
     struct Laser {
@@ -167,7 +167,7 @@ protected:
     // to 8 over engageDuration.
     engine::Sequence LightUpExtraCannon(ExtraCannonParts& extra);
     // Timed loop (rate 1 / duration, bound 1) ramping the extra cannon's glows towards `to`.
-    static engine::Sequence RampExtraLights(const ExtraCannonParts& extra, float to, float duration);
+    static engine::Sequence RampExtraLights(engine::Ref<Cannon> extra, float to, float duration);
     // The extra cannon's share of a shot: its origin and its two laser effects.
     struct ExtraShot {
         engine::GameObject* origin = nullptr;
@@ -178,7 +178,7 @@ protected:
     // below the extra cannon; all empty without one.
     static ExtraShot ExtraShotOf(Cannon* extra);
     // The extra cannon's shot start: a second shot sound, its lasers, 0.05 seconds.
-    engine::Sequence StartExtraShot(const ExtraShot& shot);
+    engine::Sequence StartExtraShot(ExtraShot shot);
     // The shot finish, stopping the extra cannon's lasers as well.
     void ShotFinish(const CannonParts& parts, const ExtraShot& extra);
     // Slides the extra cannon back into the root (rate 1 / moveDuration, bound `bound`,

@@ -47,7 +47,7 @@ engine::Sequence DynamicDoublePattern::Shoot() {
 
 engine::Sequence DynamicDoublePattern::Disengage() {
     co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
-    co_await RampExtraLights(*this, 2, disengageDuration);
+    co_await RampExtraLights(duplicatedCannon, 2, disengageDuration);
     // One second whatever moveDuration is.
     co_await RetractExtraCannon(*this, Rate(moveDuration));
     ChangeAIState(AIState::Moving);

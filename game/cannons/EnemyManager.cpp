@@ -37,24 +37,11 @@ constexpr CannonKind kWaveKinds[] = {CannonKind::Static, CannonKind::StaticDoubl
 }  // namespace
 
 void EnemyManager::Awake() {
-    if (auto* game = GameManager::Instance()) {
-        stateSource_ = game->SelfRef<engine::Component>();
-        stateToken_ = game->AddOnChangeState([self = SelfRef<EnemyManager>()](GameState s) {
-            if (EnemyManager* me = self.get()) me->HandleOnChangeState(s);
-        });
-    }
-    if (auto* player = PlayerManager::Instance()) {
-        scoreSource_ = player->SelfRef<engine::Component>();
-        scoreToken_ = player->AddOnChangeScore([self = SelfRef<EnemyManager>()](int score) {
-            if (EnemyManager* me = self.get()) me->HandleOnChangeScore(score);
-        });
-    }
+    if (auto* game = GameManager::Instance())
+        game->AddOnChangeState(*this, [this](GameState s) { HandleOnChangeState(s); });
+    if (auto* player = PlayerManager::Instance())
+        player->AddOnChangeScore(*this, [this](int score) { HandleOnChangeScore(score); });
     CreatePoolCannons();
-}
-
-void EnemyManager::OnDestroy() {
-    if (auto* game = dynamic_cast<GameManager*>(stateSource_.get())) game->RemoveOnChangeState(stateToken_);
-    if (auto* player = dynamic_cast<PlayerManager*>(scoreSource_.get())) player->RemoveOnChangeScore(scoreToken_);
 }
 
 void EnemyManager::CreatePoolCannons() {

@@ -72,11 +72,4 @@ public:
     BaseAIPattern* SpawnCannon(CannonKind kind, engine::Vec3 position);
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Ref<engine::Component> stateSource_;
-    engine::Ref<engine::Component> scoreSource_;
-    int stateToken_ = 0;
-    int scoreToken_ = 0;
 };

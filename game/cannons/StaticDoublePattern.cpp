@@ -39,7 +39,7 @@ engine::Sequence StaticDoublePattern::Shoot() {
 
 engine::Sequence StaticDoublePattern::Disengage() {
     co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
-    co_await RampExtraLights(*this, 2, disengageDuration);
+    co_await RampExtraLights(duplicatedCannon, 2, disengageDuration);
     co_await RetractExtraCannon(*this, 1);
     ChangeAIState(AIState::Moving);
 }

@@ -4,9 +4,7 @@
 
 void AutoStart::Awake() {
     if (auto* game = GameManager::Instance())
-        game->AddOnChangeState([self = SelfRef<AutoStart>()](GameState state) {
-            if (AutoStart* me = self.get()) me->HandleOnChangeState(state);
-        });
+        game->AddOnChangeState(*this, [this](GameState state) { HandleOnChangeState(state); });
 }
 
 void AutoStart::HandleOnChangeState(GameState state) {

@@ -13,7 +13,10 @@ public:
     GameState CurrentGameState() const { return currentGameState; }
     void SetCurrentGameState(GameState value);
 
-    int AddOnChangeState(ChangeStateAction action) { return OnChangeState.Subscribe(std::move(action)); }
+    // `action` is called only while `subscriber` (the component it belongs to) lives.
+    int AddOnChangeState(engine::Component& subscriber, ChangeStateAction action) {
+        return OnChangeState.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
+    }
     void RemoveOnChangeState(int token) { OnChangeState.Unsubscribe(token); }
 
     void HandleOnChangeState();

@@ -24,5 +24,5 @@ engine::Vec3 SequenceHelper::SequenceLerp(engine::Vec3 origin, engine::Vec3 targ
 
 engine::Sequence SequenceHelper::WaitForRealSeconds(float time) {
     const double end = engine::Time::realtimeSinceStartup + time;
-    while (engine::Time::realtimeSinceStartup < end) co_await engine::NextFrame{};
+    while (engine::Time::realtimeSinceStartup + engine::kClockSlack < end) co_await engine::NextFrame{};
 }

@@ -8,11 +8,8 @@
 void BasePowerup::HandleOnChangeState(GameState) {}
 
 void BasePowerup::Awake() {
-    auto* game = GameManager::Instance();
-    if (!game) return;
-    stateToken = game->AddOnChangeState([self = SelfRef<BasePowerup>()](GameState state) {
-        if (auto* powerup = self.get()) powerup->HandleOnChangeState(state);
-    });
+    if (auto* game = GameManager::Instance())
+        game->AddOnChangeState(*this, [this](GameState state) { HandleOnChangeState(state); });
 }
 
 void BasePowerup::OnEnable() {
@@ -24,10 +21,4 @@ void BasePowerup::Update() {
     timer += engine::Time::deltaTime;
     if (timer < timeToPool || activationPending) return;
     if (auto* star = gameObject().GetComponent<Star>()) ObjectPool::Recycle(*star);
-}
-
-void BasePowerup::OnDestroy() {
-    if (stateToken == 0) return;
-    if (auto* game = GameManager::Instance()) game->RemoveOnChangeState(stateToken);
-    stateToken = 0;
 }

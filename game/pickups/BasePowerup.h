@@ -25,8 +25,4 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override;
-
-private:
-    int stateToken = 0;
 };

@@ -245,9 +245,7 @@ void PlayerManager::HandleOnChangeYellowCrystals() { OnChangeYellowCrystals.Rais
 
 void PlayerManager::Awake() {
     if (auto* game = GameManager::Instance())
-        game->AddOnChangeState([self = SelfRef<PlayerManager>()](GameState state) {
-            if (PlayerManager* me = self.get()) me->HandleOnChangeState(state);
-        });
+        game->AddOnChangeState(*this, [this](GameState state) { HandleOnChangeState(state); });
     HoldBody();  // the pilot stands on the launch platform in the menu
     jetpackForceUp = 20;
     jetpackForceDown = 5;

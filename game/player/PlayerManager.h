@@ -96,10 +96,13 @@ public:
     engine::Event<int> OnChangeScore;
     engine::Event<int> OnChangeYellowCrystals;
 
-    int AddOnChangeScore(ChangeScoreAction action) { return OnChangeScore.Subscribe(std::move(action)); }
+    // `action` is called only while `subscriber` (the component it belongs to) lives.
+    int AddOnChangeScore(engine::Component& subscriber, ChangeScoreAction action) {
+        return OnChangeScore.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
+    }
     void RemoveOnChangeScore(int token) { OnChangeScore.Unsubscribe(token); }
-    int AddOnChangeYellowCrystals(ChangeYellowCrystalsAction action) {
-        return OnChangeYellowCrystals.Subscribe(std::move(action));
+    int AddOnChangeYellowCrystals(engine::Component& subscriber, ChangeYellowCrystalsAction action) {
+        return OnChangeYellowCrystals.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
     }
     void RemoveOnChangeYellowCrystals(int token) { OnChangeYellowCrystals.Unsubscribe(token); }
 

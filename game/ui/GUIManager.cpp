@@ -37,18 +37,11 @@ void SetPresent(engine::Button* button, bool present) {
 }  // namespace
 
 void GUIManager::Awake() {
-    auto self = SelfRef<GUIManager>();
     if (auto* game = GameManager::Instance())
-        game->AddOnChangeState([self](GameState state) {
-            if (GUIManager* gui = self.get()) gui->HandleOnChangeState(state);
-        });
+        game->AddOnChangeState(*this, [this](GameState state) { HandleOnChangeState(state); });
     if (auto* player = PlayerManager::Instance()) {
-        player->AddOnChangeScore([self](int value) {
-            if (GUIManager* gui = self.get()) gui->HandleOnChangeScore(value);
-        });
-        player->AddOnChangeYellowCrystals([self](int value) {
-            if (GUIManager* gui = self.get()) gui->HandleOnChangeYellowCrystals(value);
-        });
+        player->AddOnChangeScore(*this, [this](int value) { HandleOnChangeScore(value); });
+        player->AddOnChangeYellowCrystals(*this, [this](int value) { HandleOnChangeYellowCrystals(value); });
     }
     helpLastPage = 7;
     CheckControls();

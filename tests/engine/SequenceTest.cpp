@@ -15,6 +15,16 @@ struct Recorder : engine::Component {
     std::vector<std::string> log;
 };
 
+// What a sequence may take (checked where each sequence is compiled): a const reference to
+// something with state would bind to a temporary that dies at the first wait.
+struct Point {
+    float x, y;
+};
+struct NoCaptures {};
+static_assert(Sequence::kSafeParameter<Point&> && Sequence::kSafeParameter<Recorder&>);
+static_assert(Sequence::kSafeParameter<const NoCaptures&>);  // a captureless lambda's closure
+static_assert(!Sequence::kSafeParameter<const Point&> && !Sequence::kSafeParameter<const std::string&>);
+
 Sequence Steps(Recorder& r) {
     r.log.push_back("a");
     co_await engine::NextFrame{};

@@ -77,12 +77,12 @@ TEST_F(GameManagerTest, ReadyAfterPausedStaysFrozenUntilResume) {
 TEST_F(GameManagerTest, AChangeInsideTheBroadcastCompletesBeforeTheOuterOneGoesOn) {
     GameManager& gm = MakeGame();
     std::vector<std::string> seen;
-    gm.AddOnChangeState([&](GameState s) { seen.push_back("first:" + std::string(GameStateName(s))); });
-    gm.AddOnChangeState([&](GameState s) {
+    gm.OnChangeState.Subscribe([&](GameState s) { seen.push_back("first:" + std::string(GameStateName(s))); });
+    gm.OnChangeState.Subscribe([&](GameState s) {
         seen.push_back("player:" + std::string(GameStateName(s)));
         if (s == GameState::PrepareStart) gm.SetCurrentGameState(GameState::Intro);
     });
-    gm.AddOnChangeState([&](GameState s) {
+    gm.OnChangeState.Subscribe([&](GameState s) {
         seen.push_back("last:" + std::string(GameStateName(s)) + "/" +
                        std::string(GameStateName(gm.CurrentGameState())));
     });
@@ -96,7 +96,7 @@ TEST_F(GameManagerTest, EntersMainMenuBeforeTheFirstFrameAndMovesToUnpaused) {
     GameManager& gm = MakeGame();
     AudioManager::Instance()->TransitionTo(AudioSnapshot::Paused);
     std::vector<GameState> seen;
-    gm.AddOnChangeState([&](GameState s) { seen.push_back(s); });
+    gm.OnChangeState.Subscribe([&](GameState s) { seen.push_back(s); });
     engine::Time::timeScale = 0;
     Frames(1);
     EXPECT_EQ(seen, (std::vector<GameState>{GameState::MainMenu}));

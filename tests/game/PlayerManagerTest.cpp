@@ -191,8 +191,8 @@ TEST_F(PlayerManagerTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
 
 TEST_F(PlayerManagerTest, ScoreAndCrystalEventsCarryTheNewCount) {
     std::vector<int> scores, crystals;
-    Pilot().AddOnChangeScore([&](int s) { scores.push_back(s); });
-    Pilot().AddOnChangeYellowCrystals([&](int c) { crystals.push_back(c); });
+    Pilot().OnChangeScore.Subscribe([&](int s) { scores.push_back(s); });
+    Pilot().OnChangeYellowCrystals.Subscribe([&](int c) { crystals.push_back(c); });
     Pilot().AddScore();
     Pilot().AddScore(5);
     Pilot().AddYellowCrystals();

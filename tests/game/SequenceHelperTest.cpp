@@ -33,18 +33,25 @@ TEST(SequenceHelperTest, RandomHelpersStayInTheirRanges) {
 
 class SequenceHelperFrameTest : public EngineFixture {};
 
-TEST_F(SequenceHelperFrameTest, RealSecondsWaitEndsWhileTheGameIsFrozen) {
-    auto& c = engine::GameObject::Create("c").AddComponent<engine::Component>();
-    bool done = false;
-    engine::Time::timeScale = 0;
-    c.StartSequence([](bool& d) -> engine::Sequence {
-        co_await SequenceHelper::WaitForRealSeconds(1);
-        d = true;
-    }(done));
-    Frames(59);
-    EXPECT_FALSE(done);
-    Frames(1);
-    EXPECT_TRUE(done);
+// Exact 1/60 s frames of real time, whose sum falls a hair short of whole seconds: the wait
+// still ends on the frame its time is up, while the game is frozen.
+TEST_F(SequenceHelperFrameTest, RealSecondsWaitEndsOnTheFrameItsTimeIsUpWhileTheGameIsFrozen) {
+    for (float seconds : {1.0f, 3.0f, 0.5f}) {
+        SCOPED_TRACE(seconds);
+        Clean();
+        auto& c = engine::GameObject::Create("c").AddComponent<engine::Component>();
+        bool done = false;
+        engine::Time::timeScale = 0;
+        c.StartSequence([](bool& d, float s) -> engine::Sequence {
+            co_await SequenceHelper::WaitForRealSeconds(s);
+            d = true;
+        }(done, seconds));
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 1; i < frames; ++i) loop.Frame(0.0f, 1.0 / 60.0);
+        EXPECT_FALSE(done);
+        loop.Frame(0.0f, 1.0 / 60.0);
+        EXPECT_TRUE(done);
+    }
 }
 
 TEST_F(SequenceHelperFrameTest, ANonPositiveRealWaitEndsWithoutWaitingAFrame) {

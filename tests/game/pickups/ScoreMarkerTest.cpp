@@ -18,7 +18,7 @@ protected:
         // The cannons' volumes without their waves.
         engine::GameObject::Destroy(EnemyManager::Instance()->gameObject());
         Frame();
-        Pilot().AddOnChangeScore([this](int score) { announced.push_back(score); });
+        Pilot().OnChangeScore.Subscribe([this](int score) { announced.push_back(score); });
         markers = engine::SceneManager::FindGameObjectsWithTag("ScoreTag");
     }
     engine::Collider& Gate(engine::GameObject& marker) { return *marker.GetComponent<engine::Collider>(); }

@@ -323,9 +323,9 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     const HeadStart c = GetParam();
     PlayerManager& p = Pilot();
     std::vector<GameState> states;
-    game->AddOnChangeState([&](GameState s) { states.push_back(s); });
+    game->OnChangeState.Subscribe([&](GameState s) { states.push_back(s); });
     std::vector<int> scores;
-    p.AddOnChangeScore([&](int s) { scores.push_back(s); });
+    p.OnChangeScore.Subscribe([&](int s) { scores.push_back(s); });
     EquipItem(c.item, 1);
     const float front = Env().frontStructureSpeed;
     const float startY = p.PlayerPosition().y;
