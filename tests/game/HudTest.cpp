@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "app/Game.h"
@@ -9,42 +10,43 @@
 
 namespace {
 
-TEST(HudTest, TheScoreTextFollowsThePilotsScore) {
-    auto dir = std::filesystem::temp_directory_path() / "voltrix-hud-test";
-    std::filesystem::remove_all(dir);
-    voltrix::GameOptions options;
-    options.dataDir = dir;
-    std::ostringstream log;
-    {
-        voltrix::Game game(options, log);
-        ASSERT_TRUE(game.RunUntil([] { return GUIManager::Instance() != nullptr; }, 600));
-        GUIManager* gui = GUIManager::Instance();
+// A whole game on a data folder of its own, run until the interface exists.
+class HudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() / ("voltrix-hud-" + std::string(test->name()));
+        std::filesystem::remove_all(dir);
+        voltrix::GameOptions options;
+        options.dataDir = dir;
+        game = std::make_unique<voltrix::Game>(options, log);
+        ASSERT_TRUE(game->RunUntil([] { return GUIManager::Instance() != nullptr; }, 600));
+        gui = GUIManager::Instance();
         ASSERT_NE(gui->currentScore, nullptr);
-        PlayerManager::Instance()->AddScore(2);
-        EXPECT_EQ(gui->currentScore->text, "2");
     }
-    std::filesystem::remove_all(dir);
+    void TearDown() override {
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir;
+    std::ostringstream log;
+    std::unique_ptr<voltrix::Game> game;
+    GUIManager* gui = nullptr;
+};
+
+TEST_F(HudTest, TheScoreTextFollowsThePilotsScore) {
+    PlayerManager::Instance()->AddScore(2);
+    EXPECT_EQ(gui->currentScore->text, "2");
 }
 
 // The interface's score handler belongs to it: once it is destroyed it is never called again.
-TEST(HudTest, ADestroyedInterfaceNoLongerHearsTheScore) {
-    auto dir = std::filesystem::temp_directory_path() / "voltrix-hud-destroyed-test";
-    std::filesystem::remove_all(dir);
-    voltrix::GameOptions options;
-    options.dataDir = dir;
-    std::ostringstream log;
-    {
-        voltrix::Game game(options, log);
-        ASSERT_TRUE(game.RunUntil([] { return GUIManager::Instance() != nullptr; }, 600));
-        GUIManager* gui = GUIManager::Instance();
-        ASSERT_NE(gui->currentScore, nullptr);
-        engine::GameObject::Destroy(*gui);
-        PlayerManager::Instance()->AddScore(3);
-        EXPECT_EQ(gui->currentScore->text, "0");
-        game.Frame();
-        PlayerManager::Instance()->AddScore(1);  // the manager is freed by now
-    }
-    std::filesystem::remove_all(dir);
+TEST_F(HudTest, ADestroyedInterfaceNoLongerHearsTheScore) {
+    engine::GameObject::Destroy(*gui);
+    PlayerManager::Instance()->AddScore(3);
+    EXPECT_EQ(gui->currentScore->text, "0");
+    game->Frame();
+    PlayerManager::Instance()->AddScore(1);  // the manager is freed by now
 }
 
 }  // namespace
