@@ -16,10 +16,12 @@ engine::Sequence CollectPowerup::Collect(std::string otherTag) {
     if (otherTag != "Player") co_return;
     BasePowerup* powerup = gameObject().GetComponentInChildren<BasePowerup>();
     if (powerup) powerup->activationPending = true;
+    if (IsSpawnersCrystal())
+        if (auto* manager = PowerupManager::Instance()) manager->SetTakePending(true);
 
     if (auto* marker = gameObject().GetComponentInChildren<EffectCollectCrystal>())
         if (auto* effect = marker->gameObject().GetComponent<engine::ParticleSystem>()) effect->Play();
-    co_await engine::WaitSeconds{0.11};
+    co_await engine::WaitSeconds{kTakeSeconds};
 
     HidePowerup();
     powerup = gameObject().GetComponentInChildren<BasePowerup>();
@@ -31,9 +33,13 @@ engine::Sequence CollectPowerup::Collect(std::string otherTag) {
     StartSequence(powerup->Deactivate());
 }
 
+bool CollectPowerup::IsSpawnersCrystal() const {
+    return gameObject().CompareTag("CrystalBlue") || gameObject().CompareTag("CrystalRed");
+}
+
 void CollectPowerup::HidePowerup() {
     engine::GameObject& crystal = gameObject();
-    if (crystal.CompareTag("CrystalBlue") || crystal.CompareTag("CrystalRed")) {
+    if (IsSpawnersCrystal()) {
         if (auto* manager = PowerupManager::Instance()) manager->SetIsCollected(true);
         for (auto* effect : crystal.GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Stop(false);
     }

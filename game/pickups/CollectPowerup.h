@@ -10,9 +10,14 @@ class CollectPowerup : public engine::Component {
 public:
     // Depth a taken or expired crystal is moved to, out of the pilot's plane.
     static constexpr float kHiddenDepth = 5;
+    // From the touch to the hiding, while the pickup effect plays.
+    static constexpr float kTakeSeconds = 0.11f;
 
     void OnTriggerEnter(engine::Collider& other) override;
     // The collecting sequence, for a collider of the given tag.
     engine::Sequence Collect(std::string otherTag);
     void HidePowerup();
+
+private:
+    bool IsSpawnersCrystal() const;  // blue or red: the spawner's, not a yellow one
 };

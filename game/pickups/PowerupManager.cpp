@@ -109,13 +109,19 @@ engine::Sequence PowerupManager::SpawnPowerups() {
 
         currentPowerup = SortPowerup();
         timer = 0;
+        isCollected = false;  // only a take of this crystal ends its time early
         InstantiatePowerup();
 
-        // Counts frame time, so a pause (time scale 0) holds the crystal in place.
-        while (timer <= activeTime && !isCollected) {
+        // Counts frame time, so a pause (time scale 0) holds the crystal in place. A crystal
+        // touched in time stays out until its collector reports the take (bounded, should the
+        // collector be stopped): the take counts, and no late report hides the next crystal.
+        takePending = false;
+        while (!isCollected && (timer <= activeTime ||
+                                (takePending && timer <= activeTime + 2 * CollectPowerup::kTakeSeconds))) {
             timer += engine::Time::deltaTime;
             co_await engine::NextFrame{};
         }
+        takePending = false;
         if (currentPowerup) ExtensionMethods::SetPositionZ(currentPowerup->transform(), CollectPowerup::kHiddenDepth);
 
         if (isCollected) {

@@ -34,7 +34,13 @@ public:
     float timer = 0;
 
     bool IsCollected() const { return isCollected; }
-    void SetIsCollected(bool value) { isCollected = value; }
+    void SetIsCollected(bool value) {
+        isCollected = value;
+        if (value) takePending = false;
+    }
+    // The pilot has touched the crystal; the collector reports the take once its effect has
+    // played. A touch before the crystal's time is up counts as a take, however late.
+    void SetTakePending(bool value) { takePending = value; }
 
     engine::GameObject* SortPowerup();
     void InstantiatePowerup();
@@ -51,4 +57,5 @@ private:
     // A height in [-12, 12] more than 4 units from the pilot's.
     float HeightAwayFromPilot(float pilotY) const;
     bool isCollected = false;
+    bool takePending = false;
 };

@@ -280,6 +280,7 @@ void PlayerManager::HandleOnChangeState(GameState state) {
 }
 
 void PlayerManager::InitializeAttributes() {
+    dying = false;
     SetScore(0);
     blueCrystals = 0;
     totalOfShots = 0;
@@ -327,6 +328,7 @@ engine::Sequence PlayerManager::StartIntro() {
 }
 
 engine::Sequence PlayerManager::StartIntroResume() {
+    dying = false;  // alive again after a continue
     SetAnimationIdle();
     BlockPlayer();
     EnableThruster();
@@ -343,6 +345,8 @@ void PlayerManager::PlayGameplayMusic() {
 }
 
 void PlayerManager::Hit() {
+    // Hits during the death find nothing left to take.
+    if (dying) return;
     if (invincible) {
         ++hitsTaken;
         GameTrace::Emit("hit", {{"invincible", true}, {"hits", hitsTaken}});
@@ -375,6 +379,9 @@ void PlayerManager::Hit() {
 }
 
 engine::Sequence PlayerManager::Dying() {
+    // One death per run: a second laser or the glow meeting a pilot already dying is ignored.
+    if (dying) co_return;
+    dying = true;
     Stop(eletrifyingEffect);
     if (sfxDying) sfxDying->Play();
     Play(dyingEffect);
@@ -463,10 +470,13 @@ void PlayerManager::ShowStaticalAd() {
 // --- Weapons and shields ------------------------------------------------------------------
 
 void PlayerManager::AddCrystal() {
+    ++numberOfBlueCrystalsSection;
+    // A charge holds one shot's worth: a crystal taken while it is full (between the shots of a
+    // double or triple shot) adds nothing, so the charge and the bar never run past full.
+    if (blueCrystals >= crystalsToShot) return;
     ++blueCrystals;
     GUIManager* gui = GUIManager::Instance();
     if (gui) gui->AddEnergy();
-    ++numberOfBlueCrystalsSection;
     if (!CanShoot()) return;
     Eletrifying();
     GameTrace::Emit("shot_ready", {{"shots", numberOfShots - totalOfShots}});

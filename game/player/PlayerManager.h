@@ -78,6 +78,7 @@ public:
     int32_t totalOfShots = 0;
     int32_t numberOfForceField = 0;
     bool shooting = false;
+    bool dying = false;  // from the fatal hit until the next run is prepared
     int32_t yellowCrystals = 0;
     bool poisoned = false;
     // Per-run counters for the analytics log.

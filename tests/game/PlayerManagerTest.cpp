@@ -135,6 +135,28 @@ TEST_F(PlayerManagerTest, ThreeShieldChargesAbsorbThreeHitsAndTheFourthKills) {
     EXPECT_TRUE(Traced(R"("event":"death","cause":"Laser")"));
 }
 
+// More lasers, and the glow, meeting a pilot in the 0.8 s of dying: still one death.
+TEST_F(PlayerManagerTest, ADyingPilotDoesNotDieAgain) {
+    Fly();
+    PlayerManager& p = Pilot();
+    int gameOvers = 0;
+    game->OnChangeState.Subscribe([&](GameState s) { gameOvers += s == GameState::GameOver; });
+    p.Hit();
+    Seconds(0.3);
+    p.Hit();
+    p.Hit();
+    game->StartSequence(p.Dying());  // as the laser glow starts it, on its own object
+    Seconds(1);
+    EXPECT_EQ(State(), GameState::GameOver);
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(p.sfxDying->playCount(), 1);
+    const std::string t = trace.str();
+    size_t deaths = 0;
+    for (size_t at = t.find(R"("event":"death")"); at != std::string::npos; at = t.find(R"("event":"death")", at + 1))
+        ++deaths;
+    EXPECT_EQ(deaths, 1u);
+}
+
 TEST_F(PlayerManagerTest, AnInvinciblePilotCountsAndTracesEveryHitButNeitherLosesAShieldNorDies) {
     Fly();
     PlayerManager& p = Pilot();

@@ -131,6 +131,27 @@ TEST_F(PowerupManagerTest, ACrystalTakenInTheLastFrameOfItsSevenSecondsCountsAsT
     EXPECT_FLOAT_EQ(Spawner().idleTime, 6) << "taken: 7 - 1";
 }
 
+// The touch comes 0.05 s before the end; the collector reports it 0.11 s after the touch.
+TEST_F(PowerupManagerTest, ACrystalTouchedInItsLastMomentsIsATakeAndTheNextOneShowsNormally) {
+    HoldPilotAt({0, 0, kPilotDepth});
+    Enter(GameState::Start);
+    Frame();
+    engine::GameObject* crystal = Spawner().currentPowerup;
+    ASSERT_NE(crystal, nullptr);
+    while (Spawner().timer <= Spawner().activeTime - 0.05f) Frame();
+    HoldPilotAt(Position(*crystal));
+    Seconds(0.3);
+    HoldPilotAt({0, 0, kPilotDepth});
+    EXPECT_EQ(Events("crystal_collected").size(), 1u);
+    EXPECT_FLOAT_EQ(Spawner().idleTime, 6) << "a take: 7 - 1";
+
+    ASSERT_TRUE(UntilPlaced(10));
+    engine::GameObject* next = Spawner().currentPowerup;
+    ASSERT_NE(next, nullptr);
+    Seconds(1);
+    EXPECT_FALSE(Hidden(*next)) << "the next crystal stays out for its seven seconds";
+}
+
 TEST_F(PowerupManagerTest, APoisonedPilotWithAChargedShotIsOfferedNothingAndWaitsLonger) {
     HoldPilotAt({0, 0, kPilotDepth});
     Pilot().poisoned = true;

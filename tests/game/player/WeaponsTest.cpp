@@ -106,6 +106,28 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     EXPECT_EQ(Events("shot").size(), 2u);
 }
 
+// A blue crystal taken between the two shots of a charge (the spawner offers one while a shot
+// is under way) adds nothing: the second shot still fires and the next charge works.
+TEST_F(WeaponsTest, ACrystalTakenBetweenTheShotsOfAChargeNeitherOverfillsNorJamsIt) {
+    EquipItem(Powerup::PowerShot, 1);
+    Play();
+    PlayerManager& p = Pilot();
+    Charge();
+    Fire();
+    p.AddCrystal();
+    EXPECT_EQ(p.BlueCrystals(), p.CrystalsToShot());
+    EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, 1) << "never past full";
+    Seconds(0.55);
+    ASSERT_TRUE(p.CanShoot()) << "the second shot of the charge";
+    p.AddCrystal();
+    Fire();
+    Seconds(0.55);
+    EXPECT_EQ(p.NumberOfShotsReleased(), 2);
+    EXPECT_EQ(p.BlueCrystals(), 0);
+    Charge();
+    EXPECT_TRUE(p.CanShoot()) << "the next charge is ready";
+}
+
 TEST_F(WeaponsTest, AMissedShotShowsBothBeamsRingsForOneAndAHalfSecondsAndStillUsesItsPlace) {
     Play();
     PlayerManager& p = Pilot();
