@@ -44,10 +44,14 @@ constexpr float kLaserStart = 0.4f;  // from the part's centre, inwards
 // Waves slide in from just below or just above the screen.
 constexpr Vec3 kSpawnBelow{0, -18, kDepth};
 constexpr Vec3 kSpawnAbove{0, 18, kDepth};
-// The top boundary's lower edge: lingering above it summons the top laser, which settles
-// 0.75 below it. It stops short of the screen edges so the cannons' own hit volumes, which
-// sit at the right edge, never enter or leave it (any leaving collider resets the count).
-constexpr float kTopBoundaryY = 12;
+// The top boundary: lingering in its volume, from height 12 up past the top of the screen
+// (16), summons the top laser, which settles 0.75 below the boundary object's own height. The
+// object stands at 14.75, so the laser's beam runs at 14, across the part of the volume that
+// is on the screen, where the lingering pilot is. The volume stops short of the screen edges
+// so the cannons' own hit volumes, which sit at the right edge, never enter or leave it (any
+// leaving collider resets the count).
+constexpr float kTopBoundaryY = 14.75f;
+constexpr float kTopBoundaryBottom = 12;
 constexpr Vec3 kTopBoundarySize{14, 10, 6};
 // The laser glow along the bottom edge: touching it kills.
 constexpr float kLaserGlowY = -15.6f;
@@ -125,8 +129,8 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     beam.sortingOrder = kBeamOrder;
 
     if (left) {
-        // The laser test runs from here across the screen, 10 units: past the pilot in the
-        // middle, short of the right edge where the hit volume sits.
+        // The laser test runs from here across the screen to where the right half of the beam
+        // starts, as far as the beam is drawn.
         side.shotOrigin = &AddChild("cannon_shoot", *side.part, {0.7f, 0, 0});
         side.shotOrigin->transform().SetLocalRotation(kFacingRight);
     }
@@ -210,7 +214,7 @@ void AddCannons(engine::Scene&) {
     // switches the glow on at launch, so the cannons must be added before it.
     auto& topBoundary = GameObject::Create("TopBoundary");
     topBoundary.transform().SetPosition({0, kTopBoundaryY, kDepth});
-    AddTrigger(topBoundary, kTopBoundarySize, {0, kTopBoundarySize.y / 2, 0});
+    AddTrigger(topBoundary, kTopBoundarySize, {0, kTopBoundaryBottom - kTopBoundaryY + kTopBoundarySize.y / 2, 0});
     topBoundary.AddComponent<TopBoundary>();
 
     auto& laserGlow = GameObject::Create("LaserGlow");

@@ -217,13 +217,14 @@ void BaseAIPattern::Blink(engine::Light* left, engine::Light* right) {
     if (right) right->intensity = intensity;
 }
 
-bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin) {
+bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin, const engine::ParticleSystem* farSide) {
     if (!origin) return false;
     const engine::Transform& t = origin->transform();
+    const float reach =
+        farSide ? Vec3::Distance(t.position(), farSide->transform().position()) : kLaserRange;
     // Triggers block as solid colliders do; scene volumes the lasers must cross are kept on
     // the ignore-raycast layer.
-    auto hit = engine::Physics::Raycast(t.position(), t.forward(), kLaserRange,
-                                        engine::kDefaultRaycastLayers, true);
+    auto hit = engine::Physics::Raycast(t.position(), t.forward(), reach, engine::kDefaultRaycastLayers, true);
     return hit && hit->collider && hit->collider->gameObject().CompareTag("Player");
 }
 
@@ -244,7 +245,7 @@ engine::Sequence BaseAIPattern::ShotStart(CannonParts parts) {
 
 engine::Sequence BaseAIPattern::LaserLoop(ShotLoop loop) {
     auto hits = [this](const Laser& laser) {
-        if (!LaserHitsPlayer(laser.origin)) return false;
+        if (!LaserHitsPlayer(laser.origin, laser.farSide)) return false;
         HitReport(laser.name);
         return true;
     };

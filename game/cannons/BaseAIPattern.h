@@ -30,7 +30,7 @@ public:
     // and 64 failed draws in a row happen less than once in 10^11 waves. The bound only bites
     // when a smaller view is fully covered, and then overlapping cannons beat a frozen frame.
     static constexpr int kMaxPositionDraws = 64;
-    // Laser reach, world units.
+    // Laser reach, world units, for a cannon without a laser on its far side to reach to.
     static constexpr float kLaserRange = 10;
 
     engine::AudioSource* sfxMovement = nullptr;
@@ -132,7 +132,9 @@ protected:
 
     // Shots.
     // The first collider along the origin's forward direction, within reach, is the pilot's.
-    static bool LaserHitsPlayer(const engine::GameObject* origin);
+    // The beam is drawn in two halves, one from each side, that meet across the screen: it
+    // reaches to where the far side's laser starts (kLaserRange without one).
+    static bool LaserHitsPlayer(const engine::GameObject* origin, const engine::ParticleSystem* farSide);
     void HitReport(const char* cannonName);
     engine::Sequence ShotStart(CannonParts parts);
     void ShotFinish(const CannonParts& parts);
@@ -140,6 +142,7 @@ protected:
     struct Laser {
         const engine::GameObject* origin = nullptr;
         const char* name = nullptr;
+        const engine::ParticleSystem* farSide = nullptr;  // the laser of the opposite side
     };
     // A shot's timed loop (rate, bound) and what its frames do besides the laser tests.
     struct ShotLoop {

@@ -19,7 +19,7 @@ engine::Sequence ChasingPattern::Engage() {
 
 engine::Sequence ChasingPattern::Shoot() {
     co_await ShotStart(*this);
-    co_await LaserLoop({.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Chasing"}, .blinking = this});
+    co_await LaserLoop({.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Chasing", rightLaser}, .blinking = this});
     ShotFinish(*this);
 }
 

@@ -39,8 +39,8 @@ engine::Sequence DynamicDoublePattern::Shoot() {
     if (Cannon* cannon = duplicatedCannon.get()) ReserveTrackingTarget(cannon->transform().position());
     co_await LaserLoop({.rate = Rate(shootDuration),
                         .bound = 1,
-                        .main = {cannonShoot, "DynamicDouble"},
-                        .extra = {extra.origin, "DynamicDoubleDuplicated"},
+                        .main = {cannonShoot, "DynamicDouble", rightLaser},
+                        .extra = {extra.origin, "DynamicDoubleDuplicated", extra.rightLaser},
                         .onMiss = [this](float p) { MoveShooting(p); }});
     ShotFinish(*this, extra);
 }

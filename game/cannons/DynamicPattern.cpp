@@ -32,7 +32,7 @@ engine::Sequence DynamicPattern::Shoot() {
     ReserveTrackingTarget(transform().position());
     co_await LaserLoop({.rate = 0.5f,
                         .bound = 1,
-                        .main = {cannonShoot, "Dynamic"},
+                        .main = {cannonShoot, "Dynamic", rightLaser},
                         .onMiss = [this](float p) { MoveShooting(p); }});
     ShotFinish(*this);
 }

@@ -32,8 +32,8 @@ engine::Sequence StaticDoublePattern::Shoot() {
     co_await StartExtraShot(extra);
     co_await LaserLoop({.rate = Rate(shootDuration),
                         .bound = 1,
-                        .main = {cannonShoot, "StaticDouble"},
-                        .extra = {extra.origin, "StaticDoubleDuplicated"}});
+                        .main = {cannonShoot, "StaticDouble", rightLaser},
+                        .extra = {extra.origin, "StaticDoubleDuplicated", extra.rightLaser}});
     ShotFinish(*this, extra);
 }
 

@@ -25,7 +25,7 @@ engine::Sequence StaticPattern::Engage() {
 engine::Sequence StaticPattern::Shoot() {
     co_await ShotStart(*this);
     // Two seconds whatever shootDuration says.
-    co_await LaserLoop({.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Static"}});
+    co_await LaserLoop({.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Static", rightLaser}});
     ShotFinish(*this);
 }
 

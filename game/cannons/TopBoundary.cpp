@@ -9,14 +9,23 @@
 #include "game/core/ObjectPool.h"
 
 void TopBoundary::OnTriggerStay(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("Player") || isTouched) return;
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (isTouched) {
+        TopLaserPattern* laser = summoned.get();
+        if (laser && laser->gameObject().activeInHierarchy()) return;
+        // The pilot stayed through the laser's shot: it comes again after another count.
+        countTime = 0;
+        isTouched = false;
+        summoned = nullptr;
+    }
     countTime += engine::Time::deltaTime;
     if (countTime < countTimeLimit) return;
     const int i = engine::Random::Default().Range(0, 2);
     // Not added to the live wave: level changes never dismiss it, it leaves after its shot.
     EnemyManager* enemies = EnemyManager::Instance();
     if (TopLaserPattern* topLaser = enemies ? enemies->GetTopLaserCannon() : nullptr) {
-        ObjectPool::Spawn(*topLaser, enemies->SpawnPosition(i), engine::Quat::Identity());
+        TopLaserPattern* spawned = ObjectPool::Spawn(*topLaser, enemies->SpawnPosition(i), engine::Quat::Identity());
+        summoned = spawned ? spawned->SelfRef<TopLaserPattern>() : engine::Ref<TopLaserPattern>();
         GameTrace::Emit("top_laser");
     }
     isTouched = true;
@@ -26,4 +35,5 @@ void TopBoundary::OnTriggerStay(engine::Collider& other) {
 void TopBoundary::OnTriggerExit(engine::Collider&) {
     countTime = 0;
     isTouched = false;
+    summoned = nullptr;
 }

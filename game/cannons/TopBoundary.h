@@ -1,8 +1,12 @@
 #pragma once
 // The volume at the top of the play area: a pilot who stays inside for 7 seconds summons the
-// top laser, once, until something leaves the volume.
+// top laser. The count starts again when something leaves the volume, or, for a pilot who
+// stays, once the summoned laser has fired and left.
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/physics/Collider.h"
+
+class TopLaserPattern;
 
 class TopBoundary : public engine::Component {
 public:
@@ -12,4 +16,7 @@ public:
 
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    engine::Ref<TopLaserPattern> summoned;  // the laser of the current count, while it is out
 };

@@ -34,7 +34,7 @@ engine::Sequence TopLaserPattern::Shoot() {
     if (pointsShooting <= 5) ++pointsShooting;
     // 7, 14, ... 42 seconds: the object remembers its shots across pooling.
     const float length = 7.0f * static_cast<float>(pointsShooting);
-    co_await LaserLoop({.rate = 1, .bound = length, .main = {cannonShoot, "Chasing"}, .blinking = this});
+    co_await LaserLoop({.rate = 1, .bound = length, .main = {cannonShoot, "Chasing", rightLaser}, .blinking = this});
     ShotFinish(*this);
 }
 

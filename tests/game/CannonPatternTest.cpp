@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "game/cannons/CannonParts.h"
 #include "game/cannons/CannonShoot.h"
 #include "game/cannons/ChasingPattern.h"
 #include "game/cannons/DynamicDoublePattern.h"
 #include "game/cannons/DynamicPattern.h"
+#include "game/cannons/ExtraCannonParts.h"
 #include "game/cannons/LaserEffect.h"
 #include "game/cannons/StaticDoublePattern.h"
 #include "game/cannons/StaticMultipleShooterAIPattern.h"
@@ -232,6 +234,45 @@ TEST_F(CannonPatternTest, ADismissalDuringAppearLetsTheSlideFinishThenSlidesOutA
     EXPECT_FALSE(s.gameObject().activeSelf());
     EXPECT_EQ(ObjectPool::Count(*prefab), 1);
     EXPECT_EQ(s.currentAIState, AIState::Disappearing);
+}
+
+// A dismissal waits for the phase under way: the move and the shot run their full length; the
+// hit volume is off while the cannon comes in and while it leaves.
+TEST_F(CannonPatternTest, ADismissalLetsTheMoveOrShotUnderWayFinishAndTheHitVolumeIsOffComingAndGoing) {
+    PilotAway();
+    struct Case {
+        AIState dismissedIn;
+        float phaseSeconds;  // at level 1: a 2 s move, a 0.05 s start and a 2 s shot
+    };
+    for (const Case c : {Case{AIState::Moving, 2.0f}, Case{AIState::Shooting, 2.05f}}) {
+        SCOPED_TRACE(static_cast<int>(c.dismissedIn));
+        auto& s = Spawn<StaticPattern>("Props/StaticEnemy");
+        engine::SphereCollider* volume = s.HitVolume();
+        ASSERT_NE(volume, nullptr);
+        bool onComing = false;
+        while (s.currentAIState == AIState::Appearing) {
+            onComing |= volume->enabled();
+            loop.Frame(kFrame);
+        }
+        EXPECT_FALSE(onComing);
+        EXPECT_TRUE(volume->enabled()) << "hittable once it has arrived";
+
+        FramesUntil(s, c.dismissedIn);
+        Frames(6);
+        s.currentAIState = AIState::Disappearing;  // as the enemy manager dismisses a wave
+        int rest = 0;
+        while (volume->enabled() && rest < 600) {
+            loop.Frame(kFrame);
+            ++rest;
+        }
+        EXPECT_NEAR(rest, FramesOf(c.phaseSeconds) - 6, 3) << "the phase ran its full length";
+        bool onGoing = false;
+        while (s.gameObject().activeSelf()) {
+            onGoing |= volume->enabled();
+            loop.Frame(kFrame);
+        }
+        EXPECT_FALSE(onGoing);
+    }
 }
 
 TEST_F(CannonPatternTest, ARespawnedPatternKeepsItsLevelAndStartsAppearingAtTheEdgesAgain) {
@@ -466,7 +507,7 @@ TEST_F(CannonPatternTest, ADoubleDismissedBeforeItsCoolDownTakesItsExtraCannonBa
 // ---------------------------------------------------------------------------------------------
 // The laser against the pilot.
 
-TEST_F(CannonPatternTest, TheLaserHitsThePilotOnlyWithinReachAndWithNothingInBetween) {
+TEST_F(CannonPatternTest, TheLaserHitsThePilotAlongTheBeamAsDrawnAndWithNothingInBetween) {
     struct Case {
         const char* what;
         float pilotX;
@@ -475,8 +516,8 @@ TEST_F(CannonPatternTest, TheLaserHitsThePilotOnlyWithinReachAndWithNothingInBet
     };
     const Case cases[] = {
         {"clear line", 0, false, false, false, 1},
-        {"just within 10 units", 2.6f, false, false, false, 1},
-        {"beyond 10 units", 2.9f, false, false, false, 0},
+        {"in the right half of the beam", 7.0f, false, false, false, 1},
+        {"off the screen, past the right part", 9.8f, false, false, false, 0},
         {"a solid collider in between", 0, true, false, false, 0},
         {"a trigger in between", 0, true, true, false, 0},
         {"a collider on the ignore-raycast layer", 0, true, false, true, 1},
@@ -501,6 +542,90 @@ TEST_F(CannonPatternTest, TheLaserHitsThePilotOnlyWithinReachAndWithNothingInBet
         EXPECT_EQ(Hits() - before, c.hits);
         if (blocker) engine::GameObject::Destroy(*blocker);
         ObjectPool::Recycle(s);
+        loop.Frame(kFrame);
+    }
+}
+
+// Lasers and sound start the shot; the pilot is tested 0.05 s later, not a frame later.
+TEST_F(CannonPatternTest, TheLaserIsTestedOnlyOnceTheShotsStartHasTakenFiveHundredths) {
+    PilotAway();
+    auto& s = Spawn<StaticPattern>("Props/StaticEnemy");
+    FramesUntil(s, AIState::Shooting);
+    EXPECT_TRUE(s.rightLaser->isPlaying());
+    pilot->transform().SetPosition({0, s.cannonShoot->transform().position().y, kDepth});
+    const int before = Hits();
+    int frames = 0;
+    while (Hits() == before && frames < 60) {
+        loop.Frame(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, FramesOf(0.05f));
+}
+
+// Each laser reports its hit under its cannon's name (the top laser's is the chasing one's).
+TEST_F(CannonPatternTest, EachLaserReportsItsHitUnderItsCannonsName) {
+    struct Case {
+        const char* path;
+        bool extraOnly;  // only the extra cannon's laser can reach the pilot
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Props/StaticEnemy", false, "Static"},
+        {"Props/DynamicEnemy", false, "Dynamic"},
+        {"Props/ChasingEnemy", false, "Chasing"},
+        {"Props/TopLaserEnemy", false, "Chasing"},
+        {"Props/StaticDoubleEnemy", false, "StaticDouble"},
+        {"Props/StaticDoubleEnemy", true, "StaticDoubleDuplicated"},
+        {"Props/DynamicDoubleEnemy", false, "DynamicDouble"},
+        {"Props/DynamicDoubleEnemy", true, "DynamicDoubleDuplicated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PilotAway();
+        trace.str("");
+        auto& pattern = Spawn<BaseAIPattern>(c.path);
+        auto* parts = dynamic_cast<CannonParts*>(&pattern);
+        ASSERT_NE(parts, nullptr);
+        FramesUntil(pattern, AIState::Shooting);
+        engine::GameObject* mainOrigin = parts->cannonShoot;
+        const engine::GameObject* target = mainOrigin;
+        if (c.extraOnly) {
+            auto* extra = dynamic_cast<ExtraCannonParts*>(&pattern)->duplicatedCannon.get();
+            ASSERT_NE(extra, nullptr);
+            target = &extra->gameObject().GetComponentInChildren<CannonShoot>()->gameObject();
+            parts->cannonShoot = nullptr;  // the main laser tests nothing
+        }
+        pilot->transform().SetPosition({0, target->transform().position().y, kDepth});
+        Frames(10);
+        parts->cannonShoot = mainOrigin;
+        EXPECT_NE(trace.str().find(std::string(R"("event":"cannon_hit","name":")") + c.name + "\""),
+                  std::string::npos);
+        ObjectPool::Recycle(pattern);
+        loop.Frame(kFrame);
+    }
+}
+
+// While firing, D slides its root towards the pilot; DD keeps its root and slides its extra
+// cannon instead.
+TEST_F(CannonPatternTest, TheTrackingShotsMoveTheDynamicCannonAndTheDynamicDoublesExtraCannon) {
+    for (bool isDouble : {false, true}) {
+        SCOPED_TRACE(isDouble ? "DD" : "D");
+        pilot->transform().SetPosition({0, -12, kDepth + 100});  // out of the lasers' way
+        auto& pattern = Spawn<BaseAIPattern>(isDouble ? "Props/DynamicDoubleEnemy" : "Props/DynamicEnemy");
+        FramesUntil(pattern, AIState::Shooting);
+        Cannon* extra = isDouble ? dynamic_cast<ExtraCannonParts*>(&pattern)->duplicatedCannon.get() : nullptr;
+        const float rootY = pattern.transform().position().y;
+        const float extraY = extra ? extra->transform().position().y : 0;
+        Frames(30);
+        ASSERT_EQ(pattern.currentAIState, AIState::Shooting);
+        if (isDouble) {
+            ASSERT_NE(extra, nullptr);
+            EXPECT_EQ(pattern.transform().position().y, rootY) << "the root holds";
+            EXPECT_GT(std::abs(extra->transform().position().y - extraY), 0.05f) << "the extra cannon tracks";
+        } else {
+            EXPECT_GT(std::abs(pattern.transform().position().y - rootY), 0.05f) << "the cannon tracks";
+        }
+        ObjectPool::Recycle(pattern);
         loop.Frame(kFrame);
     }
 }

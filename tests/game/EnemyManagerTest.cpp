@@ -156,12 +156,20 @@ TEST_F(EnemyManagerTest, ScoresZeroOneAndTwoChangeNothingAndThreeBringsLevelTwoA
     for (const auto& old : before) EXPECT_EQ(old->GetComponent<BaseAIPattern>()->CurrentLevel(), 3) << "dismissed keep theirs";
 }
 
-TEST_F(EnemyManagerTest, Score153FromLevel51SpawnsAndDismissesTheFallbackThenLevel40) {
+// Level 51 is a row of the table; only past it come the fallback and the wrap to 40.
+TEST_F(EnemyManagerTest, Score150BringsLevel51And153TheFallbackThenLevel40) {
     StartRun();
-    enemies->currentLevel = 51;
+    enemies->currentLevel = 50;
     Events("wave");
-    enemies->HandleOnChangeScore(153);
+    enemies->HandleOnChangeScore(150);
     auto waves = Events("wave");
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_EQ(waves[0]["level"], 51);
+    EXPECT_GE(waves[0]["v"], 0) << "a drawn row of the table";
+    ASSERT_EQ(enemies->CurrentLevel(), 51);
+
+    enemies->HandleOnChangeScore(153);
+    waves = Events("wave");
     ASSERT_EQ(waves.size(), 2u);
     EXPECT_EQ(waves[0]["level"], 52);
     EXPECT_EQ(waves[0]["v"], -1);

@@ -192,13 +192,20 @@ TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTo
     }
 }
 
+// With the physics the game runs: the first step brakes a pilot at rest (35 down), the second,
+// now falling, pulls with 5; gravity acts in both.
 TEST_F(InputManagerTest, EveryPhysicsStepMovesThePilotWhateverTheState) {
+    loop.SetPhysics(&world);
     game->currentGameState = GameState::MainMenu;
     Pilot().ReleasePlayer();
-    const float before = Body().pendingForce().y;
+    ASSERT_EQ(Body().velocity().y, 0);
+    const float m = Body().mass;
+    const float g = engine::Physics::gravity().y;
     Frame(0.02f);
+    const float afterBrake = 0.02f * (-35 / m + g);
+    EXPECT_NEAR(Body().velocity().y, afterBrake, 1e-4);
     Frame(0.02f);
-    EXPECT_FLOAT_EQ(Body().pendingForce().y - before, -2 * 35) << "two steps, each braking";
+    EXPECT_NEAR(Body().velocity().y, afterBrake + 0.02f * (-5 / m + g), 1e-4);
 }
 
 }  // namespace
