@@ -95,6 +95,14 @@ struct Window::Impl {
 
     void CancelHeldTouches();
     void HandleKey(const SDL_KeyboardEvent& key, bool down);
+    bool IsFullscreen() const {
+        return (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    }
+    void SetFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            WarnOnce("fullscreen", std::string("cannot switch fullscreen (") + SDL_GetError() + ")");
+    }
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
 
     float OutputScale() const;
     void Render(const DrawList& list, Color clear);
@@ -224,9 +232,7 @@ int Window::RefreshRate() const {
 
 std::uint32_t Window::NativeId() const { return SDL_GetWindowID(impl_->window); }
 
-bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
-}
+bool Window::IsFullscreen() const { return impl_->IsFullscreen(); }
 
 void Window::Impl::KeepWindowedPlace() {
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
@@ -255,10 +261,7 @@ void Window::Place(const WindowPlacement& placement) {
     if (p.fullscreen) SetFullscreen(true);
 }
 
-void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        impl_->WarnOnce("fullscreen", std::string("cannot switch fullscreen (") + SDL_GetError() + ")");
-}
+void Window::SetFullscreen(bool on) { impl_->SetFullscreen(on); }
 
 // ---- input ----
 
@@ -293,6 +296,13 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 
 void Window::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (key.repeat) return;  // a held key is one press
+    // F11 or Alt+Enter switches full screen; the letterboxing fits the game to the new shape.
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDL_SCANCODE_F11 || (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
+        if (down) ToggleFullscreen();
+        return;
+    }
     if (auto k = KeyOf(key.keysym.scancode)) Input::SetKey(*k, down);
 }
 
