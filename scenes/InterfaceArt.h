@@ -8,6 +8,15 @@ constexpr const char* kPauseGlyph = "\u275A\u275A";
 constexpr const char* kAttackSlotIcon = "Interface/slot-attack.png";
 constexpr const char* kDefenseSlotIcon = "Interface/slot-defense.png";
 constexpr const char* kMiscSlotIcon = "Interface/slot-misc.png";
+// The store's item icons, also shown in the equipped bar's slots.
+constexpr const char* kPowerShotIcon = "Interface/item-power-shot.png";
+constexpr const char* kSuperShotIcon = "Interface/item-super-shot.png";
+constexpr const char* kPowerShieldIcon = "Interface/item-power-shield.png";
+constexpr const char* kMegaShieldIcon = "Interface/item-mega-shield.png";
+constexpr const char* kUltraShieldIcon = "Interface/item-ultra-shield.png";
+constexpr const char* kFastStartIcon = "Interface/item-fast-start.png";
+constexpr const char* kTurboStartIcon = "Interface/item-turbo-start.png";
+constexpr const char* kOneCrystalIcon = "Interface/item-one-crystal-shot.png";
 constexpr const char* kPageDot = "Interface/page-dot.png";
 constexpr const char* kPageDotSelected = "Interface/page-dot-selected.png";
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "scenes/HudScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SpaceStoreScene.h"
 #include "scenes/UiBuilders.h"
 
 namespace {
@@ -48,6 +49,8 @@ void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
     AddControls(gui, canvas);
     AddCredits(gui, canvas);
     AddBonusCrystals(gui, canvas);
+    AddSpaceStore(gui, canvas);
+    AddStoreBubbles(gui, canvas);
     AddGameFlowScreens(gui, canvas);
     AddAlerts(gui, canvas);
     AddInterfaceSounds(gui, canvas);

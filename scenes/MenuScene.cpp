@@ -55,6 +55,14 @@ void AddEquippedBar(GUIManager& gui, engine::GameObject& menu) {
     gui.attackDefaultIcon = art::kAttackSlotIcon;
     gui.defenseDefaultIcon = art::kDefenseSlotIcon;
     gui.miscDefaultIcon = art::kMiscSlotIcon;
+    gui.powerShotIcon = art::kPowerShotIcon;
+    gui.superShotIcon = art::kSuperShotIcon;
+    gui.powerShieldIcon = art::kPowerShieldIcon;
+    gui.megaShieldIcon = art::kMegaShieldIcon;
+    gui.ultraShieldIcon = art::kUltraShieldIcon;
+    gui.fastStartIcon = art::kFastStartIcon;
+    gui.turboStartIcon = art::kTurboStartIcon;
+    gui.oneCrystalIcon = art::kOneCrystalIcon;
     gui.equippedBarAttackSlot->sprite = gui.attackDefaultIcon;
     gui.equippedBarDefenseSlot->sprite = gui.defenseDefaultIcon;
     gui.equippedBarMiscSlot->sprite = gui.miscDefaultIcon;
@@ -80,7 +88,7 @@ void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
 
     TextButton("PlayButton", menu, {240, 540, 600, 210}, {&G::MenuSelectSfx, &G::PlayAction}, "menuTxtPlay",
                {110, style::kText, style::kBoldFont});
-    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&G::MenuSelectSfx}, "menuTxtStore");
+    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&G::MenuSelectSfx, &G::SpaceStoreAction}, "menuTxtStore");
     gui.sparkStoreLeft = &ui::Sparks("SparkStoreLeft", menu, {170, 780, 120, 180});
     gui.sparkStoreRight = &ui::Sparks("SparkStoreRight", menu, {790, 780, 120, 180});
     AddEquippedBar(gui, menu);

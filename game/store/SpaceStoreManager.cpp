@@ -175,6 +175,8 @@ void SpaceStoreManager::HandleOnCurrencyBalanceChanged(const std::string&, int, 
     const std::string balance = std::to_string(engine::Inventory::Instance().CurrencyBalance());
     if (gui->crystalsSpaceStore) gui->crystalsSpaceStore->text = balance;
     if (gui->currencyCrystals) gui->currencyCrystals->text = balance;
+    // What the player can afford changed with the balance: the buy buttons follow it.
+    gui->RefreshStoreData();
 }
 
 void SpaceStoreManager::HandleOnGoodBalanceChanged(const std::string&, int, int) {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIParticles.h"
@@ -67,6 +68,69 @@ public:
     engine::UIParticles* sparkStoreLeft = nullptr;
     engine::UIParticles* sparkStoreRight = nullptr;
 
+    // The store screen: per row its price, "you have" amount, buy button and equip toggle.
+    engine::Text* powerShotPrice = nullptr;
+    engine::Text* powerShotAmount = nullptr;
+    engine::Button* powerShotBuy = nullptr;
+    engine::Toggle* powerShotEquip = nullptr;
+    engine::Text* superShotPrice = nullptr;
+    engine::Text* superShotAmount = nullptr;
+    engine::Button* superShotBuy = nullptr;
+    engine::Toggle* superShotEquip = nullptr;
+    engine::Text* powerShieldPrice = nullptr;
+    engine::Text* powerShieldAmount = nullptr;
+    engine::Button* powerShieldBuy = nullptr;
+    engine::Toggle* powerShieldEquip = nullptr;
+    engine::Text* megaShieldPrice = nullptr;
+    engine::Text* megaShieldAmount = nullptr;
+    engine::Button* megaShieldBuy = nullptr;
+    engine::Toggle* megaShieldEquip = nullptr;
+    engine::Text* ultraShieldPrice = nullptr;
+    engine::Text* ultraShieldAmount = nullptr;
+    engine::Button* ultraShieldBuy = nullptr;
+    engine::Toggle* ultraShieldEquip = nullptr;
+    engine::Text* fastStartPrice = nullptr;
+    engine::Text* fastStartAmount = nullptr;
+    engine::Button* fastStartBuy = nullptr;
+    engine::Toggle* fastStartEquip = nullptr;
+    engine::Text* turboStartPrice = nullptr;
+    engine::Text* turboStartAmount = nullptr;
+    engine::Button* turboStartBuy = nullptr;
+    engine::Toggle* turboStartEquip = nullptr;
+    engine::Text* oneCrystalShotPrice = nullptr;
+    engine::Text* oneCrystalShotAmount = nullptr;
+    engine::Button* oneCrystalShotBuy = nullptr;
+    engine::Toggle* oneCrystalShotEquip = nullptr;
+    // The spark beside each row's amount, flashed after its first buy.
+    engine::UIParticles* sparkPowerShot = nullptr;
+    engine::UIParticles* sparkSuperShot = nullptr;
+    engine::UIParticles* sparkPowerShield = nullptr;
+    engine::UIParticles* sparkMegaShield = nullptr;
+    engine::UIParticles* sparkUltraShield = nullptr;
+    engine::UIParticles* sparkFastStart = nullptr;
+    engine::UIParticles* sparkTurboStart = nullptr;
+    engine::UIParticles* sparkCystalShot = nullptr;
+    Panel* spaceStorePanel = nullptr;
+    engine::ScrollRect* scrollSpaceStore = nullptr;  // still while a store bubble is shown
+
+    // The store's one-time bubbles: each an overlay, its image (enabled only while shown) and
+    // its animator. The equipped-bar bubble lies over the main menu, the others over the store.
+    Panel* helpSpaceStorePanel = nullptr;
+    engine::Image* helpSpaceStore = nullptr;
+    engine::Animator* helpSpaceStoreAnimator = nullptr;
+    Panel* helpHowToBuyPanel = nullptr;
+    engine::Image* helpHowToBuy = nullptr;
+    engine::Animator* helpHowToBuyAnimator = nullptr;
+    Panel* helpHowToEquipPanel = nullptr;
+    engine::Image* helpHowToEquip = nullptr;
+    engine::Animator* helpHowToEquipAnimator = nullptr;
+    Panel* helpEquippedBarPanel = nullptr;
+    engine::Image* helpEquippedBar = nullptr;
+    engine::Animator* helpEquippedBarAnimator = nullptr;
+    Panel* helpHowToGetYellowCrystalsPanel = nullptr;
+    engine::Image* helpHowToGetYellowCrystals = nullptr;
+    engine::Animator* helpHowToGetYellowCrystalsAnimator = nullptr;
+
     // The eight help pages, in page order.
     Panel* tapToFlyPanel = nullptr;
     Panel* releaseToFallPanel = nullptr;
@@ -108,6 +172,10 @@ public:
     // What the platform does for the game: quitting the application and opening a web page.
     std::function<void()> quitApplication;
     std::function<void(const std::string&)> openUrl;
+
+    // A store row's elements and a bubble's, as the store's tables list them.
+    struct StoreRow;
+    struct Bubble;
 
     void Awake() override;
 
@@ -171,8 +239,38 @@ public:
     engine::Sequence CountdownReadyPause();
     engine::Sequence CountdownContinue();
 
-    // The main menu's store corner (the store screen itself mirrors the inventory).
+    // The store screen, mirroring the inventory, and the main menu's store corner.
+    void SpaceStoreAction();
     void RefreshStoreData();
+    void BuyPowerShotAction();
+    void BuySuperShotAction();
+    void BuyPowerShieldAction();
+    void BuyMegaShieldAction();
+    void BuyUltraShieldAction();
+    void BuyFastStartAction();
+    void BuyTurboStartAction();
+    void BuyOneCrystalShotAction();
+    void TogglePowerShotAction();
+    void ToggleSuperShotAction();
+    void TogglePowerShieldAction();
+    void ToggleMegaShieldAction();
+    void ToggleUltraShieldAction();
+    void ToggleFastStartAction();
+    void ToggleTurboStartAction();
+    void ToggleOneCrystalShotAction();
+    void LoadKeyTutorialEquip();
+    void SpaceStoreHelpAction();
+    engine::Sequence StartSpaceStoreTutorial();
+    engine::Sequence StartHowToBuyTutorial();
+    engine::Sequence StartHowToEquipTutorial();
+    engine::Sequence StartEquippedBarTutorial();
+    engine::Sequence StartHowToGetYellowCrystalsTutorial();
+    void CloseSpaceStoreTutorial();
+    void CloseHowToBuyTutorial();
+    void CloseHowToEquipTutorial();
+    void CloseEquippedBarTutorial();
+    void CloseHowToGetYellowCrystalsTutorial();
+    void SparkUpYouHave();
     void LoadEquippedBar();
     void ShowEffectStore();
     void EnableSparkEffect(bool enableEffect);
@@ -230,6 +328,14 @@ private:
     static void StoreInputType(InputType type);
     std::array<Panel*, 8> HelpPages() const;
     static void PlaySound(engine::AudioSource* source);
+    static const StoreRow& RowOf(int powerup);
+    void Buy(const StoreRow& row);
+    void ToggleRow(const StoreRow& row);
+    void RefreshRow(const StoreRow& row);
+    engine::Sequence ShowBubble(const Bubble& bubble);
+    void CloseBubble(const Bubble& bubble);
+
+    bool refreshingStore = false;  // toggles set by a refresh already show the inventory
 
     int lastHelpPageReported = -1;
 };

@@ -1,5 +1,5 @@
 // Draws the interface's own pictures that carry no words (the help pager's page dots, the
-// equipped bar's empty slots) into the build's resource folder:
+// equipped bar's empty slots, the store's item icons) into the build's resource folder:
 //   voltrix-interface-art OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/Interface/<name>.png. The names are those scenes/InterfaceArt.h uses.
 #include <SDL.h>
@@ -30,7 +30,57 @@ void Slot(Canvas& c, const std::function<void(Canvas&)>& sign) {
     sign(c);
 }
 
+constexpr engine::Color kItem{0.10f, 0.22f, 0.40f, 1};
+constexpr engine::Color kItemEdge{0.20f, 0.85f, 1.00f, 1};
+
+// A store item: a lit slot with the item's sign in the accent colours.
+void Item(Canvas& c, const std::function<void(Canvas&)>& sign) {
+    c.Panel({0, 0, c.Width(), c.Height()}, 36, 8, kItem, kItemEdge);
+    sign(c);
+}
+
+// `count` shots side by side, upwards.
+void Shots(Canvas& c, int count) {
+    const float width = 150.0f / static_cast<float>(count + 1);
+    for (int i = 0; i < count; ++i) {
+        const float x = 40 + width * static_cast<float>(i) + (count == 2 ? width / 2 : 0);
+        c.FillConvex({{x, 160}, {x + width * 0.45f, 60}, {x + width * 0.9f, 160}}, style::kLaserRed);
+    }
+}
+
+// `count` shield rings, one inside the other.
+void Shields(Canvas& c, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float outer = 70 - 16 * static_cast<float>(i);
+        c.FillCircle({115, 115}, outer, style::kAccent);
+        c.FillCircle({115, 115}, outer - 8, kItem);
+    }
+}
+
+// `count` chevrons pointing up: a head start.
+void Chevrons(Canvas& c, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float y = 150 - 45 * static_cast<float>(i) - (count == 1 ? 20 : 0);
+        c.FillConvex({{55, y}, {115, y - 50}, {115, y - 28}, {55, y + 22}}, style::kCrystalYellow);
+        c.FillConvex({{115, y - 50}, {175, y}, {175, y + 22}, {115, y - 28}}, style::kCrystalYellow);
+    }
+}
+
 const Picture kPictures[] = {
+    {"item-power-shot", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shots(s, 2); }); }},
+    {"item-super-shot", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shots(s, 3); }); }},
+    {"item-power-shield", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shields(s, 1); }); }},
+    {"item-mega-shield", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shields(s, 2); }); }},
+    {"item-ultra-shield", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shields(s, 3); }); }},
+    {"item-fast-start", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Chevrons(s, 1); }); }},
+    {"item-turbo-start", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Chevrons(s, 2); }); }},
+    {"item-one-crystal-shot", 230, 230,
+     [](Canvas& c) {
+         Item(c, [](Canvas& s) {  // a crystal and its shot
+             s.FillConvex({{85, 70}, {120, 115}, {85, 160}, {50, 115}}, style::kCrystalYellow);
+             s.FillConvex({{140, 160}, {160, 60}, {180, 160}}, style::kLaserRed);
+         });
+     }},
     {"page-dot", 34, 34, [](Canvas& c) { c.FillCircle({17, 17}, 12, {1, 1, 1, 0.35f}); }},
     {"page-dot-selected", 44, 44, [](Canvas& c) { c.FillCircle({22, 22}, 20, style::kAccent); }},
     {"slot-attack", 150, 150,

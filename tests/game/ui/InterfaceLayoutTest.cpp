@@ -31,6 +31,15 @@ TEST_F(InterfaceLayoutTest, EveryTextFitsItsElementAndEveryElementItsContainer) 
                                  gui->currentCurrencyCrystals})
         number->text = "99999";
     gui->bonusCrystals->text = "10";
+    gui->crystalsSpaceStore->text = "99999";
+    for (engine::Text* price : {gui->powerShotPrice, gui->superShotPrice, gui->powerShieldPrice, gui->megaShieldPrice,
+                                gui->ultraShieldPrice, gui->fastStartPrice, gui->turboStartPrice,
+                                gui->oneCrystalShotPrice})
+        price->text = "999";
+    for (engine::Text* amount : {gui->powerShotAmount, gui->superShotAmount, gui->powerShieldAmount,
+                                 gui->megaShieldAmount, gui->ultraShieldAmount, gui->fastStartAmount,
+                                 gui->turboStartAmount, gui->oneCrystalShotAmount})
+        amount->text = "9999";
     const auto texts = Canvas().GetComponentsInChildren<engine::Text>(true);
     ASSERT_GT(texts.size(), 50u) << "the whole interface";
     for (const engine::Text* text : texts) {
@@ -65,8 +74,7 @@ TEST_F(InterfaceLayoutTest, TheTextElementsNamedAfterTheTableShowItsEnglishTexts
         ASSERT_NE(text, nullptr) << key.name;
         EXPECT_EQ(text->text, *(english.*key.text)) << key.name;
     }
-    // The store screen and its bubbles come with the store; every other screen is here.
-    EXPECT_GE(named, 55);
+    EXPECT_GE(named, 100);
     for (const char* control : {"controlTapToShootRightTitle", "controlSlideToShootDescription",
                                 "alertTxtAdsFailureDescription"})
         EXPECT_NE(engine::SceneManager::Find(control), nullptr) << control;

@@ -1,0 +1,276 @@
+// The store screen: a scrolling list of the eight power-ups under their three category bars,
+// each row with its icon (the equip toggle), title, description, "you have" amount, spark and
+// buy button with the price; the crystal balance, the help and menu controls. Then the store's
+// bubbles, each an overlay with its balloon, texts and a close control.
+#include "scenes/SpaceStoreScene.h"
+
+#include <string>
+
+#include "engine/render/Animator.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/BuyListener.h"
+#include "game/ui/ToggleListener.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/UiBuilders.h"
+
+namespace {
+
+using G = GUIManager;
+
+constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
+constexpr engine::Rect kListRect{0, 280, style::kScreenWidth, 1340};
+constexpr float kBarHeight = 120;
+constexpr float kRowHeight = 300;
+
+struct Bar {
+    const char* textKey;
+    const char* image;
+    const char* path;
+};
+
+struct RowLayout {
+    const char* name;  // "PowerShot": PowerShotBuy, PowerShotEquip, ...
+    const char* sparkName;
+    const Bar* barAbove;
+    const char* titleKey;
+    const char* titleImage;
+    const char* titlePath;
+    const char* descriptionKey;
+    const char* icon;
+    engine::Text* G::*price;
+    engine::Text* G::*amount;
+    engine::Button* G::*buy;
+    engine::Toggle* G::*equip;
+    engine::UIParticles* G::*spark;
+    ui::Action buyAction;
+    ui::Action toggleAction;
+};
+
+const Bar kAttack{"storeTxtBarAttack", "storeImgBarAttack", "/StorePanel/bar_attack"};
+const Bar kDefense{"storeTxtBarDefense", "storeImgBarDefense", "/StorePanel/bar_defense"};
+const Bar kMisc{"storeTxtBarMisc", "storeImgBarMisc", "/StorePanel/bar_misc"};
+
+const RowLayout kRows[] = {
+    {"PowerShot", "SparkPowerShot", &kAttack, "storeTxtPowerShotTitle", "storeImgPowerShot", "/StorePanel/power_shot_double_shot",
+     "storeTxtPowerShotDescription", art::kPowerShotIcon, &G::powerShotPrice, &G::powerShotAmount, &G::powerShotBuy,
+     &G::powerShotEquip, &G::sparkPowerShot, &G::BuyPowerShotAction, &G::TogglePowerShotAction},
+    {"SuperShot", "SparkSuperShot", nullptr, "storeTxtSuperShotTitle", "storeImgSuperShot", "/StorePanel/super_shot_triple_shot",
+     "storeTxtSuperShotDescription", art::kSuperShotIcon, &G::superShotPrice, &G::superShotAmount, &G::superShotBuy,
+     &G::superShotEquip, &G::sparkSuperShot, &G::BuySuperShotAction, &G::ToggleSuperShotAction},
+    {"PowerShield", "SparkPowerShield", &kDefense, "storeTxtPowerShieldTitle", "storeImgPowerShield", "/StorePanel/power_shield_one_shot",
+     "storeTxtPowerShieldDescription", art::kPowerShieldIcon, &G::powerShieldPrice, &G::powerShieldAmount,
+     &G::powerShieldBuy, &G::powerShieldEquip, &G::sparkPowerShield, &G::BuyPowerShieldAction,
+     &G::TogglePowerShieldAction},
+    {"MegaShield", "SparkMegaShield", nullptr, "storeTxtMegaShieldTitle", "storeImgMegaShield", "/StorePanel/mega_shield_two_shields",
+     "storeTxtMegaShieldDescription", art::kMegaShieldIcon, &G::megaShieldPrice, &G::megaShieldAmount,
+     &G::megaShieldBuy, &G::megaShieldEquip, &G::sparkMegaShield, &G::BuyMegaShieldAction,
+     &G::ToggleMegaShieldAction},
+    {"UltraShield", "SparkUltraShield", nullptr, "storeTxtUltraShieldTitle", "storeImgUltraShield",
+     "/StorePanel/ultra_shield_three_shots", "storeTxtUltraShieldDescription", art::kUltraShieldIcon,
+     &G::ultraShieldPrice, &G::ultraShieldAmount, &G::ultraShieldBuy, &G::ultraShieldEquip, &G::sparkUltraShield,
+     &G::BuyUltraShieldAction, &G::ToggleUltraShieldAction},
+    {"FastStart", "SparkFastStart", &kMisc, "storeTxtFastStartTitle", "storeImgFastStart", "/StorePanel/fast_start",
+     "storeTxtFastStartDescription", art::kFastStartIcon, &G::fastStartPrice, &G::fastStartAmount, &G::fastStartBuy,
+     &G::fastStartEquip, &G::sparkFastStart, &G::BuyFastStartAction, &G::ToggleFastStartAction},
+    {"TurboStart", "SparkTurboStart", nullptr, "storeTxtTurboStartTitle", "storeImgTurboStart", "/StorePanel/turbo_start",
+     "storeTxtTurboStartDescription", art::kTurboStartIcon, &G::turboStartPrice, &G::turboStartAmount,
+     &G::turboStartBuy, &G::turboStartEquip, &G::sparkTurboStart, &G::BuyTurboStartAction,
+     &G::ToggleTurboStartAction},
+    {"OneCrystalShot", "SparkCystalShot", nullptr, "storeTxtOneCrystalShotTitle", "storeImgOneCrystalShot",
+     "/StorePanel/one_shot_one_crystal", "storeTxtOneCrystalShotDescription", art::kOneCrystalIcon,
+     &G::oneCrystalShotPrice, &G::oneCrystalShotAmount, &G::oneCrystalShotBuy, &G::oneCrystalShotEquip,
+     &G::sparkCystalShot, &G::BuyOneCrystalShotAction, &G::ToggleOneCrystalShotAction},
+};
+
+// Words drawn as an image, with the table's text under it for a language without images.
+void Words(engine::GameObject& parent, engine::Rect rect, const std::string& textName, const char* key,
+           const char* image, const char* path, const ui::TextStyle& look) {
+    ui::TableText(textName, key, parent, rect, look).SetEnabled(false);
+    ui::LanguageImage(image, parent, rect, path);
+}
+
+float AddBar(const Bar& bar, engine::GameObject& list, float y) {
+    Words(list, {40, y + 10, 1000, kBarHeight - 20}, bar.textKey, bar.textKey, bar.image, bar.path,
+          {64, style::kAccent, style::kBoldFont});
+    return y + kBarHeight;
+}
+
+// The item's icon is its equip toggle: lit by a frame while equipped.
+void AddEquipToggle(GUIManager& gui, const RowLayout& r, engine::GameObject& row) {
+    auto& toggle = ui::Toggle(std::string(r.name) + "Equip", row, {30, 30, 230, 230}, r.toggleAction);
+    toggle.normal.color = {1, 1, 1, 1};
+    toggle.normal.sprite = r.icon;
+    toggle.pressed = toggle.normal;
+    toggle.disabled = toggle.normal;
+    toggle.disabled.color = {1, 1, 1, 0.35f};
+    auto& frame = ui::Box(std::string(r.name) + "EquipFrame", toggle.gameObject(), {0, 0, 230, 230},
+                          {0.20f, 0.85f, 1.00f, 0.35f});
+    frame.raycastTarget = false;
+    frame.SetEnabled(false);
+    toggle.graphic = &frame;
+    gui.*r.equip = &toggle;
+    auto& listener = toggle.gameObject().AddComponent<ToggleListener>();
+    listener.toggleElement = &toggle;
+    listener.amount = gui.*r.amount;
+}
+
+void AddBuyButton(GUIManager& gui, const RowLayout& r, engine::GameObject& row) {
+    auto& buy = ui::Button(std::string(r.name) + "Buy", row, {800, 75, 250, 150}, {&G::ItemBuySfx, r.buyAction});
+    ui::Label(std::string(r.name) + "PriceIcon", buy.gameObject(), {20, 25, 80, 100}, art::kCrystalGlyph,
+              {64, style::kCrystalYellow, style::kFont});
+    gui.*r.price = &ui::Label(std::string(r.name) + "Price", buy.gameObject(), {100, 15, 130, 120}, "0",
+                              {style::kButtonTextSize, style::kText, style::kBoldFont, engine::TextAlign::Left});
+    gui.*r.buy = &buy;
+    buy.gameObject().AddComponent<BuyListener>().buyButton = &buy;
+}
+
+float AddRow(GUIManager& gui, const RowLayout& r, engine::GameObject& list, float y) {
+    if (r.barAbove) y = AddBar(*r.barAbove, list, y);
+    auto& row = ui::Node(std::string(r.name) + "Row", list, {0, y, style::kScreenWidth, kRowHeight});
+    ui::Box(std::string(r.name) + "Plate", row, {20, 10, 1040, kRowHeight - 20}, style::kPanel).raycastTarget = false;
+    Words(row, {290, 25, 490, 90}, r.titleKey, r.titleKey, r.titleImage, r.titlePath,
+          {60, style::kText, style::kBoldFont, engine::TextAlign::Left});
+    ui::TableText(r.descriptionKey, row, {290, 120, 490, 80}, {40, style::kMutedText, style::kFont, engine::TextAlign::Left});
+    const std::string youHave = std::string("YouHave") + r.name;
+    Words(row, {290, 205, 250, 70}, "storeTxt" + youHave, "storeTxtYouHave", ("storeImg" + youHave).c_str(),
+          "/StorePanel/you_have_text", {40, style::kMutedText, style::kFont, engine::TextAlign::Left});
+    gui.*r.amount = &ui::Label(std::string(r.name) + "Amount", row, {550, 200, 160, 80}, "0",
+                               {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    gui.*r.spark = &ui::Sparks(r.sparkName, row, {520, 180, 220, 120});
+    AddEquipToggle(gui, r, row);
+    AddBuyButton(gui, r, row);
+    return y + kRowHeight;
+}
+
+void AddList(GUIManager& gui, engine::GameObject& screen) {
+    auto& view = engine::GameObject::Create("ScrollSpaceStore", screen);
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.rect = kListRect;
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    gui.scrollSpaceStore = &scroll;
+    auto& list = ui::Node("SpaceStoreRows", view, {0, 0, kListRect.w, 0});
+    float y = 0;
+    for (const RowLayout& r : kRows) y = AddRow(gui, r, list, y);
+    auto* content = list.GetComponent<engine::UIElement>();
+    content->rect.h = y;
+    scroll.content = content;
+}
+
+engine::Button& TextButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                           std::initializer_list<ui::Action> actions, const char* key, const char* text) {
+    auto& button = ui::Button(name, parent, rect, actions);
+    const ui::TextStyle look{style::kButtonTextSize, style::kText, style::kBoldFont};
+    if (key)
+        ui::TableText(key, button.gameObject(), {0, 0, rect.w, rect.h}, look);
+    else
+        ui::Label(name + "Glyph", button.gameObject(), {0, 0, rect.w, rect.h}, text, {96, style::kText, style::kFont});
+    return button;
+}
+
+// A bubble: one line of the balloon, a table text.
+struct Line {
+    const char* key;
+    engine::Rect rect;
+    float size;
+};
+
+struct BubbleLayout {
+    const char* name;
+    G::Panel* G::*panel;
+    engine::Image* G::*image;
+    engine::Animator* G::*animator;
+    const char* imageName;
+    const char* imagePath;  // none: a plain balloon
+    const char* wordsKey;   // the balloon's own words, shown as text only without its image
+    Line lines[4];
+    const char* closeKey;
+    ui::Action close;
+};
+
+constexpr engine::Rect kBalloon{90, 520, 900, 880};
+
+const BubbleLayout kBubbles[] = {
+    {"HelpSpaceStorePanel", &G::helpSpaceStorePanel, &G::helpSpaceStore, &G::helpSpaceStoreAnimator,
+     "storeImgHelpSpaceStore", "/StorePanel/ballon_help_store", "storeTxtHelpSpaceStoreTitle",
+     {{"storeTxtHelpSpaceStoreTitlePowerup", {150, 760, 780, 90}, 60},
+      {"storeTxtHelpSpaceStoreDescriptionPowerup", {150, 850, 780, 80}, 44},
+      {"storeTxtHelpSpaceStoreBuy", {150, 960, 780, 110}, 48},
+      {"storeTxtHelpSpaceStoreIconPowerup", {150, 1080, 780, 110}, 48}},
+     "storeTxtHelpSpaceStoreClose", &G::CloseSpaceStoreTutorial},
+    {"HelpHowToBuyPanel", &G::helpHowToBuyPanel, &G::helpHowToBuy, &G::helpHowToBuyAnimator, "storeImgHelpHowBuy",
+     "/StorePanel/alert-how-to-buy", "storeTxtHelpHowToBuyTitle",
+     {{"storeTxtHelpHowToBuyTitlePowerup", {150, 760, 780, 90}, 60},
+      {"storeTxtHelpHowToBuyDescriptionPowerup", {150, 850, 780, 80}, 44},
+      {"storeTxtHelpHowToBuyDescription", {150, 990, 780, 140}, 52},
+      {}},
+     "storeTxtHelpHowToBuyClose", &G::CloseHowToBuyTutorial},
+    {"HelpHowToEquipPanel", &G::helpHowToEquipPanel, &G::helpHowToEquip, &G::helpHowToEquipAnimator,
+     "storeImgHelpHowEquip", "/StorePanel/alert-how-to-equip", "storeTxtHowToEquipTitle",
+     {{"storeTxtHowToEquipTitlePowerup", {150, 760, 780, 90}, 60},
+      {"storeTxtHowToEquipDescriptionPowerup", {150, 850, 780, 80}, 44},
+      {"storeTxtHowToEquipDescription", {150, 990, 780, 140}, 52},
+      {}},
+     "storeTxtHowToEquipClose", &G::CloseHowToEquipTutorial},
+    {"HelpHowToGetYellowCrystalsPanel", &G::helpHowToGetYellowCrystalsPanel, &G::helpHowToGetYellowCrystals,
+     &G::helpHowToGetYellowCrystalsAnimator, "storeImgHelpHowToGetYellowCrystal",
+     "/StorePanel/alert-how-to-get-yellow-crystals", nullptr,
+     {{"storeTxtHowToGetYellowCrystalDescription", {150, 900, 780, 220}, 56}, {}, {}, {}},
+     "storeTxtHowToGetYellowCrystalClose", &G::CloseHowToGetYellowCrystalsTutorial},
+    {"HelpEquippedBarPanel", &G::helpEquippedBarPanel, &G::helpEquippedBar, &G::helpEquippedBarAnimator,
+     "HelpEquippedBarBalloon", nullptr, nullptr,
+     {{"menuTxtEquippedBarTitle", {150, 600, 780, 140}, 72},
+      {"menuTxtEquippedBarDescription", {150, 800, 780, 300}, 52},
+      {},
+      {}},
+     "menuTxtEquippedBarClose", &G::CloseEquippedBarTutorial},
+};
+
+void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canvas) {
+    // Hidden and letting touches through until it opens; its close control stays ready.
+    auto& group = ui::Panel(b.name, canvas, kFullScreen, true, style::kBackdrop);
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    gui.*b.panel = &group;
+    auto& bubble = group.gameObject();
+    gui.*b.animator = &bubble.AddComponent<engine::Animator>();
+    engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, kBalloon, b.imagePath)
+                                       : ui::Box(b.imageName, bubble, kBalloon, style::kPanel);
+    image.raycastTarget = false;
+    image.SetEnabled(false);
+    gui.*b.image = &image;
+    if (b.wordsKey)
+        ui::TableText(b.wordsKey, bubble, {150, 560, 780, 160}, {style::kHeadingSize, style::kAccent, style::kBoldFont})
+            .SetEnabled(false);
+    for (const Line& line : b.lines)
+        if (line.key) ui::TableText(line.key, bubble, line.rect, {line.size, style::kText, style::kFont});
+    const engine::Rect closeRect{290, 1250, 500, 110};
+    auto& close = ui::Button(b.closeKey, bubble, closeRect, {&G::DialogCloseSfx, b.close}, {0, 0, 0, 0});
+    ui::LabelOn(close.gameObject(), closeRect, ui::TableString(b.closeKey),
+                {style::kSmallSize, style::kMutedText, style::kFont});
+}
+
+}  // namespace
+
+void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
+    auto& panel = ui::Panel("SpaceStorePanel", canvas, kFullScreen, false, style::kBackdrop);
+    gui.spaceStorePanel = &panel;
+    auto& screen = panel.gameObject();
+    Words(screen, {260, 80, 560, 170}, "storeTxtLogo", "storeTxtLogo", "storeImgLogo", "/StorePanel/store_logo",
+          {style::kHeadingSize, style::kAccent, style::kBoldFont});
+    TextButton("SpaceStoreHelpButton", screen, {40, 100, 150, 130}, {&G::MenuSelectSfx, &G::SpaceStoreHelpAction},
+               nullptr, "?");
+    auto& balance = ui::Node("SpaceStoreBalance", screen, {830, 110, 230, 110});
+    ui::Label("SpaceStoreBalanceIcon", balance, {0, 5, 80, 100}, art::kCrystalGlyph,
+              {72, style::kCrystalYellow, style::kFont});
+    gui.crystalsSpaceStore = &ui::Label("CrystalsSpaceStore", balance, {80, 0, 150, 110}, "0",
+                                        {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    AddList(gui, screen);
+    TextButton("SpaceStoreMenuButton", screen, {290, 1660, 500, 150}, {&G::MenuSelectSfx, &G::MenuAction},
+               "storeTxtMenu", nullptr);
+}
+
+void AddStoreBubbles(GUIManager& gui, engine::GameObject& canvas) {
+    for (const BubbleLayout& b : kBubbles) AddBubble(gui, b, canvas);
+}
