@@ -130,7 +130,7 @@ bool FindFont() {
     return false;
 }
 
-// The autopilot's game is over once the game-over screen shows: nothing plays it again yet.
+// A headless autopilot game ends at its game over: one game a process.
 bool AutopilotDone(const AppOptions& options) {
     auto* manager = GameManager::Instance();
     return options.game.autopilot && manager && manager->CurrentGameState() == GameState::GameOver;

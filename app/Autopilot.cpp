@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UIElement.h"
 #include "game/cannons/TopLaserPattern.h"
 #include "game/core/GameManager.h"
 #include "game/pickups/CollectPowerup.h"
@@ -24,6 +25,8 @@ constexpr float kCrystalReach = 9;
 // Lined up for a shot: the pilot's middle within this of the cannon's hit volume (radius 0.9).
 constexpr float kAim = 0.45f;
 constexpr float kSwipePixels = 0.15f;  // of the screen width: past the swipe's 10 %
+constexpr int kPlayAgainEvery = 60;  // frames between taps on the game-over screen
+constexpr const char* kPlayAgainControl = "PlayAgainButton";
 
 bool Playing() {
     auto* game = GameManager::Instance();
@@ -83,6 +86,7 @@ void Autopilot::BeforeFrame() {
     if (!playing || !pilot) {
         wasPlaying_ = false;
         Thumb(false);
+        PlayAgain();
         return;
     }
     if (!wasPlaying_) NewRun();
@@ -140,6 +144,21 @@ bool Autopilot::LinedUpForShot(float yAtShot) const {
     for (const Target& t : forecast_.targets())
         if (t.arriving <= FlightPlanner::kShotDelay && std::abs(yAtShot - t.y) < kAim) return true;
     return false;
+}
+
+// On the game-over screen the thumb taps its play-again control, now and then, so a demo goes
+// on from one game to the next (the main menu's play is the automatic start's).
+void Autopilot::PlayAgain() {
+    auto* game = GameManager::Instance();
+    if (!game || game->CurrentGameState() != GameState::GameOver || frame_ % kPlayAgainEvery != 0) return;
+    engine::GameObject* control = engine::SceneManager::Find(kPlayAgainControl);
+    auto* element = control ? control->GetComponent<engine::UIElement>() : nullptr;
+    if (!element) return;
+    const engine::Rect r = element->ScreenRect();
+    // The interface places from the top, touches count from the bottom.
+    const engine::Vec2 at{r.x + r.w / 2, engine::Input::ScreenSize().y - (r.y + r.h / 2)};
+    engine::Input::PointerDown(kFinger, at);
+    engine::Input::PointerUp(kFinger, at);
 }
 
 // A sideways flick of the thumb: down (if it was up), across, and back where it was.

@@ -27,6 +27,7 @@ private:
     void Shoot();
     void Thumb(bool down);
     void NewRun();
+    void PlayAgain();
 
     engine::Random random_;
     BeamForecast forecast_;

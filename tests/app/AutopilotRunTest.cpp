@@ -49,4 +49,11 @@ TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFl
     EXPECT_EQ(flight(Play("second")), flight(first));
 }
 
+TEST_F(AutopilotRunTest, AfterTheGameOverItTapsPlayAgainAndFliesTheNextRun) {
+    options.tracePath = (dir / "trace.jsonl").string();
+    voltrix::Game game(options, log);
+    ASSERT_TRUE(game.RunUntil([] { return State() == GameState::GameOver; }, 60 * 600));
+    EXPECT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
+}
+
 }  // namespace
