@@ -24,9 +24,7 @@ engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
 
 void CameraManager::Awake() {
     if (auto* game = GameManager::Instance())
-        game->AddOnChangeState([self = SelfRef<CameraManager>()](GameState state) {
-            if (CameraManager* me = self.get()) me->HandleOnChangeState(state);
-        });
+        game->AddOnChangeState(*this, [this](GameState state) { HandleOnChangeState(state); });
 }
 
 void CameraManager::HandleOnChangeState(GameState state) {

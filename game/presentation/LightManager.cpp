@@ -11,9 +11,7 @@ engine::Color LightManager::FromRgba(std::uint32_t rgba) {
 
 void LightManager::Awake() {
     if (auto* player = PlayerManager::Instance())
-        player->AddOnChangeScore([self = SelfRef<LightManager>()](int score) {
-            if (LightManager* me = self.get()) me->HandleOnChangeScore(score);
-        });
+        player->AddOnChangeScore(*this, [this](int score) { HandleOnChangeScore(score); });
 }
 
 void LightManager::HandleOnChangeScore(int score) {

@@ -332,7 +332,7 @@ private:
     void Buy(const StoreRow& row);
     void ToggleRow(const StoreRow& row);
     void RefreshRow(const StoreRow& row);
-    engine::Sequence ShowBubble(const Bubble& bubble);
+    engine::Sequence ShowBubble(Bubble bubble);
     void CloseBubble(const Bubble& bubble);
 
     bool refreshingStore = false;  // toggles set by a refresh already show the inventory

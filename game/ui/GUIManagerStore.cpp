@@ -201,7 +201,7 @@ void GUIManager::LoadKeyTutorialEquip() {
 
 void GUIManager::SpaceStoreHelpAction() { StartSequence(StartSpaceStoreTutorial()); }
 
-engine::Sequence GUIManager::ShowBubble(const Bubble& bubble) {
+engine::Sequence GUIManager::ShowBubble(Bubble bubble) {
     if (bubble.overStore && scrollSpaceStore) scrollSpaceStore->SetEnabled(false);
     co_await SequenceHelper::WaitForRealSeconds(kBubbleDelaySeconds);
     // A player who left the bubble's screen in the meantime (a run started from the menu) would
