@@ -1,5 +1,6 @@
 // A seeded run, headless, with the sound device on SDL's disk driver rendering in step with the
-// frames: the music and the sounds the game asks for are in what the device played, at the
+// frames: the menu and gameplay music and the sounds the game asks for are in what the device
+// played, at the
 // moments the trace says they were asked for, and silence is silence.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "game/pickups/PowerupManager.h"
 #include "game/player/PlayerManager.h"
+#include "scenes/AudioClips.h"
 #include "support/DiskAudio.h"
 #include "support/HeadlessRunFixture.h"
 
@@ -85,7 +87,8 @@ protected:
             if (j.is_discarded()) continue;
             if (j.value("event", "") == "sfx")
                 out.push_back({j.value("rt", 0.0), j.value("source", ""), j.value("clip", "")});
-            if (j.value("event", "") == "music") out.push_back({j.value("rt", 0.0), "music:" + j.value("music", ""), ""});
+            if (j.value("event", "") == "music")
+                out.push_back({j.value("rt", 0.0), "music:" + j.value("music", ""), ""});
         }
         return out;
     }
@@ -132,8 +135,11 @@ TEST_F(GameAudioRunTest, TheMusicAndTheRunsSoundsAreHeardWhenTheyAreAskedFor) {
     ASSERT_GE(out.size(), static_cast<size_t>((deathAt + 3.5) * kRate));
     auto heard = [&](double at) { return DiskAudio::Rms(out, at + 0.02, at + 0.25, kRate); };
 
+    const Asked* menu = First(asked, "music:Menu");
     const Asked* music = First(asked, "music:Gameplay");
-    ASSERT_TRUE(music);
+    ASSERT_TRUE(menu && music);
+    EXPECT_GT(DiskAudio::Rms(out, menu->at + 0.1, music->at, kRate), 0.02f) << "the menu music, on through the intro";
+    EXPECT_GT(Match(out, Opening(clips::kMusicMenu.path, 0.03), menu->at - 0.02, menu->at + 0.05), 0.5);
     EXPECT_GT(DiskAudio::Rms(out, music->at + 0.1, musicMuted, kRate), 0.02f) << "the gameplay music";
     for (const char* source : {"sfx_shot", "SfxCrystalBlueGet", "SfxDying"}) {
         const Asked* a = First(asked, source, musicMuted);
