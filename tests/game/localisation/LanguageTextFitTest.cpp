@@ -43,8 +43,7 @@ TEST(LanguageTextFit, EveryTextOfEveryTableFitsItsElement) {
                 return false;
             });
         }
-        // The store screen brings the rest.
-        EXPECT_GT(found, 60) << "the interface's text elements";
+        EXPECT_GE(found, 115) << "the interface's text elements";
     }
     std::filesystem::remove_all(dir);
 }
