@@ -257,6 +257,13 @@ void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("SpaceStorePanel", canvas, kFullScreen, false, style::kBackdrop);
     gui.spaceStorePanel = &panel;
     auto& screen = panel.gameObject();
+    AddList(gui, screen);
+    // The list is not clipped where it is drawn: the head and foot of the screen cover what
+    // scrolls past its ends (the view already keeps those parts from taking touches).
+    ui::Box("SpaceStoreHead", screen, {0, 0, style::kScreenWidth, kListRect.y}, style::kBackground);
+    const float listEnd = kListRect.y + kListRect.h;
+    ui::Box("SpaceStoreFoot", screen, {0, listEnd, style::kScreenWidth, style::kScreenHeight - listEnd},
+            style::kBackground);
     Words(screen, {260, 80, 560, 170}, "storeTxtLogo", "storeTxtLogo", "storeImgLogo", "/StorePanel/store_logo",
           {style::kHeadingSize, style::kAccent, style::kBoldFont});
     TextButton("SpaceStoreHelpButton", screen, {40, 100, 150, 130}, {&G::MenuSelectSfx, &G::SpaceStoreHelpAction},
@@ -266,7 +273,6 @@ void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
               {72, style::kCrystalYellow, style::kFont});
     gui.crystalsSpaceStore = &ui::Label("CrystalsSpaceStore", balance, {80, 0, 150, 110}, "0",
                                         {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
-    AddList(gui, screen);
     TextButton("SpaceStoreMenuButton", screen, {290, 1660, 500, 150}, {&G::MenuSelectSfx, &G::MenuAction},
                "storeTxtMenu", nullptr);
 }

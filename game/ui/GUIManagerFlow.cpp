@@ -4,6 +4,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/inventory/Inventory.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
@@ -44,6 +45,8 @@ void ShowDigit(engine::Text* timer, const char* which, int digit) {
 
 void GUIManager::MainMenu() {
     SwitchPanel(mainMenuPanel);
+    // Balance changes write it; until the first one it would show no balance at all.
+    if (currencyCrystals) currencyCrystals->text = std::to_string(engine::Inventory::Instance().CurrencyBalance());
     LoadAudioConfig();
     LoadEquippedBar();
     ShowEffectStore();

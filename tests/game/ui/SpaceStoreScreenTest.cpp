@@ -86,6 +86,9 @@ TEST_F(SpaceStoreScreenTest, TheRowsMirrorTheInventoryAndBothBalancesFollowEvery
     Own(P::MegaShield, 2);
     Inventory().Give(StoreAssets::MEGA_SHIELD_EQUIP_ID, 1);
     Inventory().Equip(StoreAssets::MEGA_SHIELD_EQUIP_ID);
+    gui->currencyCrystals->text = "";  // as a fresh scene has it, before any balance change
+    gui->MenuAction();
+    EXPECT_EQ(gui->currencyCrystals->text, "15");
     OpenStore();
     EXPECT_EQ(gui->crystalsSpaceStore->text, "15");
     const Configuration defaults;
