@@ -29,7 +29,12 @@ std::string LastSegment(const std::string& path) {
 }  // namespace
 
 void Resources::Register(const std::string& path, std::function<void(GameObject&)> build) {
-    S().stored.erase(path);
+    // The template stored from the old recipe goes with it: a game scene registers its
+    // templates each time it loads, and each load would otherwise keep one more.
+    if (auto it = S().stored.find(path); it != S().stored.end()) {
+        GameObject::Destroy(*it->second);
+        S().stored.erase(it);
+    }
     S().prefabs[path] = std::make_unique<Prefab>(Prefab{path, LastSegment(path), std::move(build)});
 }
 

@@ -317,8 +317,6 @@ public:
 
 private:
     engine::Sequence CountdownReadyFor(bool afterContinue);
-    void ShowReadyDigit(int digit);
-    void ShowContinueDigit(int digit);
     void ResumeWith(engine::Sequence countdown);
     void MoveEnergyBarEffectBack();
     void SetMixerLevel(const char* parameter, float dB);

@@ -34,11 +34,14 @@ void TransitionTo(AudioSnapshot snapshot) {
     if (auto* audio = AudioManager::Instance()) audio->TransitionTo(snapshot);
 }
 
-void ShowDigit(engine::Text* timer, const char* which, int digit) {
-    if (!timer) return;
-    const std::string text = std::to_string(digit);
-    if (timer->text != text) GameTrace::Emit("countdown", {{"which", which}, {"digit", digit}});
-    timer->text = text;
+void ShowDigit(engine::Text* timer, int digit) {
+    if (timer) timer->text = std::to_string(digit);
+}
+
+// Each digit is traced once, as its second begins.
+void CountDigit(engine::Text* timer, const char* which, int digit) {
+    ShowDigit(timer, digit);
+    GameTrace::Emit("countdown", {{"which", which}, {"digit", digit}});
 }
 
 }  // namespace
@@ -122,9 +125,9 @@ engine::Sequence GUIManager::CountdownReadyPause() { return CountdownReadyFor(fa
 engine::Sequence GUIManager::CountdownReadyFor(bool afterContinue) {
     if (auto* camera = CameraManager::Instance()) camera->DisableBlurEffect();
     int counter = kReadySeconds;
-    ShowDigit(timerReady, "ready", counter);
+    ShowDigit(timerReady, counter);
     while (counter > 0) {
-        ShowDigit(timerReady, "ready", counter);
+        CountDigit(timerReady, "ready", counter);
         --counter;
         co_await SequenceHelper::WaitForRealSeconds(1);
     }
@@ -138,9 +141,9 @@ engine::Sequence GUIManager::CountdownReadyFor(bool afterContinue) {
 
 engine::Sequence GUIManager::CountdownContinue() {
     int counter = kContinueSeconds;
-    ShowDigit(timerContinue, "continue", counter);
+    ShowDigit(timerContinue, counter);
     while (true) {
-        ShowDigit(timerContinue, "continue", counter);
+        CountDigit(timerContinue, "continue", counter);
         --counter;
         co_await SequenceHelper::WaitForRealSeconds(1);
         if (counter == 0) {

@@ -195,6 +195,20 @@ TEST_F(SceneTest, TemplateCopiesAreBuiltAfreshAndAwokenWhenComplete) {
     EXPECT_EQ(engine::Resources::Load("Props/Missing"), nullptr);
 }
 
+// Every load of a game scene registers its templates again: the template stored from the old
+// recipe must go, not pile up with its components at each load.
+TEST_F(SceneTest, RegisteringATemplateAgainLetsTheOneStoredFromTheOldRecipeGo) {
+    auto build = [](GameObject& root) { root.AddComponent<Marker>(); };
+    engine::Resources::Register("Props/Thing", build);
+    auto old = engine::Resources::Load("Props/Thing")->SelfRef();
+    engine::Resources::Register("Props/Thing", build);
+    Frames(1);
+    EXPECT_FALSE(old) << "the old template is destroyed";
+    GameObject* fresh = engine::Resources::Load("Props/Thing");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(engine::Resources::Instantiate(*fresh, {}), nullptr);
+}
+
 TEST_F(SceneTest, PhysicsStepsRunInGameTimeOnly) {
     struct Stepper : engine::Component {
         int steps = 0;

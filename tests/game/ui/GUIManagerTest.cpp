@@ -107,6 +107,8 @@ TEST_F(GUIManagerTest, ResumeCountsThreeTwoOneInRealSecondsWhileGameTimeStandsSt
     EXPECT_EQ(std::count(digits.begin(), digits.end(), "3"), 60);
     EXPECT_EQ(std::count(digits.begin(), digits.end(), "2"), 60);
     EXPECT_EQ(std::count(digits.begin(), digits.end(), "1"), 59);
+    for (const char* digit : {"3", "2", "1"})
+        EXPECT_TRUE(Traced(std::string(R"("event":"countdown","digit":)") + digit + R"(,"which":"ready")"));
 }
 
 TEST_F(GUIManagerTest, TheBackKeyAndTheSystemPauseWaitForTheCountdown) {
