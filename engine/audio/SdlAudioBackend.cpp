@@ -24,7 +24,9 @@ namespace {
 constexpr int kChannels = 32;      // channel 0 is the music's
 constexpr int kMusicChannel = 0;
 constexpr int kMaxOutputChannels = 8;
-constexpr auto kStepWaitLimit = std::chrono::seconds(2);
+// A stepped device that has not rendered its buffer by then is taken for dead. Generous, since a
+// machine running many tests at once can keep the audio thread waiting for seconds.
+constexpr auto kStepWaitLimit = std::chrono::seconds(20);
 
 struct Command {
     enum class Kind { Start, Stop, Gain, Master };
@@ -87,6 +89,7 @@ struct SdlAudioBackend::Impl {
     std::array<float, kMaxOutputChannels> filterState{};
 
     static inline Impl* open = nullptr;
+    static inline std::int64_t lastDeviceFrames = 0;
 
     Impl(std::ostream& out, bool step) : log(out), stepping(step) {
         for (auto& g : appliedGain) g = 1;
@@ -293,6 +296,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool s
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(impl)));
 }
 
+std::int64_t SdlAudioBackend::RenderedFramesOfLastDevice() { return Impl::lastDeviceFrames; }
+
 SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -301,11 +306,12 @@ SdlAudioBackend::~SdlAudioBackend() {
         impl_->closing = true;
     }
     impl_->wake.notify_all();
-    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    Mix_CloseAudio();  // the post-mix counts every buffer up to here
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     Impl::open = nullptr;
+    Impl::lastDeviceFrames = impl_->renderedFrames;
     for (auto& [path, clip] : impl_->clips)
         if (clip) Mix_FreeChunk(clip->chunk);  // the samples are the clip's own
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -7,6 +7,7 @@
 // In step mode (for runs that are not in real time, such as a headless run writing through
 // SDL's disk driver) the device renders exactly as much sound as the frames passed to Update
 // last, so what is heard lines up with the game's own clock.
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 
@@ -33,6 +34,12 @@ public:
     float GroupGain(AudioGroup group) const override;
     void SetMasterFilter(float gain, float lowpassHz, float seconds) override;
     void Update(double realSeconds) override;
+
+    // The frames the last closed device rendered through the backend, from the first buffer it
+    // mixed to the last. SDL starts a device before the backend takes it over, so a recording of
+    // the output (SDL's disk driver) may begin with a little silence more than this; it is that
+    // silence's length that a recording drops to line up with the frames.
+    static std::int64_t RenderedFramesOfLastDevice();
 
     struct Impl;
 

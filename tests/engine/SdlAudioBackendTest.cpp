@@ -60,6 +60,7 @@ TEST_F(SdlAudioBackendTest, TheSnapshotFilterMakesTheMixQuieterAndDuller) {
     backend->SetMasterFilter(0.35f, 700, 0.01f);
     Frames(60);
     const auto out = Played();
+    ASSERT_GE(out.size(), static_cast<size_t>(1.9 * kRate)) << log.str();
     const float open = DiskAudio::Rms(out, 0.1, 0.95, kRate), muffled = DiskAudio::Rms(out, 1.1, 1.95, kRate);
     EXPECT_LT(muffled, open * 0.5f);
     EXPECT_GT(muffled, 0.002f) << "quieter, not silent";

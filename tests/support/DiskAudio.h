@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/audio/SdlAudioBackend.h"
+
 class DiskAudio {
 public:
     explicit DiskAudio(const std::string& name)
@@ -35,7 +37,9 @@ public:
     DiskAudio(const DiskAudio&) = delete;
     DiskAudio& operator=(const DiskAudio&) = delete;
 
-    // What the device played, folded to mono, -1..1.
+    // What the device played once the backend had taken it over, folded to mono, -1..1. Read
+    // after the backend has closed: SDL starts the device before the backend's first buffer, and
+    // a busy machine may let it write silence of its own first, which is dropped here.
     std::vector<float> Mono() const {
         std::ifstream in(file_, std::ios::binary);
         std::vector<std::int16_t> raw;
@@ -43,6 +47,8 @@ public:
         while (in.read(reinterpret_cast<char*>(pair), sizeof pair)) raw.push_back(static_cast<std::int16_t>((pair[0] + pair[1]) / 2));
         std::vector<float> out(raw.size());
         for (size_t i = 0; i < raw.size(); ++i) out[i] = static_cast<float>(raw[i]) / 32768.0f;
+        const auto before = static_cast<std::int64_t>(out.size()) - engine::SdlAudioBackend::RenderedFramesOfLastDevice();
+        if (before > 0) out.erase(out.begin(), out.begin() + before);
         return out;
     }
 

@@ -143,9 +143,11 @@ TEST_F(StoreFlowTest, FortyCrystalsBuyAShieldAndATurboStartThatARunUsesUp) {
     EXPECT_EQ(file.Balance(StoreAssets::TURBO_START_ID), 0);
     EXPECT_FALSE(file.IsEquipped(StoreAssets::MEGA_SHIELD_EQUIP_ID));
     EXPECT_FALSE(file.IsEquipped(StoreAssets::TURBO_START_EQUIP_ID));
-    for (const PowerupInfo& other : kPowerups)
-        if (other.powerup != Powerup::MegaShield && other.powerup != Powerup::TurboStart)
+    for (const PowerupInfo& other : kPowerups) {
+        if (other.powerup != Powerup::MegaShield && other.powerup != Powerup::TurboStart) {
             EXPECT_EQ(file.Balance(std::string(other.itemId)), 0) << other.itemId;
+        }
+    }
 }
 
 }  // namespace
