@@ -10,6 +10,7 @@
 #include "app/FramePacing.h"
 #include "app/Game.h"
 #include "app/MemoryTrace.h"
+#include "app/InputSession.h"
 #include "app/OptionValues.h"
 #include "app/ResourceLookup.h"
 #include "engine/platform/FontLocator.h"
@@ -31,6 +32,7 @@ struct AppOptions {
     long screenshotFrame = 0;
     bool noVsync = false;  // uncapped frames in the window
     std::filesystem::path resources;
+    InputSessionOptions input;
 };
 
 // Registers a flag that takes a value; `read` checks the text and stores it, throwing BadValue
@@ -65,7 +67,7 @@ void RequireValues(const CLI::App& cli, int argc, char** argv) {
 // Outputs named on the command line are checked before the game starts, so a run never goes
 // on writing nowhere.
 bool CheckOutputs(const AppOptions& options) {
-    for (const std::string& path : {options.game.tracePath, options.screenshot}) {
+    for (const std::string& path : {options.game.tracePath, options.screenshot, options.input.record.string()}) {
         if (path.empty() || CanWrite(path)) continue;
         std::cerr << "voltrix: cannot write to " << path << "\n";
         return false;
@@ -136,14 +138,23 @@ bool AutopilotDone(const AppOptions& options) {
     return options.game.autopilot && manager && manager->CurrentGameState() == GameState::GameOver;
 }
 
-int RunHeadless(const AppOptions& options) {
+// Ends the run as a failure when the recording stops taking lines.
+bool RecordFailed(const AppOptions& options, const InputSession& input) {
+    if (!input.RecordFailed()) return false;
+    std::cerr << "voltrix: cannot write the recording to " << options.input.record.string() << "\n";
+    return true;
+}
+
+int RunHeadless(const AppOptions& options, InputSession& input) {
     std::cerr << "audio: headless run; the game runs silent\n";
     Game game(options.game, std::cerr);
     long frame = 0;
     while ((options.frames == 0 || frame < options.frames) && !game.QuitRequested()) {
+        input.BeforeFrame(frame + 1, std::cerr);
         game.Frame();
-        if (++frame % kMemoryTraceEvery == 0) TraceMemory(frame);
-        if (TraceFailed(options)) return 1;
+        input.AfterFrame(++frame, std::cout);
+        if (frame % kMemoryTraceEvery == 0) TraceMemory(frame);
+        if (TraceFailed(options) || RecordFailed(options, input)) return 1;
         if (AutopilotDone(options)) break;
     }
     TraceMemory(frame);
@@ -174,7 +185,7 @@ private:
     bool keep_;
 };
 
-int RunWindowed(const AppOptions& options) {
+int RunWindowed(const AppOptions& options, InputSession& input) {
     auto window = engine::Window::Open("Voltrix", options.game.screenWidth, options.game.screenHeight,
                                        options.game.fullscreen, std::cerr, !options.noVsync);
     if (!window) {
@@ -190,6 +201,7 @@ int RunWindowed(const AppOptions& options) {
     auto last = Clock::now();
     engine::DrawList list;
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
+        input.BeforeFrame(frame, std::cerr);
         game.Steer();
         engine::WindowEvents events = window->PollEvents();
         if (events.quit || game.QuitRequested()) break;
@@ -204,6 +216,7 @@ int RunWindowed(const AppOptions& options) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(static_cast<float>(dt), dt);
+        input.AfterFrame(frame, std::cout);
 
         list.Clear();
         engine::SceneRenderer::Render(list);
@@ -214,7 +227,7 @@ int RunWindowed(const AppOptions& options) {
             std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
             return 1;
         }
-        if (TraceFailed(options)) return 1;
+        if (TraceFailed(options) || RecordFailed(options, input)) return 1;
 
         auto spent = Clock::now() - now;
         if (spent < interval) std::this_thread::sleep_for(interval - spent);
@@ -259,6 +272,13 @@ int RunApp(int argc, char** argv) {
         options.screenshotFrame = WholeNumber<long>(v, 1);
     });
     AddOnlineOptions(cli, game.online);
+    AddValue(cli, "--replay", "Feed the input from FILE: JSON lines of touches and keys by frame (see the README)",
+             [&](const std::string& v) { options.input.replay = NonEmptyPath(v); });
+    AddValue(cli, "--record", "Write this session's input to FILE, as --replay reads it",
+             [&](const std::string& v) { options.input.record = NonEmptyPath(v); });
+    AddValue(cli, "--dump-ui", "Print the interface tree as JSON after frame N", [&](const std::string& v) {
+        options.input.dumpUiFrame = WholeNumber<long>(v, 1);
+    });
     AddValue(cli, "--resources", "Folder of the game's images, sounds and music (default: found beside the game)",
              [&](const std::string& v) { options.resources = NonEmptyPath(v); });
     screenshot->needs(screenshotFrame)->excludes(headless);
@@ -274,8 +294,14 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     if (!CheckOutputs(options) || !FindResources(options) || !FindFont()) return 1;
+    std::string inputProblem;
+    auto input = InputSession::Open(options.input, inputProblem);
+    if (!input) {
+        std::cerr << "voltrix: " << inputProblem << "\n" << cli.help();
+        return 2;
+    }
     try {
-        return game.headless ? RunHeadless(options) : RunWindowed(options);
+        return game.headless ? RunHeadless(options, *input) : RunWindowed(options, *input);
     } catch (const DataFolderInUse& e) {
         std::cerr << "voltrix: " << e.what() << "\n";
         return 1;

@@ -50,6 +50,11 @@ struct InputState {
 };
 
 InputState state;
+InputObserver* observer = nullptr;
+
+void Observe(InputObserver::Pointer kind, int id, Vec2 pos) {
+    if (observer) observer->OnPointer(kind, id, pos);
+}
 
 KeyState& StateOf(Key key) { return state.keys[static_cast<std::size_t>(key)]; }
 
@@ -195,13 +200,25 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::PointerDown(int id, Vec2 pos) { Enqueue(state.incoming, {EventKind::Down, id, pos}); }
+void Input::PointerDown(int id, Vec2 pos) {
+    Observe(InputObserver::Pointer::Down, id, pos);
+    Enqueue(state.incoming, {EventKind::Down, id, pos});
+}
 
-void Input::PointerMove(int id, Vec2 pos) { Enqueue(state.incoming, {EventKind::Move, id, pos}); }
+void Input::PointerMove(int id, Vec2 pos) {
+    Observe(InputObserver::Pointer::Move, id, pos);
+    Enqueue(state.incoming, {EventKind::Move, id, pos});
+}
 
-void Input::PointerUp(int id, Vec2 pos) { Enqueue(state.incoming, {EventKind::Up, id, pos}); }
+void Input::PointerUp(int id, Vec2 pos) {
+    Observe(InputObserver::Pointer::Up, id, pos);
+    Enqueue(state.incoming, {EventKind::Up, id, pos});
+}
 
-void Input::PointerCancel(int id) { Enqueue(state.incoming, {EventKind::Cancel, id, {}}); }
+void Input::PointerCancel(int id) {
+    Observe(InputObserver::Pointer::Cancel, id, {});
+    Enqueue(state.incoming, {EventKind::Cancel, id, {}});
+}
 
 void Input::PressBack() { state.backPending = true; }
 
@@ -209,6 +226,7 @@ void Input::SetKey(Key key, bool down) {
     KeyState& k = StateOf(key);
     if (k.heldNow == down) return;
     k.heldNow = down;
+    if (observer) observer->OnKey(key, down);
     if (down) k.pendingDown = true;
     if (key == Key::Back && down) PressBack();
     if (key == Key::Thrust) {
@@ -222,7 +240,11 @@ void Input::SetKey(Key key, bool down) {
 
 void Input::ReleaseKeys() {
     if (StateOf(Key::Thrust).heldNow) PointerCancel(kThrustTouchId);
-    for (auto& k : state.keys) k.heldNow = false;
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (!state.keys[i].heldNow) continue;
+        state.keys[i].heldNow = false;
+        if (observer) observer->OnKey(static_cast<Key>(i), false);
+    }
 }
 
 void Input::TakeTouch(int fingerId) {
@@ -230,5 +252,7 @@ void Input::TakeTouch(int fingerId) {
 }
 
 void Input::Reset() { state = InputState{}; }
+
+void Input::SetObserver(InputObserver* o) { observer = o; }
 
 }  // namespace engine

@@ -20,6 +20,15 @@ struct Touch {
 
 enum class Key { Back, Thrust, Enter, Left, Right, Up, Down };
 
+// Sees every event fed to the input as it arrives (a recorder of real sessions).
+class InputObserver {
+public:
+    enum class Pointer { Down, Move, Up, Cancel };
+    virtual ~InputObserver() = default;
+    virtual void OnPointer(Pointer kind, int id, Vec2 pos) = 0;  // pos as fed: origin bottom-left
+    virtual void OnKey(Key key, bool down) = 0;
+};
+
 class Input {
 public:
     // Frame state, read by the game.
@@ -52,7 +61,8 @@ public:
     static void ReleaseKeys();
     // The interface takes a touch for its whole life (see Touch::takenByInterface).
     static void TakeTouch(int fingerId);
-    static void Reset();
+    static void Reset();  // keeps the observer
+    static void SetObserver(InputObserver* observer);
 };
 
 }  // namespace engine

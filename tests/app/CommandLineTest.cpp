@@ -46,6 +46,8 @@ protected:
 
 TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFails) {
     const std::string data = "--data-dir=" + dir.string();
+    const std::string badReplay = (dir / "bad.jsonl").string();
+    std::ofstream(badReplay) << "{\"frame\":1,\"touch\":\"down\",\"x\":10,\"y\":10}\n{\"frame\":1,\"touch\":\"up\"}\n";
     const std::vector<Case> cases = {
         {{"--headless", data, "--frames", "2", "--seed", "18446744073709551615", "--screen", "720x1280",
           "--frame-time", "0.02"}, 0, ""},
@@ -76,6 +78,10 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         {{"--headless", data, "--frames", "2", "--language", "ChineseTraditional"}, 0, ""},
         {{"--language", "portuguese"}, 2, "--language: expects a language name"},
         {{"--language", ""}, 2, "--language: expects a language name"},
+        {{"--headless", data, "--replay", (dir / "none.jsonl").string()}, 2, "none.jsonl: cannot be opened"},
+        {{"--headless", data, "--replay", badReplay}, 2, "line 2: a touch needs a number \"x\""},
+        {{"--headless", data, "--record", "/nonexistent-folder/input.jsonl"}, 1, "cannot write to"},
+        {{"--dump-ui", "0"}, 2, "--dump-ui: expects a whole number"},
     };
     for (const Case& c : cases) {
         std::string joined;

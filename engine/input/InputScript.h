@@ -1,0 +1,73 @@
+#pragma once
+// Input written down: JSON lines, one event a line, in frame order, positions in logical screen
+// pixels with the origin top-left:
+//   {"frame":N,"touch":"down"|"move"|"up"|"cancel","x":X,"y":Y}
+//   {"frame":N,"key":"back"|"thrust"|"enter"|"left"|"right"|"up"|"down","down":true|false}
+// An event of frame N is fed just before frame N's input is taken (frames count from 1), so a
+// session recorded in the window replays headless frame for frame. The touches are one finger;
+// "cancel" is a touch the system took away (the window lost focus): it ends without a click.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+struct ScriptedEvent {
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, Key };
+    std::uint64_t frame = 0;
+    Kind kind = Kind::TouchDown;
+    Vec2 at;  // touches: top-left origin
+    Key key = Key::Back;
+    bool down = false;
+    int line = 0;  // where it was written, for messages
+};
+
+class InputScript {
+public:
+    // The events, or nothing and `error` saying which line is wrong and why.
+    static std::optional<InputScript> Parse(std::istream& in, std::string& error);
+    static std::optional<InputScript> Load(const std::filesystem::path& path, std::string& error);
+
+    // Feeds the events of `frame` into Input. A landing or a move outside the screen is ignored
+    // (said once per line in `log`); a lift or cancel outside it still ends the touch, at the
+    // nearest edge, so no touch stays held.
+    void Feed(std::uint64_t frame, std::ostream& log);
+    bool Finished() const { return next_ >= events_.size(); }
+    const std::vector<ScriptedEvent>& events() const { return events_; }
+
+    static constexpr int kFingerId = 1;
+    static const char* KeyName(Key key);
+    static std::optional<Key> KeyNamed(const std::string& name);
+
+private:
+    std::vector<ScriptedEvent> events_;
+    std::size_t next_ = 0;
+};
+
+// Writes what a real session fed to the input as such lines: the first finger down (and its
+// story until it lifts; further fingers are not written) and every key.
+class InputRecorder : public InputObserver {
+public:
+    // `out` must outlive the recorder. Installs itself as the input's observer until destroyed.
+    explicit InputRecorder(std::ostream& out);
+    ~InputRecorder() override;
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+
+    void OnPointer(Pointer kind, int id, Vec2 pos) override;
+    void OnKey(Key key, bool down) override;
+
+private:
+    std::uint64_t NextFrame() const;
+    std::ostream& out_;
+    std::optional<int> finger_;
+    Vec2 last_;  // top-left, where a canceled touch is written to lift
+};
+
+}  // namespace engine
