@@ -144,6 +144,9 @@ private:
                 return;
             case engine::DrawCommand::Kind::BlurBehind:  // the window's own; not in this frame
                 return;
+            case engine::DrawCommand::Kind::Clip:
+            case engine::DrawCommand::Kind::Unclip:
+                return;  // play pushes no clip
         }
     }
 

@@ -36,6 +36,9 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(Rect r) { return Finite(r.x) && Finite(r.y) && Finite(r.w) && Finite(r.h); }
 
+// A clip rectangle outside every window: SDL reads an empty one as no clip at all.
+const SDL_Rect kNowhere{-10, -10, 1, 1};
+
 int FingerTouchId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff) + 1; }
 
 }  // namespace
@@ -70,6 +73,7 @@ struct Window::Impl {
     std::unordered_map<std::string, SDL_Texture*> sprites;     // null: missing, asked once
     std::set<std::string> warned;
 
+    std::vector<SDL_Rect> clips;  // the clip in force at each depth, already intersected
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
@@ -107,6 +111,7 @@ struct Window::Impl {
     float OutputScale() const;
     void Render(const DrawList& list, Color clear);
     void Draw(const DrawCommand& c);
+    void Clip(const DrawCommand& c);
     void FillQuad(const Vec2 corners[4], Color color);
     void FillEllipse(Rect r, Color color);
     void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
@@ -410,6 +415,7 @@ void Window::Impl::Render(const DrawList& list, Color clear) {
     SDL_Rect screen{0, 0, logicalW, logicalH};
     SDL_RenderFillRect(renderer, &screen);
 
+    clips.clear();
     const auto& commands = list.Commands();
     const auto blur = std::find_if(commands.begin(), commands.end(),
                                    [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::BlurBehind; });
@@ -418,10 +424,36 @@ void Window::Impl::Render(const DrawList& list, Color clear) {
     } else {
         DrawBlurred(commands, static_cast<size_t>(blur - commands.begin()), clear);
     }
+    if (!clips.empty()) SDL_RenderSetClipRect(renderer, nullptr);  // a list that left a clip open
+    clips.clear();
     EvictStale(SDL_GetTicks64());
 }
 
+void Window::Impl::Clip(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Unclip) {
+        if (clips.empty()) return;
+        clips.pop_back();
+    } else {
+        SDL_Rect r{0, 0, 0, 0};
+        if (Finite(c.rect) && c.rect.w > 0 && c.rect.h > 0) {
+            const SDL_Rect wanted{static_cast<int>(std::floor(c.rect.x)), static_cast<int>(std::floor(c.rect.y)),
+                                  static_cast<int>(std::ceil(c.rect.w)), static_cast<int>(std::ceil(c.rect.h))};
+            const SDL_Rect outer = clips.empty() ? SDL_Rect{0, 0, logicalW, logicalH} : clips.back();
+            if (!SDL_IntersectRect(&wanted, &outer, &r)) r = {0, 0, 0, 0};
+        }
+        clips.push_back(r);
+    }
+    // An empty clip rectangle would mean no clip to SDL: an empty one is drawn as a 0-size one.
+    if (clips.empty())
+        SDL_RenderSetClipRect(renderer, nullptr);
+    else if (clips.back().w <= 0 || clips.back().h <= 0)
+        SDL_RenderSetClipRect(renderer, &kNowhere);
+    else
+        SDL_RenderSetClipRect(renderer, &clips.back());
+}
+
 void Window::Impl::Draw(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Clip || c.kind == DrawCommand::Kind::Unclip) return Clip(c);
     if (c.color.a <= 0 && c.kind != DrawCommand::Kind::Sprite) return;
     switch (c.kind) {
         case DrawCommand::Kind::Rect: {
@@ -458,6 +490,8 @@ void Window::Impl::Draw(const DrawCommand& c) {
             if (Finite(c.rect) && Finite(c.angleDeg)) DrawSprite(c);
             return;
         case DrawCommand::Kind::BlurBehind:  // only the first counts, and Render has drawn it
+        case DrawCommand::Kind::Clip:
+        case DrawCommand::Kind::Unclip:
             return;
     }
 }

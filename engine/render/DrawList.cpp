@@ -48,4 +48,8 @@ void DrawList::Tint(size_t first, Color tint) {
 
 void DrawList::BlurBehind(Rect r, float opacity) { Add(DrawCommand::Kind::BlurBehind, r, {0, 0, 0, opacity}); }
 
+void DrawList::PushClip(Rect r) { Add(DrawCommand::Kind::Clip, r, {}); }
+
+void DrawList::PopClip() { Add(DrawCommand::Kind::Unclip, {}, {}); }
+
 }  // namespace engine

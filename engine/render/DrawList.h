@@ -11,9 +11,9 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 struct DrawCommand {
-    enum class Kind { Rect, Ellipse, Line, Text, Sprite, BlurBehind };
+    enum class Kind { Rect, Ellipse, Line, Text, Sprite, BlurBehind, Clip, Unclip };
     Kind kind = Kind::Rect;
-    Rect rect;             // Rect, Ellipse, Sprite, Text (the box the text is aligned in; lines
+    Rect rect;             // Rect, Ellipse, Sprite, Clip, Text (the box the text is aligned in; lines
                            // break only at '\n', never to fit the box)
     Vec2 from, to;         // Line
     float thickness = 1;   // Line
@@ -38,6 +38,10 @@ public:
 
     // Multiplies the colour of every command from `first` on by `tint` (the world under coloured light).
     void Tint(size_t first, Color tint);
+    // What follows, up to the matching PopClip, is drawn only inside `r` (and inside every clip
+    // pushed before it).
+    void PushClip(Rect r);
+    void PopClip();
 
     void Clear() { commands_.clear(); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }

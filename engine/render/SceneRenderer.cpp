@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 
@@ -14,10 +15,22 @@ namespace engine {
 
 namespace {
 
-// The interface over the world, in hierarchy order; the keyboard's focus frame over everything.
+bool IsBelow(const GameObject& obj, const GameObject& ancestor) {
+    for (const GameObject* p = obj.parent(); p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+// The interface over the world, in hierarchy order, what lies inside a scroll view clipped to
+// it; the keyboard's focus frame over everything.
 void DrawUI(DrawList& out) {
     const Selectable* focused = nullptr;
+    std::vector<const GameObject*> clipping;  // the scroll views whose insides are being drawn
     WalkUI([&](const GameObject& obj, const UINode& node) {
+        while (!clipping.empty() && !IsBelow(obj, *clipping.back())) {
+            clipping.pop_back();
+            out.PopClip();
+        }
         if (node.alpha <= 0) return false;
         for (auto& c : obj.components()) {
             auto* e = dynamic_cast<const UIElement*>(c.get());
@@ -25,8 +38,13 @@ void DrawUI(DrawList& out) {
             e->DrawUI(out, node.alpha);
             if (auto* s = dynamic_cast<const Selectable*>(e); s && s->HasFocus()) focused = s;
         }
+        if (auto* view = obj.GetComponent<ScrollRect>(); view && view->clipContent) {
+            out.PushClip(PlacedRect(*view, node));
+            clipping.push_back(&obj);
+        }
         return true;
     });
+    for (std::size_t i = 0; i < clipping.size(); ++i) out.PopClip();
     if (focused) focused->DrawFocus(out);
 }
 

@@ -23,23 +23,32 @@ constexpr float kFitSlack = 0.5f;
 // One open face per family, resized for each measure. Lives as long as the process: opening a
 // face reads its file, and every text asks again whenever it changes. Never destroyed, so the
 // faces stay held to the very end (a leak checker sees them kept, not lost).
-TTF_Font* FaceFor(const std::string& family) {
-    static auto& faces = *new std::map<std::string, TTF_Font*>;
+struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0;  // the size it is set to: setting a size empties the face's glyph cache
+};
+
+Face& FaceFor(const std::string& family) {
+    static auto& faces = *new std::map<std::string, Face>;
     auto it = faces.find(family);
     if (it != faces.end()) return it->second;
-    TTF_Font* face = nullptr;
+    Face face;
     if (TTF_WasInit() > 0 || TTF_Init() == 0) {
         const std::string path = FontLocator::FindOrLatin(family);  // measured as it is drawn
-        if (!path.empty()) face = TTF_OpenFont(path.c_str(), 16);
+        if (!path.empty()) face.font = TTF_OpenFont(path.c_str(), 16);
+        face.px = 16;
     }
-    faces.emplace(family, face);
-    return face;
+    return faces.emplace(family, face).first->second;
 }
 
 TTF_Font* SizedFace(const std::string& family, int px) {
-    TTF_Font* face = FaceFor(family);
-    if (face && TTF_SetFontSize(face, px) != 0) return nullptr;
-    return face;
+    Face& face = FaceFor(family);
+    if (!face.font) return nullptr;
+    if (face.px != px) {
+        if (TTF_SetFontSize(face.font, px) != 0) return nullptr;
+        face.px = px;
+    }
+    return face.font;
 }
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
