@@ -149,14 +149,14 @@ TEST_F(GUIManagerTest, TheBackKeyPausesPlayReturnsFromAScreenAndAsksBeforeQuitti
 TEST_F(GUIManagerTest, TheContinueOfferLapsesAfterFiveRealSecondsUnlessAnswered) {
     struct Case {
         const char* answer;
-        void (GUIManager::*action)();
+        void (*action)(GUIManager&);
         double answerAt;
         GameState afterSixSeconds;
     };
     const Case cases[] = {
         {"none", nullptr, 0, GameState::GameOver},
-        {"accept", &GUIManager::YesContinueAction, 2, GameState::Continue},
-        {"decline", &GUIManager::NoContinueAction, 2, GameState::GameOver},
+        {"accept", [](GUIManager& g) { g.YesContinueAction(); }, 2, GameState::Continue},
+        {"decline", [](GUIManager& g) { g.NoContinueAction(); }, 2, GameState::GameOver},
     };
     for (const Case& c : cases) {
         Run();
@@ -164,7 +164,7 @@ TEST_F(GUIManagerTest, TheContinueOfferLapsesAfterFiveRealSecondsUnlessAnswered)
         EXPECT_EQ(gui->timerContinue->text, "5") << c.answer;
         if (c.action) {
             Seconds(c.answerAt);
-            (gui->*c.action)();
+            c.action(*gui);
             Seconds(6 - c.answerAt);
         } else {
             Seconds(4.99);
