@@ -13,7 +13,8 @@ void CollectPowerup::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Sequence CollectPowerup::Collect(std::string otherTag) {
-    if (otherTag != "Player") co_return;
+    if (otherTag != "Player" || taken) co_return;
+    taken = true;
     BasePowerup* powerup = gameObject().GetComponentInChildren<BasePowerup>();
     if (powerup) powerup->activationPending = true;
     if (IsSpawnersCrystal())

@@ -17,7 +17,16 @@ public:
     // The collecting sequence, for a collider of the given tag.
     engine::Sequence Collect(std::string otherTag);
     void HidePowerup();
+    // Puts the crystal back in play: it can be taken again. A pooled crystal is re-armed by
+    // coming out of its pool; the spawner re-arms the crystal it places.
+    void Rearm() { taken = false; }
+
+    void OnEnable() override { Rearm(); }
 
 private:
+    // Set by the first touch: the pilot grazing the volume again, or a second collider of
+    // the pilot's, while the pickup effect plays must not credit the crystal twice.
+    bool taken = false;
+
     bool IsSpawnersCrystal() const;  // blue or red: the spawner's, not a yellow one
 };

@@ -57,6 +57,7 @@ void PowerupManager::InstantiatePowerup() {
     const float y = HeightAwayFromPilot(p.y);
     if (!currentPowerup) return;
     currentPowerup->transform().SetPosition({p.x, y, p.z});
+    if (auto* collector = currentPowerup->GetComponent<CollectPowerup>()) collector->Rearm();
     for (auto* effect : currentPowerup->GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Play(false);
     if (auto* audio = AudioManager::Instance()) audio->Play(sfxCrystalShow, GameplaySfx::CrystalAppears);
     GameTrace::Emit("crystal_placed", {{"tag", currentPowerup->tag()}, {"position", {p.x, y, p.z}}});

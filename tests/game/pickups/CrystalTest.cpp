@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
@@ -70,6 +72,48 @@ TEST_F(CrystalTest, AYellowCrystalCountsWhenTakenUpToItsLastMomentAndLeavesTenSe
     }
     ASSERT_EQ(Events("yellow_crystals").size(), 2u);
     EXPECT_EQ(Events("yellow_crystals").back()["count"], 2);
+}
+
+TEST_F(CrystalTest, ACrystalGrazedAgainWhileItsPickupEffectPlaysIsCreditedOnce) {
+    HoldPilotAt({0, 0, kPilotDepth});
+    Enter(GameState::Start);
+    const auto blues = [&] { return Pilot().blueCrystals; };
+    const auto yellows = [&] { return Pilot().yellowCrystals; };
+    struct Case {
+        const char* name;
+        std::function<engine::GameObject&()> crystal;
+        std::function<int()> credited;
+    };
+    const Case cases[] = {
+        {"blue", [&]() -> engine::GameObject& { return Crystal(1); }, blues},
+        {"yellow",
+         [&]() -> engine::GameObject& {
+             return ObjectPool::Spawn(*YellowTemplate(), {0, 8, kPilotDepth}, engine::Quat::Identity())->gameObject();
+         },
+         yellows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& crystal = c.crystal();
+        const int before = c.credited();
+        Touch(crystal);
+        // Out of the volume and back in within the 0.11 s of the pickup effect.
+        HoldPilotAt({0, -4, kPilotDepth});
+        Frame(0.02f);
+        HoldPilotAt({0, 0, kPilotDepth});
+        Touch(crystal);
+        Seconds(0.5);
+        EXPECT_TRUE(Hidden(crystal));
+        EXPECT_EQ(c.credited(), before + 1);
+    }
+    EXPECT_EQ(Events("crystal_collected").size(), 2u);
+
+    // The spawner puts the blue crystal back in play: it can be taken again.
+    Spawner().currentPowerup = &Crystal(1);
+    Spawner().InstantiatePowerup();
+    Touch(Crystal(1));
+    Seconds(0.5);
+    EXPECT_EQ(Pilot().blueCrystals, 2);
 }
 
 TEST_F(CrystalTest, ACrystalBetweenALaserAndThePilotDoesNotShieldThePilot) {
