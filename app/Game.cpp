@@ -93,6 +93,9 @@ Game::~Game() {
     OnlineStartup::Take();  // a check still running uses these services
     OnlineServices::Use({});
     PersistenceHelper::UseStore(nullptr);
+    // The balances belong to this game's folder: a game made after this one, on whatever
+    // folder, reads its own. Closed while the folder is still locked.
+    engine::Inventory::Close();
     SpaceStoreManager::UseInventoryFile({}, nullptr);
     GameTrace::Close();
 }

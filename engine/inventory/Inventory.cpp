@@ -175,7 +175,7 @@ Inventory& Inventory::Instance() {
     return instance;
 }
 
-void Inventory::ResetForTesting() {
+void Inventory::Close() {
     Inventory& inventory = Instance();
     inventory.impl_ = std::make_unique<Impl>();
     inventory.storeInitialized = {};

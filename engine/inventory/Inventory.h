@@ -35,14 +35,20 @@ namespace engine {
 class Inventory {
 public:
     static Inventory& Instance();
-    // Forgets the catalogue, the balances held in memory, the subscribers and
-    // the test hook, and closes the file, as if the process had restarted.
-    static void ResetForTesting();
+    // Ends the inventory's session, as the end of the process would: writes
+    // the changes the file has not taken yet (waiting for a lock held
+    // elsewhere a little longer than a frame would), closes the file and
+    // forgets the catalogue, the balances held in memory, the subscribers and
+    // the test hook. The next Initialize starts afresh, on any file.
+    static void Close();
+    // The same as Close, between the tests of one process.
+    static void ResetForTesting() { Close(); }
 
-    // Reads the catalogue and the stored balances. Only the first call in a
-    // process does anything: later ones are ignored and return false. A file
-    // that can't be used is reported with one line on `log` and the inventory
-    // then runs in memory so the game keeps going, returning false. Stored
+    // Reads the catalogue and the stored balances. Only the first call of a
+    // session (the process, or since Close) does anything: later ones are
+    // ignored and return false. A file that can't be used is reported with
+    // one line on `log` and the inventory then runs in memory so the game
+    // keeps going, returning false. Stored
     // equip states are checked: at most one equipped good per category (the
     // first in catalogue order) and none without units, with one log line for
     // what was unequipped. `log` must outlive the inventory: later write

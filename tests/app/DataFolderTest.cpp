@@ -16,6 +16,7 @@
 #include "engine/Preferences.h"
 #include "engine/inventory/Inventory.h"
 #include "game/core/GameManager.h"
+#include "game/ui/GUIManager.h"
 
 extern char** environ;
 
@@ -97,6 +98,36 @@ TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsD
     EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--data-dir", dir.string()}).exitCode, 0);
     engine::Inventory::ResetForTesting();
     fs::remove_all(dir);
+}
+
+
+// The crystals belong to the folder: a game shows its own folder's balance, also after a game
+// on another folder earlier in the same process.
+TEST(DataFolderTest, EachGameInAProcessShowsTheCrystalsOfItsOwnFolder) {
+    std::string pattern = (fs::temp_directory_path() / "voltrix-folders-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    struct Visit {
+        const char* folder;
+        int shown;  // the balance the main menu shows
+        int given;  // crystals given during the visit
+    };
+    const Visit visits[] = {{"first", 0, 7}, {"second", 0, 3}, {"first", 7, 0}, {"second", 3, 0}};
+    std::ostringstream log;
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.folder);
+        voltrix::GameOptions options;
+        options.dataDir = root / visit.folder;
+        options.headless = true;
+        voltrix::Game game(options, log);
+        ASSERT_TRUE(game.RunUntil([] { return GUIManager::Instance() && GameManager::Instance(); }, 600));
+        game.Frame();
+        EXPECT_EQ(engine::Inventory::Instance().CurrencyBalance(), visit.shown);
+        ASSERT_NE(GUIManager::Instance()->currencyCrystals, nullptr);
+        EXPECT_EQ(GUIManager::Instance()->currencyCrystals->text, std::to_string(visit.shown));
+        engine::Inventory::Instance().Give("crystal_currency", visit.given);
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
