@@ -63,8 +63,8 @@ public:
     void Prepare(const engine::DrawList& list) {
         for (const auto& c : list.Commands()) {
             if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || texts_.count(c.text)) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, c.text.c_str(), {255, 255, 255, 255}, 0);
-            texts_[c.text] = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, c.text.data(), {255, 255, 255, 255}, 0);
+            texts_[std::string(c.text)] = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
             if (s) SDL_FreeSurface(s);
         }
     }
@@ -154,7 +154,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;
     SDL_Texture* image_ = nullptr;
-    std::map<std::string, SDL_Texture*> texts_;
+    std::map<std::string, SDL_Texture*, std::less<>> texts_;
     int logicalW_ = 0, logicalH_ = 0;
 };
 

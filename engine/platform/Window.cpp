@@ -67,10 +67,18 @@ struct Window::Impl {
         TTF_Font* font = nullptr;
         Uint64 lastUsed = 0;
     };
-    std::unordered_map<std::string, TextEntry> texts;
-    std::unordered_map<std::string, FontEntry> fonts;          // "path#px"
-    std::unordered_map<std::string, std::string> familyFiles;  // resolved once per family
-    std::unordered_map<std::string, SDL_Texture*> sprites;     // null: missing, asked once
+    // Looked up by the draw list's own views, without making a string of them.
+    struct ViewHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
+    ByName<TextEntry> texts;
+    ByName<FontEntry> fonts;          // "path#px"
+    ByName<std::string> familyFiles;  // resolved once per family
+    ByName<SDL_Texture*> sprites;     // null: missing, asked once
+    std::string textKey;              // the key of the text being drawn, its room reused
     std::set<std::string> warned;
 
     std::vector<SDL_Rect> clips;  // the clip in force at each depth, already intersected
@@ -553,12 +561,12 @@ TTF_Font* Window::Impl::FontFor(const std::string& path, int px, Uint64 now) {
 
 void Window::Impl::DrawText(const DrawCommand& c) {
     if (c.text.empty() || c.size <= 0 || !ttfReady) return;
-    std::string family = c.font.empty() ? "sans" : c.font;
+    const std::string_view family = c.font.empty() ? std::string_view("sans") : c.font;
     auto fam = familyFiles.find(family);
     if (fam == familyFiles.end()) {
-        fam = familyFiles.emplace(family, FontLocator::FindOrLatin(family, &log)).first;
+        fam = familyFiles.emplace(family, FontLocator::FindOrLatin(std::string(family), &log)).first;
         if (fam->second.empty())
-            WarnOnce("family:" + family, "no font file for family '" + family + "'; its texts are not drawn");
+            WarnOnce("family:" + fam->first, "no font file for family '" + fam->first + "'; its texts are not drawn");
     }
     const std::string& path = fam->second;
     if (path.empty()) return;
@@ -568,8 +576,9 @@ void Window::Impl::DrawText(const DrawCommand& c) {
     const int px = std::clamp(static_cast<int>(std::lround(c.size * scale)), 1, kMaxFontPx);
     const Uint64 now = SDL_GetTicks64();
     // Colour is applied as a texture modulation, so a fading or tinted text keeps its texture.
-    std::string key =
-        path + '\n' + std::to_string(px) + '\n' + std::to_string(static_cast<int>(c.align)) + '\n' + c.text;
+    std::string& key = textKey;
+    key.assign(path).append(1, '\n').append(std::to_string(px)).append(1, '\n');
+    key.append(1, static_cast<char>('0' + static_cast<int>(c.align))).append(1, '\n').append(c.text);
     auto it = texts.find(key);
     if (it == texts.end()) {
         TextEntry entry;
@@ -580,7 +589,7 @@ void Window::Impl::DrawText(const DrawCommand& c) {
             TTF_SetFontWrappedAlign(font, wrapAlign);
             const SDL_Color white{255, 255, 255, 255};
             // Lines break only where the text says: the interface has laid them out to fit already.
-            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), white, 0);
+            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, c.text.data(), white, 0);
             if (s) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
                 entry.w = s->w;
@@ -589,7 +598,7 @@ void Window::Impl::DrawText(const DrawCommand& c) {
                 if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             }
         }
-        it = texts.emplace(std::move(key), entry).first;
+        it = texts.emplace(key, entry).first;
     }
     TextEntry& e = it->second;
     e.lastUsed = now;
@@ -611,12 +620,13 @@ void Window::Impl::DrawSprite(const DrawCommand& c) {
     if (c.text.empty() || c.rect.w == 0 || c.rect.h == 0) return;
     auto it = sprites.find(c.text);
     if (it == sprites.end()) {
-        std::filesystem::path file = ResourceFolder::Find(c.text);
+        const std::string name(c.text);
+        std::filesystem::path file = ResourceFolder::Find(name);
         SDL_Texture* t = file.empty() ? nullptr : IMG_LoadTexture(renderer, file.c_str());
         if (t)
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         else
-            WarnOnce("image:" + c.text, "cannot load image " + c.text + " (" +
+            WarnOnce("image:" + name, "cannot load image " + name + " (" +
                                             (file.empty() ? "not in any resource folder" : IMG_GetError()) +
                                             "); it is not drawn");
         it = sprites.emplace(c.text, t).first;

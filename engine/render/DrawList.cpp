@@ -1,6 +1,59 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+constexpr size_t kFirstChars = 1024;
+
+std::string_view Moved(std::string_view s, const char* from, const char* to) {
+    return s.empty() ? s : std::string_view(to + (s.data() - from), s.size());
+}
+
+}  // namespace
+
+DrawList::DrawList(const DrawList& other) : commands_(other.commands_), chars_(other.chars_) {
+    Rebase(other.chars_.data(), chars_.data());
+}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    commands_ = other.commands_;
+    chars_ = other.chars_;
+    Rebase(other.chars_.data(), chars_.data());
+    return *this;
+}
+
+void DrawList::Rebase(const char* from, const char* to) {
+    for (DrawCommand& c : commands_) {
+        c.text = Moved(c.text, from, to);
+        c.font = Moved(c.font, from, to);
+    }
+}
+
+std::string_view DrawList::Keep(std::string_view s) {
+    if (s.empty()) return {};
+    const size_t at = chars_.size();
+    const size_t needed = at + s.size() + 1;
+    if (needed > chars_.capacity()) {
+        // Grown into a new buffer while the old one still stands, so every view (`s` too, when
+        // it is one of this list's own texts) can be copied and moved over.
+        std::vector<char> bigger;
+        bigger.reserve(std::max({needed, 2 * chars_.capacity(), kFirstChars}));
+        bigger.resize(needed);
+        std::copy(chars_.begin(), chars_.end(), bigger.begin());
+        std::copy(s.begin(), s.end(), bigger.begin() + static_cast<std::ptrdiff_t>(at));
+        Rebase(chars_.data(), bigger.data());
+        chars_.swap(bigger);
+    } else {
+        chars_.resize(needed);
+        std::copy(s.begin(), s.end(), chars_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    chars_.back() = '\0';
+    return {chars_.data() + at, s.size()};
+}
 
 DrawCommand& DrawList::Add(DrawCommand::Kind kind, Rect rect, Color color) {
     DrawCommand& d = commands_.emplace_back();
@@ -23,18 +76,19 @@ void DrawList::Line(Vec2 from, Vec2 to, float thickness, Color c) {
     d.thickness = thickness;
 }
 
-void DrawList::Text(const std::string& text, Rect box, float size, Color c, TextAlign align,
-                    const std::string& font) {
+void DrawList::Text(std::string_view text, Rect box, float size, Color c, TextAlign align, std::string_view font) {
+    // Kept straight into the command: keeping the font may move the text's characters, and
+    // only the commands' views are moved along.
     DrawCommand& d = Add(DrawCommand::Kind::Text, box, c);
-    d.text = text;
+    d.text = Keep(text);
+    d.font = Keep(font);
     d.size = size;
     d.align = align;
-    d.font = font;
 }
 
-void DrawList::Sprite(const std::string& path, Rect r, Color tint, float angleDeg) {
+void DrawList::Sprite(std::string_view path, Rect r, Color tint, float angleDeg) {
     DrawCommand& d = Add(DrawCommand::Kind::Sprite, r, tint);
-    d.text = path;
+    d.text = Keep(path);
     d.angleDeg = angleDeg;
 }
 

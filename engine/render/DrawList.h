@@ -1,7 +1,9 @@
 #pragma once
 // What a frame draws, in logical screen pixels (origin top-left, y down), in painter's order.
 // The game fills it headless too; only a window backend turns it into pixels.
-#include <string>
+// A list is filled anew every frame: Clear() keeps the room its commands and texts took, so a
+// frame that draws what the last one drew allocates nothing.
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,20 +21,28 @@ struct DrawCommand {
     float thickness = 1;   // Line
     Color color;
     float angleDeg = 0;    // Rect and Sprite rotation about their centre
-    std::string text;      // Text: the string; Sprite: the image path
-    std::string font;      // Text: a font family name the backend resolves
-    float size = 0;        // Text: pixel height
+    // The characters live in the list that holds the command, each followed by a '\0' (so a
+    // backend may hand data() to a C interface), until that list is cleared or destroyed.
+    std::string_view text;  // Text: the string; Sprite: the image path
+    std::string_view font;  // Text: a font family name the backend resolves
+    float size = 0;         // Text: pixel height
     TextAlign align = TextAlign::Left;
 };
 
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+    // Moving hands the buffers over whole, so the texts' views stay where they point.
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+
     void FillRect(Rect r, Color c, float angleDeg = 0);
     void FillEllipse(Rect r, Color c);
     void Line(Vec2 from, Vec2 to, float thickness, Color c);
-    void Text(const std::string& text, Rect box, float size, Color c, TextAlign align,
-              const std::string& font = {});
-    void Sprite(const std::string& path, Rect r, Color tint, float angleDeg = 0);
+    void Text(std::string_view text, Rect box, float size, Color c, TextAlign align, std::string_view font = {});
+    void Sprite(std::string_view path, Rect r, Color tint, float angleDeg = 0);
     // Everything drawn so far shows blurred inside `r`, at `opacity` (a backdrop behind panels).
     void BlurBehind(Rect r, float opacity);
 
@@ -43,12 +53,21 @@ public:
     void PushClip(Rect r);
     void PopClip();
 
-    void Clear() { commands_.clear(); }
+    void Clear() {
+        commands_.clear();
+        chars_.clear();
+    }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
 private:
     DrawCommand& Add(DrawCommand::Kind kind, Rect rect, Color color);
+    // A copy of `s` in the list's own characters.
+    std::string_view Keep(std::string_view s);
+    // Points every command's texts at `to`, a copy of the characters now at `from`.
+    void Rebase(const char* from, const char* to);
+
     std::vector<DrawCommand> commands_;
+    std::vector<char> chars_;
 };
 
 }  // namespace engine
