@@ -1,24 +1,34 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UIElement.h"
+#include "game/cannons/EnemyManager.h"
+#include "game/cannons/TopBoundary.h"
 #include "game/cannons/TopLaserPattern.h"
+#include "game/cannons/TouchLaserGlow.h"
 #include "game/core/GameManager.h"
+#include "game/core/ObjectPool.h"
 #include "game/pickups/CollectPowerup.h"
 #include "game/pickups/PowerupManager.h"
+#include "game/pickups/Star.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
 
 constexpr int kFinger = 1;
-constexpr int kPlanEvery = 2;      // frames between two flight plans
+// Frames between two flight plans while nothing changes; a change in the forecast (a cannon
+// comes, moves off, lights up, fires or stops), the preferred height or gravity plans at once.
+constexpr int kPlanEvery = 6;
+constexpr float kPreferenceMoved = 0.5f;  // world units
 constexpr int kLookAroundEvery = 20;  // frames between looks for yellow crystals and the top laser
 // A crystal is worth a detour this far at most, world units.
 constexpr float kCrystalReach = 9;
@@ -27,22 +37,13 @@ constexpr float kAim = 0.45f;
 constexpr float kSwipePixels = 0.15f;  // of the screen width: past the swipe's 10 %
 constexpr int kPlayAgainEvery = 60;  // frames between taps on the game-over screen
 constexpr const char* kPlayAgainControl = "PlayAgainButton";
+// How long a red crystal keeps gravity upside down, game seconds: its six seconds of effect,
+// less the second it takes to turn gravity, plus the half second it takes to turn it back.
+constexpr double kReversedSeconds = 5.5;
 
 bool Playing() {
     auto* game = GameManager::Instance();
     return game && IsPlaying(game->CurrentGameState());
-}
-
-PilotState StateOf(const PlayerManager& pilot) {
-    PilotState s;
-    s.y = pilot.PlayerPosition().y;
-    s.vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
-    s.thrusting = pilot.jetpackActive;
-    s.reversed = pilot.GravityReversed();
-    s.gravity = engine::Physics::gravity().y;
-    s.forceUp = pilot.jetpackForceUp;
-    s.forceDown = pilot.jetpackForceDown;
-    return s;
 }
 
 // The crystal the spawner has out in the pilot's plane and not yet taken: its height.
@@ -58,18 +59,55 @@ bool CrystalOut(const PlayerManager& pilot, bool wantBlue, float& y) {
     return true;
 }
 
+// The copies of `prefab` the pool has handed out and that are in the scene now.
+template <class Visit>
+void ForEachCopyOf(const engine::Component* prefab, Visit visit) {
+    if (!prefab) return;
+    for (const auto& [key, out] : ObjectPool::instance().templateLookup) {
+        engine::Component* copy = out.copy.get();
+        if (out.prefab == &prefab->gameObject() && copy && copy->gameObject().activeInHierarchy()) visit(*copy);
+    }
+}
+
 // The nearest yellow crystal in the pilot's plane, if any.
 bool YellowCrystalOut(float pilotY, float pilotZ, float& y) {
+    auto* spawner = PowerupManager::Instance();
     bool found = false;
-    engine::SceneManager::ForEachLoadedObject([&](engine::GameObject& o) {
-        if (!o.activeInHierarchy() || !o.CompareTag("CrystalYellow")) return false;
-        const engine::Vec3 at = o.transform().position();
-        if (std::abs(at.z - pilotZ) > 1) return false;
+    ForEachCopyOf(spawner ? spawner->yellowCrystal : nullptr, [&](engine::Component& crystal) {
+        const engine::Vec3 at = crystal.transform().position();
+        if (std::abs(at.z - pilotZ) > 1) return;
         if (!found || std::abs(at.y - pilotY) < std::abs(y - pilotY)) y = at.y;
         found = true;
-        return false;
     });
     return found;
+}
+
+TopLaserPattern* TopLaserOut() {
+    auto* enemies = EnemyManager::Instance();
+    TopLaserPattern* out = nullptr;
+    ForEachCopyOf(enemies ? enemies->GetTopLaserCannon() : nullptr,
+                  [&](engine::Component& copy) { out = dynamic_cast<TopLaserPattern*>(&copy); });
+    return out;
+}
+
+// The world heights the trigger box on `on`'s object spans, when it has one.
+bool BoxSpan(const engine::Component* on, float& low, float& high) {
+    auto* box = on ? on->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
+    if (!box) return false;
+    const float scale = on->transform().localScale().y;
+    const float middle = on->transform().position().y + box->center.y * scale;
+    low = middle - box->size.y * scale / 2;
+    high = middle + box->size.y * scale / 2;
+    return true;
+}
+
+// Between the glow at the bottom and the top boundary's volume, as the scene lays them out.
+FlightExtents ExtentsFromScene() {
+    float glowLow = 0, glowTop = 0, boundaryBottom = 0, boundaryHigh = 0;
+    if (!BoxSpan(engine::SceneManager::FindObjectOfType<TouchLaserGlow>(), glowLow, glowTop) ||
+        !BoxSpan(engine::SceneManager::FindObjectOfType<TopBoundary>(), boundaryBottom, boundaryHigh))
+        return {};
+    return FlightExtents::Between(glowTop, boundaryBottom);
 }
 
 }  // namespace
@@ -96,8 +134,11 @@ void Autopilot::BeforeFrame() {
 
 void Autopilot::NewRun() {
     cruiseY_ = random_.Range(-5.0f, 1.0f);
+    planner_ = FlightPlanner(ExtentsFromScene());
     plan_ = {cruiseY_, 0, 0};
+    lastPlanFrame_ = frame_ - kPlanEvery;
     swipeFrames_ = 0;
+    reversedSince_ = -1;
     // The swipe is the control it fires with; the settings screen would store the choice,
     // the autopilot only makes it for the run under way.
     if (auto* gui = GUIManager::Instance()) gui->currentInputType = InputType::Slide;
@@ -105,25 +146,59 @@ void Autopilot::NewRun() {
 
 void Autopilot::Fly(PlayerManager& pilot) {
     const PilotState state = StateOf(pilot);
-    if (frame_ % kLookAroundEvery == 0) {
-        forecast_.WatchTopLaser(engine::SceneManager::FindObjectOfType<TopLaserPattern>());
-        float y = 0;
-        hasCrystal_ = YellowCrystalOut(state.y, pilot.PlayerPosition().z, y);
-        crystalY_ = y;
-    }
+    if (frame_ % kLookAroundEvery == 0) LookAround(pilot);
     forecast_.Observe(engine::Time::time);
-    if (frame_ % kPlanEvery == 0 || swipeFrames_ > 0)
-        plan_ = planner_.Choose(state, forecast_.beams(), PreferredHeight(pilot, state.y), plan_.targetY);
+    const float preferredY = PreferredHeight(pilot, state.y);
+    if (PlanDue(state, preferredY)) {
+        plan_ = planner_.Choose(state, forecast_.beams(), preferredY, plan_.targetY);
+        lastPlanFrame_ = frame_;
+        plannedFor_ = preferredY;
+        plannedReversed_ = state.reversed;
+    }
 
     if (swipeFrames_ > 0) {
         Shoot();
         return;
     }
     Thumb(FlightPlanner::Touch(state, plan_.targetY));
-    if (pilot.CanShoot() && LinedUpForShot(plan_.yAtShot)) {
+    if (pilot.CanShoot() &&
+        LinedUpForShot(FlightPlanner::HeightAfter(state, plan_.targetY, FlightPlanner::kShotDelay))) {
         swipeFrames_ = thumbDown_ ? 2 : 3;
         Shoot();
     }
+}
+
+// What a player sees of the pilot: its height and speed, the thumb, which way gravity pulls
+// and, from the inverted-gravity bar, when it turns back.
+PilotState Autopilot::StateOf(const PlayerManager& pilot) {
+    PilotState s;
+    s.y = pilot.PlayerPosition().y;
+    s.vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
+    s.thrusting = pilot.jetpackActive;
+    s.reversed = pilot.GravityReversed();
+    s.gravity = engine::Physics::gravity().y;
+    s.forceUp = pilot.jetpackForceUp;
+    s.forceDown = pilot.jetpackForceDown;
+    if (!s.reversed) {
+        reversedSince_ = -1;
+    } else {
+        if (reversedSince_ < 0) reversedSince_ = engine::Time::time;
+        s.turnsBackIn = static_cast<float>(std::max(reversedSince_ + kReversedSeconds - engine::Time::time, 0.0));
+    }
+    return s;
+}
+
+bool Autopilot::PlanDue(const PilotState& state, float preferredY) const {
+    return frame_ - lastPlanFrame_ >= kPlanEvery || forecast_.changed() ||
+           std::abs(preferredY - plannedFor_) > kPreferenceMoved || state.reversed != plannedReversed_;
+}
+
+// Now and then: the yellow crystals out, and whether the top laser has come.
+void Autopilot::LookAround(const PlayerManager& pilot) {
+    forecast_.WatchTopLaser(TopLaserOut());
+    float y = 0;
+    hasCrystal_ = YellowCrystalOut(pilot.PlayerPosition().y, pilot.PlayerPosition().z, y);
+    crystalY_ = y;
 }
 
 float Autopilot::PreferredHeight(const PlayerManager& pilot, float pilotY) {

@@ -19,9 +19,14 @@ public:
     void BeforeFrame();
 
     const FlightPlan& plan() const { return plan_; }
+    // Where it lets the pilot go this run, read from the scene's glow and top boundary.
+    const FlightExtents& extents() const { return planner_.extents(); }
 
 private:
     void Fly(PlayerManager& pilot);
+    void LookAround(const PlayerManager& pilot);
+    PilotState StateOf(const PlayerManager& pilot);
+    bool PlanDue(const PilotState& state, float preferredY) const;
     float PreferredHeight(const PlayerManager& pilot, float pilotY);
     bool LinedUpForShot(float yAtShot) const;
     void Shoot();
@@ -36,6 +41,10 @@ private:
     engine::Vec2 thumb_;
     bool thumbDown_ = false;
     int frame_ = 0;
+    int lastPlanFrame_ = 0;
+    float plannedFor_ = 0;       // the preferred height the plan was made for
+    bool plannedReversed_ = false;
+    double reversedSince_ = -1;  // game time gravity turned upside down, while it is
     int swipeFrames_ = 0;  // frames of a swipe still to play
     float cruiseY_ = 0;    // where it idles, drawn per run
     float crystalY_ = 0;   // a crystal worth taking, when hasCrystal_

@@ -15,8 +15,48 @@
 
 namespace {
 
+constexpr float kShotStart = 0.05f;
+// The extra cannon of a double pattern always settles between these world heights.
+constexpr float kExtraLow = 0;
+constexpr float kExtraHigh = 1;
+// Beams are assumed on a little before and after the phases say: frames and easing round.
+constexpr float kSlack = 0.15f;
+
+Beam Band(float a, float b, float from, float to) {
+    return {std::min(a, b), std::max(a, b), from - kSlack, to + kSlack};
+}
+
+}  // namespace
+
+BeamForecast::Watch* BeamForecast::Find(const engine::GameObject& object) {
+    for (Watch& w : watches_)
+        if (w.object == &object && w.cannon) return &w;
+    return nullptr;
+}
+
+BeamForecast::Watch& BeamForecast::Add(BaseAIPattern& c) {
+    Watch w;
+    w.cannon = c.SelfRef<BaseAIPattern>();
+    w.object = &c.gameObject();
+    if (dynamic_cast<const DynamicDoublePattern*>(&c))
+        w.pattern = Pattern::DynamicDouble;
+    else if (dynamic_cast<const StaticDoublePattern*>(&c))
+        w.pattern = Pattern::Double;
+    else if (dynamic_cast<const ChasingPattern*>(&c))
+        w.pattern = Pattern::Chasing;
+    else if (dynamic_cast<const TopLaserPattern*>(&c))
+        w.pattern = Pattern::TopLaser;
+    else if (dynamic_cast<const DynamicPattern*>(&c))
+        w.pattern = Pattern::Dynamic;
+    w.parts = dynamic_cast<const CannonParts*>(&c);
+    w.extra = dynamic_cast<const ExtraCannonParts*>(&c);
+    watches_.push_back(w);
+    changed_ = true;
+    return watches_.back();
+}
+
 // The lengths of a cannon's light-up and shot, by pattern, as its timings make them.
-struct Timing {
+struct BeamForecast::Timing {
     float move = 0;
     float engage = 0;
     float shot = 0;
@@ -26,65 +66,46 @@ struct Timing {
     bool chasing = false;     // it settles at the pilot's height before lighting up
 };
 
-constexpr float kShotStart = 0.05f;
-// The extra cannon of a double pattern always settles between these world heights.
-constexpr float kExtraLow = 0;
-constexpr float kExtraHigh = 1;
-// Beams are assumed on a little before and after the phases say: frames and easing round.
-constexpr float kSlack = 0.15f;
-
-Timing TimingOf(const BaseAIPattern& c) {
+BeamForecast::Timing BeamForecast::TimingOf(const Watch& w) {
+    const BaseAIPattern& c = *w.cannon.get();
     Timing t;
     t.move = c.moveDuration;
-    if (dynamic_cast<const StaticDoublePattern*>(&c) || dynamic_cast<const DynamicDoublePattern*>(&c)) {
-        const bool dynamic = dynamic_cast<const DynamicDoublePattern*>(&c) != nullptr;
-        t.engage = c.moveDuration + 2 * c.engageDuration;
-        t.shot = 2 * kShotStart + c.shootDuration;
-        t.doubled = true;
-        t.tracking = dynamic;
-        t.lastMove = (dynamic ? c.movesToShoot : c.countMovesToShoot) == 0;
-    } else if (dynamic_cast<const ChasingPattern*>(&c)) {
-        t.move = t.engage = 1;
-        t.shot = kShotStart + 2;
-        t.chasing = t.lastMove = true;
-    } else if (auto* top = dynamic_cast<const TopLaserPattern*>(&c)) {
-        t.move = t.engage = 1;
-        t.shot = kShotStart + 7.0f * static_cast<float>(std::min(top->pointsShooting + 1, 6));
-        t.lastMove = true;
-    } else {
-        t.engage = c.moveDuration;
-        t.shot = kShotStart + 2;
-        t.tracking = dynamic_cast<const DynamicPattern*>(&c) != nullptr;
-        t.lastMove = c.countMovesToShoot == 0;
+    switch (w.pattern) {
+        case Pattern::Double:
+        case Pattern::DynamicDouble: {
+            const bool dynamic = w.pattern == Pattern::DynamicDouble;
+            t.engage = c.moveDuration + 2 * c.engageDuration;
+            t.shot = 2 * kShotStart + c.shootDuration;
+            t.doubled = true;
+            t.tracking = dynamic;
+            t.lastMove = (dynamic ? c.movesToShoot : c.countMovesToShoot) == 0;
+            break;
+        }
+        case Pattern::Chasing:
+            t.move = t.engage = 1;
+            t.shot = kShotStart + 2;
+            t.chasing = t.lastMove = true;
+            break;
+        case Pattern::TopLaser: {
+            const auto& top = static_cast<const TopLaserPattern&>(c);
+            t.move = t.engage = 1;
+            t.shot = kShotStart + 7.0f * static_cast<float>(std::min(top.pointsShooting + 1, 6));
+            t.lastMove = true;
+            break;
+        }
+        case Pattern::Single:
+        case Pattern::Dynamic:
+            t.engage = c.moveDuration;
+            t.shot = kShotStart + 2;
+            t.tracking = w.pattern == Pattern::Dynamic;
+            t.lastMove = c.countMovesToShoot == 0;
+            break;
     }
     return t;
 }
 
-bool LasersOn(const BaseAIPattern& c) {
-    auto* parts = dynamic_cast<const CannonParts*>(&c);
-    return parts && parts->leftLaser && parts->leftLaser->isPlaying();
-}
-
-const engine::GameObject* ExtraCannon(const BaseAIPattern& c) {
-    auto* extra = dynamic_cast<const ExtraCannonParts*>(&c);
-    const Cannon* cannon = extra ? extra->duplicatedCannon.get() : nullptr;
-    return cannon ? &cannon->gameObject() : nullptr;
-}
-
-Beam Band(float a, float b, float from, float to) {
-    return {std::min(a, b), std::max(a, b), from - kSlack, to + kSlack};
-}
-
-}  // namespace
-
-BeamForecast::Watch& BeamForecast::WatchOf(BaseAIPattern& cannon, double now) {
-    auto it = std::find_if(watches_.begin(), watches_.end(),
-                           [&](const Watch& w) { return w.cannon.get() == &cannon; });
-    if (it == watches_.end()) {
-        watches_.push_back({cannon.SelfRef<BaseAIPattern>()});
-        it = watches_.end() - 1;
-    }
-    Watch& w = *it;
+void BeamForecast::Update(Watch& w, double now) {
+    const BaseAIPattern& cannon = *w.cannon.get();
     const int state = static_cast<int>(cannon.currentAIState);
     // A new phase, or the next of several moves (its count or target changed).
     if (state != w.state || cannon.countMovesToShoot != w.moves || cannon.endPosition.y != w.targetY) {
@@ -93,20 +114,23 @@ BeamForecast::Watch& BeamForecast::WatchOf(BaseAIPattern& cannon, double now) {
         w.state = state;
         w.moves = cannon.countMovesToShoot;
         w.targetY = cannon.endPosition.y;
+        changed_ = true;
     }
-    const bool firing = LasersOn(cannon);
+    const bool firing = w.parts && w.parts->leftLaser && w.parts->leftLaser->isPlaying();
+    if (firing != (w.firingSince >= 0)) changed_ = true;
     if (firing && w.firingSince < 0) w.firingSince = now;
     if (!firing) w.firingSince = -1;
     w.seen = true;
-    return w;
 }
 
-void BeamForecast::Forecast(BaseAIPattern& c, const Watch& w, double now) {
-    const Timing t = TimingOf(c);
+void BeamForecast::Forecast(const Watch& w, double now) {
+    const BaseAIPattern& c = *w.cannon.get();
+    const Timing t = TimingOf(w);
     const float y = c.transform().position().y;
     const float in = static_cast<float>(now - w.since);  // seconds in this phase
-    const engine::GameObject* extra = ExtraCannon(c);
-    const float extraY = extra ? extra->transform().position().y : y;
+    const Cannon* extraCannon = w.extra ? w.extra->duplicatedCannon.get() : nullptr;
+    const bool hasExtra = extraCannon != nullptr;
+    const float extraY = hasExtra ? extraCannon->transform().position().y : y;
     auto fire = [&](float from, float mainLow, float mainHigh, float extraLow, float extraHigh) {
         beams_.push_back(Band(mainLow, mainHigh, from, from + t.shot));
         if (t.doubled) beams_.push_back(Band(extraLow, extraHigh, from, from + t.shot));
@@ -143,7 +167,7 @@ void BeamForecast::Forecast(BaseAIPattern& c, const Watch& w, double now) {
             break;
         }
         case AIState::Disengaging:
-            if (!extra) targets_.push_back({y, 0});
+            if (!hasExtra) targets_.push_back({y, 0});
             break;
         default:
             break;
@@ -155,17 +179,30 @@ void BeamForecast::Forecast(BaseAIPattern& c, const Watch& w, double now) {
 void BeamForecast::Observe(double now) {
     beams_.clear();
     targets_.clear();
+    changed_ = false;
     for (auto& w : watches_) w.seen = false;
-    auto look = [&](BaseAIPattern* cannon) {
-        if (!cannon || !cannon->gameObject().activeInHierarchy()) return;
-        Forecast(*cannon, WatchOf(*cannon, now), now);
+    auto look = [&](engine::GameObject* object) {
+        if (!object || !object->activeInHierarchy()) return;
+        Watch* w = Find(*object);
+        if (!w) {
+            auto* cannon = object->GetComponent<BaseAIPattern>();
+            if (!cannon) return;
+            w = &Add(*cannon);
+        }
+        Update(*w, now);
+        Forecast(*w, now);
     };
     if (auto* enemies = EnemyManager::Instance())
-        for (const auto& obj : enemies->enemiesLive)
-            if (obj) look(obj->GetComponent<BaseAIPattern>());
+        for (const auto& obj : enemies->enemiesLive) look(obj.get());
     // A dismissed wave leaves the live list but may still be firing as it goes.
     for (size_t i = 0; i < watches_.size(); ++i)
-        if (!watches_[i].seen && watches_[i].firingSince >= 0) look(watches_[i].cannon.get());
-    if (topLaser_) look(topLaser_.get());
+        if (!watches_[i].seen && watches_[i].firingSince >= 0 && watches_[i].cannon)
+            look(&watches_[i].cannon->gameObject());
+    if (auto* top = topLaser_.get()) {
+        const Watch* w = Find(top->gameObject());
+        if (!w || !w->seen) look(&top->gameObject());
+    }
+    const auto before = watches_.size();
     std::erase_if(watches_, [](const Watch& w) { return !w.seen || !w.cannon; });
+    if (watches_.size() != before) changed_ = true;
 }

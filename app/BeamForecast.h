@@ -7,6 +7,9 @@
 #include "engine/Object.h"
 #include "game/cannons/BaseAIPattern.h"
 
+struct CannonParts;
+struct ExtraCannonParts;
+
 // One laser that is on or will come on: across the screen somewhere in the band [low, high]
 // (world heights) from `from` to `to` seconds from now. A chasing cannon's band is not known
 // yet: it is wherever the pilot is `chaseAt` seconds from now.
@@ -29,16 +32,25 @@ class BeamForecast {
 public:
     // Looks at every live cannon at game time `now` (seconds) and rebuilds beams() and targets().
     void Observe(double now);
+    // The last Observe saw something a plan should hear of at once: a cannon came or went,
+    // entered a phase, set out for another height, or its lasers went on or off.
+    bool changed() const { return changed_; }
     // The top laser is not in the wave's list: the autopilot points it out when one is about.
     void WatchTopLaser(BaseAIPattern* cannon) { topLaser_ = cannon ? cannon->SelfRef<BaseAIPattern>() : engine::Ref<BaseAIPattern>(); }
     const std::vector<Beam>& beams() const { return beams_; }
     const std::vector<Target>& targets() const { return targets_; }
 
 private:
+    enum class Pattern { Single, Dynamic, Double, DynamicDouble, Chasing, TopLaser };
     // What was seen of one cannon: its phase, the move count and target that tell one move
-    // from the next, and since when that has been so (and since when its lasers are on).
+    // from the next, and since when that has been so (and since when its lasers are on). What
+    // the cannon is does not change, so it is looked up once, when the cannon is first seen.
     struct Watch {
         engine::Ref<BaseAIPattern> cannon;
+        const engine::GameObject* object = nullptr;
+        Pattern pattern = Pattern::Single;
+        const CannonParts* parts = nullptr;
+        const ExtraCannonParts* extra = nullptr;
         int state = -1;
         int moves = -1;
         float targetY = 0;
@@ -46,11 +58,16 @@ private:
         double firingSince = -1;
         bool seen = false;
     };
-    Watch& WatchOf(BaseAIPattern& cannon, double now);
-    void Forecast(BaseAIPattern& cannon, const Watch& watch, double now);
+    struct Timing;
+    static Timing TimingOf(const Watch& watch);
+    Watch* Find(const engine::GameObject& object);
+    Watch& Add(BaseAIPattern& cannon);
+    void Update(Watch& watch, double now);
+    void Forecast(const Watch& watch, double now);
 
     engine::Ref<BaseAIPattern> topLaser_;
     std::vector<Watch> watches_;
     std::vector<Beam> beams_;
     std::vector<Target> targets_;
+    bool changed_ = false;
 };

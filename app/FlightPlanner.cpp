@@ -1,5 +1,7 @@
 #include "app/FlightPlanner.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/player/PlayerManager.h"
@@ -14,7 +16,9 @@ constexpr float kLead = 0.4f;
 constexpr float kHalfHeight = 1.2f;
 constexpr float kClear = kHalfHeight + 0.3f;  // what the plan treats as a hit
 constexpr float kComfort = 3.0f;              // closer than this costs a little
-constexpr float kCandidateSpacing = 0.75f;
+// The coarse sweep's spacing, then the finer steps tried on either side of its best.
+constexpr float kCoarseSpacing = 1.5f;
+constexpr float kFineSteps[] = {-0.75f, 0.75f};
 
 // One physics step of the jet pack as PlayerManager::Move drives it (mass 1).
 void Step(PilotState& s, bool thrust, bool& boost) {
@@ -32,59 +36,92 @@ void Step(PilotState& s, bool thrust, bool& boost) {
     s.y += s.vy * kStep;
 }
 
+// The pilot's heights at the end of each of `steps` physics steps, steering for `targetY`.
+template <std::size_t N>
+void FlyPath(const PilotState& pilot, float targetY, int steps, std::array<float, N>& ys) {
+    PilotState s = pilot;
+    bool touching = pilot.thrusting;
+    bool boost = false;
+    for (int i = 0; i < steps; ++i) {
+        if (s.reversed && s.turnsBackIn >= 0 && static_cast<float>(i) * kStep >= s.turnsBackIn) {
+            s.reversed = false;
+            s.gravity = -s.gravity;
+        }
+        const bool touch = FlightPlanner::Touch(s, targetY);
+        if (touch && !touching) boost = true;
+        touching = touch;
+        Step(s, touch, boost);
+        ys[static_cast<std::size_t>(i)] = s.y;
+    }
+}
+
 float Distance(float y, float low, float high) {
     if (y < low) return low - y;
     if (y > high) return y - high;
     return 0;
 }
 
-float BeamCost(float y, float low, float high, float t) {
+// Sooner matters more: later beams are forecast less surely and there is time to react.
+constexpr std::array<float, kSteps> Soonness() {
+    std::array<float, kSteps> soon{};
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = static_cast<float>(i + 1) * kStep;
+        soon[static_cast<std::size_t>(i)] = t < 1 ? 1.0f : 1.5f - 0.5f * t;
+    }
+    return soon;
+}
+constexpr std::array<float, kSteps> kSoon = Soonness();
+
+float BeamCost(float y, float low, float high, float soon) {
     const float d = Distance(y, low, high);
     if (d >= kComfort) return 0;
-    // Sooner matters more: later beams are forecast less surely and there is time to react.
-    const float soon = t < 1 ? 1.0f : 1.5f - 0.5f * t;
     if (d < kClear) return soon * (1000 + 300 * (kClear - d));
     return soon * 20 * (kComfort - d);
 }
 
-float BoundsCost(float y) {
-    if (y < FlightPlanner::kBottom) return 400 * (FlightPlanner::kBottom - y) + 50;
-    if (y > FlightPlanner::kTop) return 100 * (y - FlightPlanner::kTop) + 10;
-    return 0;
-}
+// The steps (t = (i + 1) * kStep) that lie within [from, to].
+int FirstStep(float from) { return std::max(0, static_cast<int>(std::ceil(from / kStep - 1e-4f)) - 1); }
+int LastStep(float to) { return std::min(kSteps - 1, static_cast<int>(std::floor(to / kStep + 1e-4f)) - 1); }
 
 }  // namespace
+
+float FlightPlanner::BoundsCost(float y) const {
+    if (y < extents_.bottom) return 400 * (extents_.bottom - y) + 50;
+    if (y > extents_.top) return 100 * (y - extents_.top) + 10;
+    return 0;
+}
 
 bool FlightPlanner::Touch(const PilotState& pilot, float targetY) {
     const bool wantUp = pilot.y + kLead * pilot.vy < targetY;
     return pilot.reversed ? !wantUp : wantUp;
 }
 
-FlightPlan FlightPlanner::Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY) {
-    FlightPlan plan{targetY, 0, pilot.y};
-    PilotState s = pilot;
-    bool touching = pilot.thrusting;
-    bool boost = false;
-    float chaseY[8];  // where each chasing beam settles, once the flight gets there
-    for (float& y : chaseY) y = pilot.y;
-    for (int i = 0; i < kSteps; ++i) {
-        const float t = static_cast<float>(i + 1) * kStep;
-        const bool touch = Touch(s, targetY);
-        if (touch && !touching) boost = true;
-        touching = touch;
-        Step(s, touch, boost);
-        if (std::abs(t - kShotDelay) < kStep / 2) plan.yAtShot = s.y;
-        plan.cost += BoundsCost(s.y);
-        int chase = 0;
-        for (const Beam& b : beams) {
-            float low = b.low, high = b.high;
-            if (b.chasesPilot) {
-                float& at = chaseY[chase < 8 ? chase : 7];
-                ++chase;
-                if (t <= b.chaseAt + kStep / 2) at = s.y;
-                low = high = at;
-            }
-            if (t >= b.from && t <= b.to) plan.cost += BeamCost(s.y, low, high, t);
+float FlightPlanner::HeightAfter(const PilotState& pilot, float targetY, float seconds) {
+    std::array<float, kSteps> ys{};
+    const int steps = std::clamp(static_cast<int>(std::lround(seconds / kStep)), 0, kSteps);
+    if (steps == 0) return pilot.y;
+    FlyPath(pilot, targetY, steps, ys);
+    return ys[static_cast<std::size_t>(steps - 1)];
+}
+
+FlightPlan FlightPlanner::Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY,
+                              float enough) const {
+    std::array<float, kSteps> ys{};
+    FlyPath(pilot, targetY, kSteps, ys);
+    constexpr int kShotStep = static_cast<int>(kShotDelay / kStep + 0.5f) - 1;
+    FlightPlan plan{targetY, 0, ys[kShotStep]};
+    for (float y : ys) plan.cost += BoundsCost(y);
+    for (const Beam& b : beams) {
+        if (plan.cost > enough) return plan;
+        float low = b.low, high = b.high;
+        if (b.chasesPilot) {
+            // It settles wherever the flight has taken the pilot by then.
+            const int settle = static_cast<int>(std::floor((b.chaseAt + kStep / 2) / kStep + 1e-4f)) - 1;
+            low = high = settle < 0 ? pilot.y : ys[static_cast<std::size_t>(std::min(settle, kSteps - 1))];
+        }
+        for (int i = FirstStep(b.from), last = LastStep(b.to); i <= last; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            plan.cost += BeamCost(ys[at], low, high, kSoon[at]);
         }
     }
     return plan;
@@ -95,13 +132,21 @@ FlightPlan FlightPlanner::Choose(const PilotState& pilot, const std::vector<Beam
     FlightPlan best;
     bool first = true;
     auto consider = [&](float target) {
-        FlightPlan plan = Fly(pilot, beams, target);
-        plan.cost += 0.6f * std::abs(target - preferredY) + 0.8f * std::abs(target - previousTargetY);
+        const float leaning = 0.6f * std::abs(target - preferredY) + 0.8f * std::abs(target - previousTargetY);
+        if (!first && leaning >= best.cost) return;
+        FlightPlan plan = Fly(pilot, beams, target, first ? 1e30f : best.cost - leaning);
+        plan.cost += leaning;
         if (first || plan.cost < best.cost) best = plan;
         first = false;
     };
-    for (float target = kBottom; target <= kTop; target += kCandidateSpacing) consider(target);
+    // The likeliest winners first, so the bound on the others is tight early.
     consider(previousTargetY);
     consider(preferredY);
+    for (float target = extents_.bottom; target <= extents_.top; target += kCoarseSpacing) consider(target);
+    const float coarseBest = best.targetY;
+    for (float step : kFineSteps) {
+        const float target = coarseBest + step;
+        if (target >= extents_.bottom && target <= extents_.top) consider(target);
+    }
     return best;
 }

@@ -14,6 +14,7 @@ struct PilotState {
     float gravity = -9.81f;  // the world's, along y
     float forceUp = 20;      // the jet pack's push, and its pull while falling (PlayerManager)
     float forceDown = 5;
+    float turnsBackIn = -1;  // seconds until reversed gravity turns back, when it will
 };
 
 struct FlightPlan {
@@ -22,22 +23,44 @@ struct FlightPlan {
     float yAtShot = 0;  // the pilot's height when a shot fired now would leave
 };
 
+// Where the pilot may go, world heights: above the laser glow with room to spare, below the
+// top boundary's volume (lingering there brings the top laser) and the top laser's own height.
+struct FlightExtents {
+    float bottom = -12.6f;
+    float top = 9.0f;
+    // Kept clear of the glow's top edge (the pilot's height and as much again) and of the
+    // boundary volume's bottom edge.
+    static constexpr float kAboveGlow = 2.4f;
+    static constexpr float kBelowBoundary = 3.0f;
+    static FlightExtents Between(float glowTop, float boundaryBottom) {
+        return {glowTop + kAboveGlow, boundaryBottom - kBelowBoundary};
+    }
+};
+
 class FlightPlanner {
 public:
-    // Where the pilot may go: above the laser glow with room to spare, below the top boundary
-    // (lingering there brings the top laser) and the top laser's own height.
-    static constexpr float kBottom = -12.6f;
-    static constexpr float kTop = 9.0f;
     static constexpr float kHorizon = 2.0f;   // seconds flown ahead
     static constexpr float kShotDelay = 0.5f;  // from the swipe to the beams
+
+    explicit FlightPlanner(FlightExtents extents = {}) : extents_(extents) {}
+    const FlightExtents& extents() const { return extents_; }
 
     // The thumb's rule for a target height: touch while the pilot, carried on by its speed,
     // would stay below it (mirrored when gravity is reversed).
     static bool Touch(const PilotState& pilot, float targetY);
+    // The pilot's height `seconds` from now, steering for `targetY` by the thumb's rule.
+    static float HeightAfter(const PilotState& pilot, float targetY, float seconds);
     // The safest target height, given a preferred one (a crystal, a cannon to shoot at, the
-    // middle of the shaft) and the one chosen last time, which a near tie keeps.
+    // middle of the shaft) and the one chosen last time, which a near tie keeps. A coarse
+    // sweep of the shaft first, then finer around the best of it.
     FlightPlan Choose(const PilotState& pilot, const std::vector<Beam>& beams, float preferredY,
                       float previousTargetY) const;
-    // The cost of steering for `targetY`: beams met, closeness to the glow and the top.
-    static FlightPlan Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY);
+    // The cost of steering for `targetY`: beams met, closeness to the glow and the top. It
+    // stops counting once the cost passes `enough` (a plan already that bad has lost).
+    FlightPlan Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY,
+                   float enough = 1e30f) const;
+
+private:
+    float BoundsCost(float y) const;
+    FlightExtents extents_;
 };

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "app/Game.h"
+#include "engine/SceneManager.h"
+#include "game/cannons/TopBoundary.h"
+#include "game/cannons/TouchLaserGlow.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "support/HeadlessRunFixture.h"
@@ -34,8 +37,30 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // The shaft the autopilot keeps to in its first run, after `layOut` has had its way with
+    // the game scene before the run began.
+    template <class LayOut>
+    FlightExtents ShaftOfFirstRun(const std::string& name, LayOut layOut) {
+        options.dataDir = dir / name;
+        voltrix::Game game(options, log);
+        const auto laidOut = [] {
+            return engine::SceneManager::FindObjectOfType<TouchLaserGlow>() &&
+                   engine::SceneManager::FindObjectOfType<TopBoundary>();
+        };
+        EXPECT_TRUE(game.RunUntil(laidOut, 60 * 20));
+        if (!laidOut()) return {};
+        layOut();
+        EXPECT_TRUE(game.RunUntil([] { return IsPlaying(State()); }, 60 * 20));
+        game.RunFrames(1);
+        return game.autopilot()->extents();
+    }
     int score = 0;
 };
+
+void Lift(engine::Component* on, float by) {
+    engine::Transform& t = on->transform();
+    t.SetPosition(t.position() + engine::Vec3{0, by, 0});
+}
 
 TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFliesTheSameForTheSameSeed) {
     const std::string first = Play("first");
@@ -47,6 +72,17 @@ TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFl
     // saved crystals add to the first game's.
     const auto flight = [](const std::string& trace) { return trace.substr(0, trace.find("crystals_saved")); };
     EXPECT_EQ(flight(Play("second")), flight(first));
+}
+
+TEST_F(AutopilotRunTest, ItKeepsBetweenTheGlowAndTheTopBoundaryWhereverTheSceneLaysThemOut) {
+    const FlightExtents asLaidOut = ShaftOfFirstRun("as-laid-out", [] {});
+    const FlightExtents narrower = ShaftOfFirstRun("narrower", [] {
+        Lift(engine::SceneManager::FindObjectOfType<TouchLaserGlow>(), 1);
+        Lift(engine::SceneManager::FindObjectOfType<TopBoundary>(), -2);
+    });
+    EXPECT_LT(asLaidOut.bottom + 5, asLaidOut.top);
+    EXPECT_NEAR(narrower.bottom, asLaidOut.bottom + 1, 1e-4);
+    EXPECT_NEAR(narrower.top, asLaidOut.top - 2, 1e-4);
 }
 
 TEST_F(AutopilotRunTest, AfterTheGameOverItTapsPlayAgainAndFliesTheNextRun) {

@@ -31,24 +31,50 @@ TEST(FlightPlannerTest, ThePlanSteersClearOfABeamBeforeItFiresEvenWhenThePreferr
     for (const auto& c : cases) {
         const FlightPlan plan = planner.Choose(c.pilot, {c.beam}, c.preferredY, c.preferredY);
         EXPECT_GT(Gap(plan.targetY, c.beam), kClear) << c.name << ": target " << plan.targetY;
-        EXPECT_LT(plan.cost, FlightPlanner::Fly(c.pilot, {c.beam}, c.preferredY).cost) << c.name;
+        const float preferredCost = planner.Fly(c.pilot, {c.beam}, c.preferredY).cost;
+        EXPECT_LT(plan.cost, preferredCost) << c.name;
+        // A flight given up on as too dear never looks cheaper than where it gave up.
+        EXPECT_GT(planner.Fly(c.pilot, {c.beam}, c.preferredY, preferredCost / 4).cost, preferredCost / 4) << c.name;
     }
 }
 
 TEST(FlightPlannerTest, AChasingBeamSettlesWhereThePilotIsAndThePlanLeavesThatHeight) {
     Beam chase{0, 0, 1.2f, 3.2f, true, 0.2f};
     const PilotState still{-1, 0};
-    const FlightPlan plan = FlightPlanner().Choose(still, {chase}, -1, -1);
+    const FlightPlanner planner;
+    const FlightPlan plan = planner.Choose(still, {chase}, -1, -1);
     EXPECT_GT(std::abs(plan.targetY - still.y), kClear);
-    EXPECT_GT(FlightPlanner::Fly(still, {chase}, still.y).cost, plan.cost);
+    EXPECT_GT(planner.Fly(still, {chase}, still.y).cost, plan.cost);
 }
 
 TEST(FlightPlannerTest, AFastFallTowardsTheGlowIsCaughtAndTheTopIsLeftAlone) {
-    FlightPlanner planner;
-    const PilotState falling{FlightPlanner::kBottom + 1, -9};
+    const FlightPlanner planner;
+    const PilotState falling{planner.extents().bottom + 1, -9};
     EXPECT_TRUE(FlightPlanner::Touch(falling, planner.Choose(falling, {}, 0, 0).targetY));
-    const PilotState rising{FlightPlanner::kTop - 1, 8, true};
+    const PilotState rising{planner.extents().top - 1, 8, true};
     EXPECT_FALSE(FlightPlanner::Touch(rising, planner.Choose(rising, {}, 0, 0).targetY));
+}
+
+TEST(FlightPlannerTest, GravityTurningBackSoonKeepsAPilotDivingUpsideDownOffTheGlow) {
+    // Upside down, the thumb drives the pilot down; once gravity turns back, that speed is
+    // too much for the jet pack to catch above the glow.
+    const FlightPlanner planner;
+    const float low = planner.extents().bottom + 1.6f;
+    PilotState diving{-6, -12, true, true, 9.81f};
+    const float staysUpsideDown = planner.Fly(diving, {}, low).cost;
+    diving.turnsBackIn = 0.05f;
+    EXPECT_GT(planner.Fly(diving, {}, low).cost, staysUpsideDown + 1000);
+    const FlightPlan plan = planner.Choose(diving, {}, low, low);
+    EXPECT_LT(plan.cost, staysUpsideDown + 100) << "target " << plan.targetY;
+}
+
+TEST(FlightPlannerTest, TheHeightAtTheShotIsTheOneTheFlightReaches) {
+    const FlightPlanner planner;
+    for (const PilotState& pilot : {PilotState{0, 0}, PilotState{-4, 6, true}, PilotState{3, -2, false, true, 9.81f}})
+        for (float target : {-6.0f, 0.0f, 5.0f})
+            EXPECT_FLOAT_EQ(FlightPlanner::HeightAfter(pilot, target, FlightPlanner::kShotDelay),
+                            planner.Fly(pilot, {}, target).yAtShot)
+                << "from " << pilot.y << " to " << target;
 }
 
 TEST(FlightPlannerTest, TheThumbTouchesBelowItsTargetReckoningWithSpeedAndMirrorsUpsideDown) {
