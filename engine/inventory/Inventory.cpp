@@ -341,6 +341,12 @@ bool Inventory::CanAfford(const std::string& itemId) const {
     return good && impl_->BalanceOf(good->price.currencyId) >= good->price.amount;
 }
 
+std::optional<Price> Inventory::PriceOf(const std::string& itemId) const {
+    const Item* good = impl_->Find(itemId, {Kind::SingleUse, Kind::Equippable});
+    if (!good) return std::nullopt;
+    return good->price;
+}
+
 bool Inventory::Equip(const std::string& itemId) {
     Impl& d = *impl_;
     if (!d.initialized) return false;

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,9 @@ public:
     // 0 for an item never owned and for an unknown one.
     int Balance(const std::string& itemId) const;
     bool CanAfford(const std::string& itemId) const;
+    // What buying the good costs: the price of the catalogue this session was
+    // initialised with. None for an unknown item, a currency or a pack.
+    std::optional<Price> PriceOf(const std::string& itemId) const;
 
     // Only an owned (balance > 0) equippable good can be equipped; what else
     // gets unequipped follows its EquippingModel. Both raise their

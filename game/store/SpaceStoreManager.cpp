@@ -83,11 +83,14 @@ void SpaceStoreManager::Awake() {
     TracePrices();
 }
 
-// The prices the catalogue was built with, which came from the configuration in force then.
+// The prices the inventory charges: its catalogue's, from the configuration in force when
+// it was initialised.
 void SpaceStoreManager::TracePrices() {
     nlohmann::json prices = nlohmann::json::object();
-    for (const engine::VirtualGood& good : StoreAssets().goods())
-        if (const auto* single = std::get_if<engine::SingleUseGood>(&good)) prices[single->itemId] = single->price.amount;
+    for (const PowerupInfo& powerup : kPowerups) {
+        const std::string itemId(powerup.itemId);
+        if (const auto price = engine::Inventory::Instance().PriceOf(itemId)) prices[itemId] = price->amount;
+    }
     GameTrace::Emit("store_prices", {{"prices", prices}});
 }
 

@@ -3,9 +3,10 @@
 // power-up, a single-use good (the units the player owns) followed by its equippable twin
 // (the choice for the next run). No currency packs: nothing is sold for real money.
 //
-// The goods and their prices are built once per process, when the class is first used (the
-// first StoreAssets made or asked for its goods), from the Configuration in force at that
-// moment; later configuration changes leave the catalogue as it is.
+// Each StoreAssets is built from the Configuration in force when it is made. The inventory
+// charges the prices of the one it was initialised with for the rest of its session (the
+// game), whatever configuration arrives later; ask the inventory for a price, not a new
+// catalogue.
 #include <string>
 #include <vector>
 
@@ -39,4 +40,9 @@ public:
     std::vector<engine::VirtualGood> goods() const override;
     std::vector<engine::CurrencyPack> currencyPacks() const override;
     std::vector<engine::VirtualCategory> categories() const override;
+
+private:
+    std::vector<engine::VirtualCurrency> currencies_;
+    std::vector<engine::VirtualGood> goods_;
+    std::vector<engine::VirtualCategory> categories_;
 };

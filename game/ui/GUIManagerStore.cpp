@@ -3,7 +3,6 @@
 // sparks and the equipped bar.
 #include <array>
 #include <string>
-#include <variant>
 
 #include "engine/GameObject.h"
 #include "engine/inventory/Inventory.h"
@@ -13,7 +12,6 @@
 #include "game/player/PlayerManager.h"
 #include "game/store/Powerup.h"
 #include "game/store/SpaceStoreManager.h"
-#include "game/store/StoreAssets.h"
 #include "game/ui/GUIManager.h"
 
 // One row of the store: its power-up, its elements, and the rows of its category that
@@ -72,18 +70,12 @@ void SetText(engine::Text* text, int value) {
     if (text) text->text = std::to_string(value);
 }
 
-// What a buy charges: the catalogue's price, fixed when the inventory took the catalogue. A
-// configuration that arrives later changes nothing the inventory charges, so the screen keeps
-// to the catalogue rather than show a price that is not the one paid.
+// What a buy charges: the inventory's price, fixed when it took the catalogue. A configuration
+// that arrives later changes nothing the inventory charges, so the screen keeps to the
+// inventory rather than show a price that is not the one paid.
 int CataloguePrice(Powerup powerup) {
-    static const std::array<int, kPowerups.size()> prices = [] {
-        std::array<int, kPowerups.size()> found{};
-        for (const engine::VirtualGood& good : StoreAssets().goods())
-            if (const auto* single = std::get_if<engine::SingleUseGood>(&good))
-                if (const auto p = PowerupFromId(single->itemId)) found[static_cast<size_t>(*p)] = single->price.amount;
-        return found;
-    }();
-    return prices[static_cast<size_t>(PowerupInfoOf(powerup).powerup)];
+    const auto price = Inventory().PriceOf(std::string(PowerupInfoOf(powerup).itemId));
+    return price ? price->amount : 0;
 }
 
 }  // namespace

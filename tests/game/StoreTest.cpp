@@ -104,17 +104,23 @@ TEST_F(StoreAssetsTest, SellsEachPowerupThenItsEquippableTwinForCrystalsAndNoPac
 }
 
 TEST_F(StoreAssetsTest, PricesStayAsBuiltWhenTheConfigurationChangesLater) {
-    const StoreAssets built;  // the first use, if no test before has used the class
+    std::ostringstream inventoryLog;
+    Inventory::ResetForTesting();
+    ASSERT_TRUE(Inventory::Instance().Initialize(StoreAssets(), ":memory:", inventoryLog));
     auto& manager = GameObject::Create("ConfigurationManager").AddComponent<ConfigurationManager>();
     Configuration expensive;
     expensive.fastStartPrice = 99;
     manager.SetConfiguration(expensive);
     ASSERT_EQ(ConfigurationManager::Instance()->Configuration().fastStartPrice, 99);
 
-    const auto goods = StoreAssets().goods();
-    EXPECT_EQ(std::get<engine::SingleUseGood>(goods[10]).price.amount, 6);
-    // ...while the record the store screen reads follows the configuration.
+    EXPECT_EQ(Inventory::Instance().PriceOf("fast_start")->amount, 6);
+    Inventory::Instance().Give("crystal_currency", 6);
+    EXPECT_TRUE(Inventory::Instance().CanAfford("fast_start"));
+    // ...while the record the store screen reads follows the configuration,
     EXPECT_EQ(PowerupPrice(Powerup::FastStart, manager.Configuration()), 99);
+    // and so does the catalogue of the next game's inventory.
+    Inventory::Close();
+    EXPECT_EQ(std::get<engine::SingleUseGood>(StoreAssets().goods()[10]).price.amount, 99);
 }
 
 TEST(PowerupTest, TableFollowsTheEnumeration) {

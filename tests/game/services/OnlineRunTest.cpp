@@ -153,14 +153,27 @@ TEST_F(OnlineRunTest, TheLoadingScreenKeepsDrawingWhileTheCheckWaitsAndTheGameCo
     EXPECT_EQ(Trace("online")[0]["answer"], true);
 }
 
-// The store's catalogue takes its prices once per process (StoreAssets), so this test needs a
-// process of its own, as ctest gives every test.
+// The prices are the configuration's when the game's store opens, also after a game on other
+// prices earlier in the process.
 TEST_F(OnlineRunTest, TheServersPricesAreTheStoresAndTheInventoryCharges) {
+    const auto shownFastStartPrice = [] {
+        GUIManager::Instance()->RefreshStoreData();
+        return GUIManager::Instance()->fastStartPrice->text;
+    };
+    {
+        voltrix::GameOptions offline = options;
+        offline.tracePath = (dir / "offline.jsonl").string();
+        voltrix::Game game(offline, log);
+        ASSERT_TRUE(game.RunUntil(InGameScene, 60 * 10));
+        game.Frame();
+        EXPECT_EQ(shownFastStartPrice(), "6") << "the built-in price";
+    }
     configuration = R"({"fastStartPrice": 1, "powerShieldPrice": 2, "deathsToDisplayAd": 3, "turboStartPrice": -5})";
     voltrix::Game game(Online(), log);
     UseNetwork(std::make_shared<LoopbackNetwork>());
     ASSERT_TRUE(ReachGameScene(game));
     game.Frame();
+    EXPECT_EQ(shownFastStartPrice(), "1");
 
     const auto installed = Trace("configuration");
     ASSERT_EQ(installed.size(), 1u);
