@@ -7,10 +7,19 @@
 
 namespace engine {
 
-void UIParticles::Play() { playing_ = true; }
+void UIParticles::Play() {
+    playing_ = true;
+    flashLeft_ = -1;
+}
+
+void UIParticles::Flash(float seconds) {
+    playing_ = true;
+    flashLeft_ = std::max(seconds, 0.0f);
+}
 
 void UIParticles::Stop(bool clear) {
     playing_ = false;
+    flashLeft_ = -1;
     toEmit_ = 0;
     if (clear) particles_.clear();
 }
@@ -35,6 +44,7 @@ void UIParticles::Update() {
         p.position = p.position + drift * dt;
     }
     std::erase_if(particles_, [this](const Spark& p) { return p.age >= lifetime; });
+    if (flashLeft_ >= 0 && (flashLeft_ -= dt) < 0) Stop();
     if (!playing_ || rateOverTime <= 0 || !std::isfinite(rateOverTime)) return;
     toEmit_ += rateOverTime * dt;
     for (; toEmit_ >= 1; toEmit_ -= 1) {

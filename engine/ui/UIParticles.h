@@ -20,8 +20,11 @@ public:
     Color color{1.0f, 0.92f, 0.45f, 1};
     int maxParticles = 64;
 
-    // Starts emitting (a playing effect goes on undisturbed).
+    // Starts emitting until Stop (a playing effect goes on undisturbed).
     void Play();
+    // Emits for `seconds` of real time from now, then stops as Stop() does: a burst that
+    // draws the eye once. A Play or another Flash meanwhile takes over.
+    void Flash(float seconds);
     // Emission ends; the sparks alive fade out unless `clear`.
     void Stop(bool clear = false);
     bool isPlaying() const { return playing_; }
@@ -40,6 +43,7 @@ private:
     float NextUnit();
     std::vector<Spark> particles_;
     bool playing_ = false;
+    float flashLeft_ = -1;  // seconds a flash still emits; negative: no flash
     float toEmit_ = 0;
     std::uint32_t seed_ = 0x2545F491u;
 };

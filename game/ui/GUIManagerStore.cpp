@@ -45,6 +45,8 @@ using P = Powerup;
 // A player with this many crystals is drawn to the store by the sparks, once.
 constexpr int kCrystalsForStoreSparks = 6;
 constexpr float kBubbleDelaySeconds = 0.3f;
+// The bought row's spark is a flash pointing at the new amount, not a lasting effect.
+constexpr float kRowSparkSeconds = 2;
 
 const G::Bubble kSpaceStoreBubble{"SpaceStore", &G::helpSpaceStorePanel, &G::helpSpaceStore,
                                   DataKey::SpaceStoreTutorial, true};
@@ -242,7 +244,7 @@ void GUIManager::SparkUpYouHave() {
     if (!player) return;
     const StoreRow& row = RowOf(static_cast<int>(player->LastPowerupBought()));
     if (engine::UIParticles* spark = this->*row.spark) {
-        spark->Play();
+        spark->Flash(kRowSparkSeconds);
         GameTrace::Emit("spark", {{"name", spark->gameObject().name()}, {"on", true}});
     }
 }

@@ -219,4 +219,22 @@ TEST_F(UIParticlesTest, SparksAppearWhilePlayingInsideTheirRectangleAndFadeAfter
     EXPECT_EQ(sparks.particleCount(), 0);
 }
 
+TEST_F(UIParticlesTest, AFlashEmitsForItsSecondsAndFadesUnlessPlayTakesOver) {
+    auto& sparks = GameObject::Create("Sparks").AddComponent<engine::UIParticles>();
+    sparks.rect = {100, 100, 200, 50};
+    sparks.Flash(0.5f);
+    Frames(24);
+    EXPECT_TRUE(sparks.isPlaying());
+    EXPECT_GT(sparks.particleCount(), 2);
+    Frames(12);
+    EXPECT_FALSE(sparks.isPlaying());
+    Frames(60);
+    EXPECT_EQ(sparks.particleCount(), 0) << "the last sparks faded";
+
+    sparks.Flash(0.5f);
+    sparks.Play();
+    Frames(60);
+    EXPECT_TRUE(sparks.isPlaying()) << "played until stopped";
+}
+
 }  // namespace

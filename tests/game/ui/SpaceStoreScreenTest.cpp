@@ -249,6 +249,9 @@ TEST_F(SpaceStoreScreenTest, TheFirstBuyExplainsEquippingAndClosingItFlashesTheB
     for (engine::UIParticles* other : {gui->sparkPowerShot, gui->sparkFastStart, gui->sparkCystalShot})
         EXPECT_FALSE(other->isPlaying());
     EXPECT_TRUE(Traced(R"("event":"spark","name":"SparkTurboStart","on":true)"));
+    Seconds(3);
+    EXPECT_FALSE(gui->sparkTurboStart->isPlaying()) << "a flash of two seconds";
+    EXPECT_EQ(gui->sparkTurboStart->particleCount(), 0);
 
     Buy(P::FastStart);
     Seconds(0.4);
