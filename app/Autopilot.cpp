@@ -27,7 +27,7 @@ namespace {
 constexpr int kFinger = 1;
 // Frames between two flight plans while nothing changes; a change in the forecast (a cannon
 // comes, moves off, lights up, fires or stops), the preferred height or gravity plans at once.
-constexpr int kPlanEvery = 6;
+constexpr int kPlanEvery = 10;
 constexpr float kPreferenceMoved = 0.5f;  // world units
 constexpr int kLookAroundEvery = 20;  // frames between looks for yellow crystals and the top laser
 // A crystal is worth a detour this far at most, world units.

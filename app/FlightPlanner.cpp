@@ -110,7 +110,12 @@ FlightPlan FlightPlanner::Fly(const PilotState& pilot, const std::vector<Beam>& 
     FlyPath(pilot, targetY, kSteps, ys);
     constexpr int kShotStep = static_cast<int>(kShotDelay / kStep + 0.5f) - 1;
     FlightPlan plan{targetY, 0, ys[kShotStep]};
-    for (float y : ys) plan.cost += BoundsCost(y);
+    float lowest = ys[0], highest = ys[0];
+    for (float y : ys) {
+        plan.cost += BoundsCost(y);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
     for (const Beam& b : beams) {
         if (plan.cost > enough) return plan;
         float low = b.low, high = b.high;
@@ -118,6 +123,8 @@ FlightPlan FlightPlanner::Fly(const PilotState& pilot, const std::vector<Beam>& 
             // It settles wherever the flight has taken the pilot by then.
             const int settle = static_cast<int>(std::floor((b.chaseAt + kStep / 2) / kStep + 1e-4f)) - 1;
             low = high = settle < 0 ? pilot.y : ys[static_cast<std::size_t>(std::min(settle, kSteps - 1))];
+        } else if (low - highest >= kComfort || lowest - high >= kComfort) {
+            continue;  // the whole flight keeps its distance
         }
         for (int i = FirstStep(b.from), last = LastStep(b.to); i <= last; ++i) {
             const auto at = static_cast<std::size_t>(i);
