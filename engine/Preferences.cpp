@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <variant>
 #include <vector>
@@ -196,11 +197,7 @@ struct Preferences::Impl {
         if (rc == SQLITE_DONE) return std::nullopt;
         if (rc != SQLITE_ROW) {
             unreadable = true;
-            if (log && !reportedReadFailure) {
-                *log << "preferences: cannot read " << file.string() << " (" << sqlite3_errmsg(db)
-                     << "); keys that cannot be read keep their stored values and read as defaults\n";
-            }
-            reportedReadFailure = true;
+            ReportReadFailure();
             return std::nullopt;
         }
         if (sqlite3_column_int(s, 0) == kInteger) {
@@ -217,6 +214,30 @@ struct Preferences::Impl {
     std::optional<Value> Lookup(const std::string& key) {
         bool unreadable = false;
         return Lookup(key, unreadable);
+    }
+
+    // The keys in the file (none while a DeleteAll waits to reach it).
+    std::set<std::string> StoredKeys() {
+        std::set<std::string> keys;
+        if (pendingEraseAll || !db) return keys;
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT key FROM preferences", -1, &raw, nullptr);
+        Statement s(raw);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(s.get(), 0);
+            if (text) keys.emplace(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(s.get(), 0)));
+            rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_DONE) ReportReadFailure();
+        return keys;
+    }
+
+    void ReportReadFailure() {
+        if (log && !reportedReadFailure) {
+            *log << "preferences: cannot read " << file.string() << " (" << sqlite3_errmsg(db)
+                 << "); keys that cannot be read keep their stored values and read as defaults\n";
+        }
+        reportedReadFailure = true;
     }
 
     void Record(const std::string& key, Change change) {
@@ -337,6 +358,17 @@ int Preferences::GetInt(const std::string& key) const {
 bool Preferences::HasKey(const std::string& key) const {
     bool unreadable = false;
     return impl_->Lookup(key, unreadable).has_value() || unreadable;
+}
+
+std::vector<std::string> Preferences::Keys() const {
+    std::set<std::string> keys = impl_->StoredKeys();
+    for (const auto& [key, change] : impl_->pending) {
+        if (change)
+            keys.insert(key);
+        else
+            keys.erase(key);
+    }
+    return {keys.begin(), keys.end()};
 }
 
 void Preferences::DeleteKey(const std::string& key) { impl_->Record(key, std::nullopt); }

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +48,9 @@ public:
     void SetInt(const std::string& key, int value);
     int GetInt(const std::string& key) const;  // 0 when missing
     bool HasKey(const std::string& key) const;
+    // Every key the store holds, in byte order, changes not yet in the file included. Keys
+    // the file cannot give back now are left out (the read error is reported once on the log).
+    std::vector<std::string> Keys() const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

@@ -1,6 +1,9 @@
 #include "game/services/AnalyticsManager.h"
 
+#include <climits>
 #include <initializer_list>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/Preferences.h"
@@ -43,6 +46,32 @@ bool HasAll(const engine::Preferences& store, const RecordShape& shape, int inde
     return true;
 }
 
+// The index of a log entry's key ("Score12" gives 12), written as EntryKey writes it; none for
+// any other key.
+std::optional<int> IndexOfEntry(const std::string& key) {
+    for (const RecordShape& shape : RecordShapes())
+        for (AnalyticsKeys entry : shape.keys) {
+            const std::string_view stem = AnalyticsKeyName(entry);
+            if (key.size() <= stem.size() || key.compare(0, stem.size(), stem) != 0) continue;
+            const std::string digits = key.substr(stem.size());
+            if (digits.size() > 10 || (digits.size() > 1 && digits[0] == '0') ||
+                digits.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const long long index = std::stoll(digits);
+            if (index <= INT_MAX) return static_cast<int>(index);
+        }
+    return std::nullopt;
+}
+
+// The indexes that hold an entry, in ascending order: however large the counter, the upload
+// looks only at records that exist.
+std::vector<int> LoggedIndexes(const engine::Preferences& store) {
+    std::set<int> indexes;
+    for (const std::string& key : store.Keys())
+        if (const auto index = IndexOfEntry(key)) indexes.insert(*index);
+    return {indexes.begin(), indexes.end()};
+}
+
 // The kind of the one-entry record SaveLog writes for `key`.
 AnalyticsEvents KindOfSingleEntry(AnalyticsKeys key) {
     for (const RecordShape& shape : RecordShapes())
@@ -58,6 +87,14 @@ void AnalyticsManager::Awake() {
         countIndex = store->GetInt(kCountIndexKey);
     else
         SetCountIndex(0);
+    // No writer makes a negative counter (a damaged store does): the upload would skip every
+    // record and new ones would be numbered below 0, where no upload looks. The log goes on
+    // after its last record instead.
+    if (countIndex < 0 && store) {
+        const std::vector<int> indexes = LoggedIndexes(*store);
+        const int last = indexes.empty() ? -1 : indexes.back();
+        SetCountIndex(last < INT_MAX ? last + 1 : INT_MAX);
+    }
     EnviaDadosAnalytics();
 }
 
@@ -71,7 +108,11 @@ void AnalyticsManager::RestartCountIndex() { SetCountIndex(0); }
 void AnalyticsManager::EnviaDadosAnalytics() {
     ConnectionManager* connection = ConnectionManager::Instance();
     if (!connection || !connection->CheckInternetConnection()) return;
-    for (int n = 0; n < countIndex; ++n) SendRecord(n);
+    if (engine::Preferences* store = PersistenceHelper::Store())
+        for (int n : LoggedIndexes(*store)) {
+            if (n >= countIndex) break;
+            SendRecord(n);
+        }
     SetCountIndex(0);
 }
 

@@ -15,7 +15,8 @@ class AnalyticsManager : public BaseManager<AnalyticsManager> {
 public:
     static constexpr const char* kCountIndexKey = "CountIndexAnalytics";
 
-    // Takes the counter from the store (creating it at 0 on a first start), then uploads.
+    // Takes the counter from the store (creating it at 0 on a first start; a negative one, from
+    // a damaged store, goes on after the last record), then uploads.
     void Awake() override;
 
     int CountIndex() const { return countIndex; }

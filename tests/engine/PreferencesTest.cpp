@@ -134,6 +134,7 @@ TEST_F(PreferencesTest, DeleteKeyAndDeleteAllPersist) {
         prefs->DeleteKey("a");
         prefs->DeleteKey("never-there");
         EXPECT_FALSE(prefs->HasKey("a"));
+        EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"b", "c"}));
     }
     {
         auto prefs = Open();
@@ -142,6 +143,7 @@ TEST_F(PreferencesTest, DeleteKeyAndDeleteAllPersist) {
         prefs->DeleteAll();
         EXPECT_FALSE(prefs->HasKey("b"));
         prefs->SetInt("after", 9);
+        EXPECT_EQ(prefs->Keys(), std::vector<std::string>{"after"});
     }
     auto prefs = Open();
     EXPECT_FALSE(prefs->HasKey("b"));
@@ -352,6 +354,7 @@ TEST_F(PreferencesTest, WriteBlockedByALockIsKeptAndCommittedOnceTheLockGoes) {
         prefs->DeleteKey("before");
         EXPECT_EQ(prefs->GetInt("blocked"), 2);
         EXPECT_FALSE(prefs->HasKey("before"));
+        EXPECT_EQ(prefs->Keys(), std::vector<std::string>{"blocked"}) << "as this session sees them";
         EXPECT_FALSE(prefs->CommitPending());
         EXPECT_EQ(LogLines(), 1) << log.str();
         other.Exec("ROLLBACK");

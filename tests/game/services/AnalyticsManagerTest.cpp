@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,32 @@ TEST_F(AnalyticsManagerTest, AnIncompleteRecordIsLeftAndTheOthersGoByTheFirstRul
     EXPECT_TRUE(store->HasKey("Attack0") && store->HasKey("Defense0"));
     EXPECT_TRUE(store->HasKey("Item3")) << "one record gives at most one event";
     EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
+}
+
+
+TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) {
+    const Strings oneGame{"ItemsEquipped", "Control", "Cannon", "Cannon", "GameOver"};
+    // A huge counter is not a walk of two billion indexes; a negative one hides nothing.
+    for (int counter : {INT_MAX, -3}) {
+        SCOPED_TRACE(counter);
+        store->DeleteAll();
+        analytics->events.clear();
+        LogOneGame(CreateScene(false));
+        store->SetString("Attack9", "double_shot_equip");  // an incomplete record stays
+        store->SetInt("CountIndexAnalytics", counter);
+        EXPECT_EQ(CreateScene(true).CountIndex(), 0);
+        EXPECT_EQ(analytics->Names(), oneGame);
+        EXPECT_FALSE(store->HasKey("Score4"));
+        EXPECT_TRUE(store->HasKey("Attack9"));
+    }
+
+    // Offline, new records go on after the last one rather than below 0.
+    store->DeleteAll();
+    LogOneGame(CreateScene(false));
+    store->SetInt("CountIndexAnalytics", -3);
+    CreateScene(false).SaveLog(K::Ads, "AdsContinue");
+    EXPECT_EQ(store->GetString("Ads5"), "AdsContinue");
+    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 6);
 }
 
 }  // namespace
