@@ -16,19 +16,22 @@ add_custom_command(OUTPUT ${VOLTRIX_ICONS}
   DEPENDS voltrix_icon COMMENT "Drawing the application icon")
 add_custom_target(voltrix_icons ALL DEPENDS ${VOLTRIX_ICONS})
 
-# The man page, written from the command line's own help.
+# The man page, written from the command line's own help and compressed as Debian's policy
+# asks (gzip -9n: no name or time stamp in the header, so a build gives the same bytes).
 find_program(HELP2MAN help2man)
-if(HELP2MAN)
+find_program(GZIP gzip)
+if(HELP2MAN AND GZIP)
   set(VOLTRIX_MAN ${CMAKE_BINARY_DIR}/man/voltrix.6)
-  add_custom_command(OUTPUT ${VOLTRIX_MAN}
+  add_custom_command(OUTPUT ${VOLTRIX_MAN}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     COMMAND ${HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
             "--name=jet-pack arcade game" --output=${VOLTRIX_MAN} $<TARGET_FILE:voltrix>
+    COMMAND ${GZIP} -9nf ${VOLTRIX_MAN}
     DEPENDS voltrix COMMENT "Writing the man page")
-  add_custom_target(voltrix_man ALL DEPENDS ${VOLTRIX_MAN})
-  install(FILES ${VOLTRIX_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  add_custom_target(voltrix_man ALL DEPENDS ${VOLTRIX_MAN}.gz)
+  install(FILES ${VOLTRIX_MAN}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 else()
-  message(WARNING "help2man not found: the man page is not built (scripts/install-deps installs it)")
+  message(WARNING "help2man or gzip not found: the man page is not built (scripts/install-deps installs them)")
 endif()
 
 install(TARGETS voltrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
