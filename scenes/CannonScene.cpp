@@ -32,33 +32,37 @@ using engine::Vec3;
 
 namespace {
 
-// Layout, world units. The camera shows x in [-9, 9] and y in [-16, 16]; everything the
-// lasers must meet lies in the pilot's plane.
+// Layout, world units. At 64 pixels a unit the camera shows x in [-8.4375, 8.4375] and y in
+// [-15, 15] on the 1080 x 1920 screen (more on a taller one); everything the lasers must meet
+// lies in the pilot's plane.
 constexpr float kDepth = kPilotDepth;
-// The parts start where FixPositionsOnDevice puts them on the 9:16 screen (viewport x 0.02
-// and 0.98); on another screen it moves them.
-constexpr float kEdgeX = 8.64f;
-// Narrow enough that a part at the edge is seen whole (it ends 0.01 inside the screen).
-constexpr float kPartWidth = 0.7f;
-constexpr float kLaserStart = 0.4f;  // from the part's centre, inwards
-// Waves slide in from just below or just above the screen.
-constexpr Vec3 kSpawnBelow{0, -18, kDepth};
-constexpr Vec3 kSpawnAbove{0, 18, kDepth};
-// The top boundary: lingering in its volume, from height 12 up past the top of the screen
-// (16), summons the top laser, which settles 0.75 below the boundary object's own height. The
-// object stands at 14.75, so the laser's beam runs at 14, across the part of the volume that
-// is on the screen, where the lingering pilot is. The volume stops short of the screen edges
-// so the cannons' own hit volumes, which sit at the right edge, never enter or leave it (any
-// leaving collider resets the count).
-constexpr float kTopBoundaryY = 14.75f;
-constexpr float kTopBoundaryBottom = 12;
-constexpr Vec3 kTopBoundarySize{14, 10, 6};
-// The laser glow along the bottom edge: touching it kills.
-constexpr float kLaserGlowY = -15.6f;
-constexpr Vec3 kLaserGlowSize{18, 1.2f, 6};
-// Off screen below: a cannon whose hit volume gets this far is put back in its pool, and
+// The parts start where FixPositionsOnDevice puts them on the 1080 x 1920 screen; on another
+// screen it moves them.
+constexpr float kEdgeX = kCannonEdgeX;
+// Narrow enough that a part at the edge is seen whole (it ends 0.0125 inside the screen).
+constexpr float kPartWidth = 0.65f;
+constexpr float kPartHeight = 1.2f;
+constexpr float kLaserStart = 0.375f;  // from the part's centre, inwards
+// Waves slide in from just below or just above the screen, out of sight on a phone's taller
+// screen too (y up to 18.28 at 2340 pixels).
+constexpr Vec3 kSpawnBelow{0, -19.5f, kDepth};
+constexpr Vec3 kSpawnAbove{0, 19.5f, kDepth};
+// The top boundary: lingering in its volume, from height 11.25 up past the top of the screen
+// (15), summons the top laser, which settles 0.75 below the boundary object's own height. The
+// object stands at 13.875, so the laser's beam runs at 13.125, across the part of the volume
+// that is on the screen, where the lingering pilot is. The volume stops short of the screen
+// edges so the cannons' own hit volumes, which sit at the right edge, never enter or leave it
+// (any leaving collider resets the count).
+constexpr float kTopBoundaryY = 13.875f;
+constexpr float kTopBoundaryBottom = 11.25f;
+constexpr Vec3 kTopBoundarySize{13.125f, 9.375f, 6};
+// The laser glow along the bottom edge: touching it kills. It spans a phone's wider view too.
+constexpr float kLaserGlowY = -14.625f;
+constexpr Vec3 kLaserGlowSize{21, 1.125f, 6};
+// Off screen below (a phone's screen too): a cannon whose hit volume gets this far is put back
+// in its pool (clear of a wave spawned below, whose hit volume reaches down to -20.4), and
 // scenery that has scrolled past the bottom is lifted back above the screen.
-constexpr Vec3 kRecycleZone{0, -20, kDepth};
+constexpr Vec3 kRecycleZone{0, -22, kDepth};
 constexpr Vec3 kRecycleZoneSize{40, 2, 20};
 constexpr Vec3 kRespawnZone{0, -30, kDepth};
 constexpr Vec3 kRespawnZoneSize{2000, 4, 2000};
@@ -103,16 +107,16 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     const float x = left ? -kEdgeX : kEdgeX;
     const float inward = left ? 1.0f : -1.0f;
     side.part = &AddChild(left ? "left_cannon" : "right_cannon", root, {x, 0, 0});
-    AddMesh(*side.part, {.size = {kPartWidth, 1.3f, 1}, .color = look.body, .sortingOrder = kPartOrder});
+    AddMesh(*side.part, {.size = {kPartWidth, kPartHeight, 1}, .color = look.body, .sortingOrder = kPartOrder});
 
-    auto& lightObject = AddChild("engage_light", *side.part, {0.35f * inward, 0, 0});
+    auto& lightObject = AddChild("engage_light", *side.part, {0.33f * inward, 0, 0});
     side.light = &lightObject.AddComponent<engine::Light>();
     side.light->color = look.glow;
     side.light->intensity = 1;
     lightObject.AddComponent<CannonGlowDrawable>().sortingOrder = kGlowOrder;
 
     side.engage = &AddEffect("engage_effect", *side.part,
-                             {.position = {0.4f * inward, 0, 0}, .sortingOrder = kGlowOrder, .rateOverTime = 20,
+                             {.position = {kLaserStart * inward, 0, 0}, .sortingOrder = kGlowOrder, .rateOverTime = 20,
                               .loop = false, .duration = 0.6f, .burst = 14, .startSpeed = 2.5f, .spreadDeg = 180,
                               .startSize = 0.25f, .startColor = kSparkOrange, .endColor = WithAlpha(kSparkOrange, 0)});
 
@@ -131,7 +135,7 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     if (left) {
         // The laser test runs from here across the screen to where the right half of the beam
         // starts, as far as the beam is drawn.
-        side.shotOrigin = &AddChild("cannon_shoot", *side.part, {0.7f, 0, 0});
+        side.shotOrigin = &AddChild("cannon_shoot", *side.part, {0.65f, 0, 0});
         side.shotOrigin->transform().SetLocalRotation(kFacingRight);
     }
     return side;

@@ -10,4 +10,7 @@ class Scene;
 // "Templates/Cannon". Must run before the game scene is built: the enemy manager loads and
 // pools the templates at its creation.
 void RegisterCannonTemplates();
+// Where the cannons' parts stand on the 1080 x 1920 screen, world units either side of the
+// middle: viewport x 0.02 and 0.98 at 64 pixels a unit.
+constexpr float kCannonEdgeX = 8.1f;
 void AddCannons(engine::Scene& scene);

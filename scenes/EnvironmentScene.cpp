@@ -36,7 +36,8 @@ using engine::Vec3;
 namespace {
 
 // --- Layout -------------------------------------------------------------------------------
-// The screen shows x in [-9, 9] and y in [-16, 16]. Whatever the pilot must meet sits in its
+// The screen shows x in [-8.4375, 8.4375] and y in [-15, 15] (a phone's taller screen shows up
+// to 10.28 and 18.28). Whatever the pilot must meet sits in its
 // plane (kPilotDepth); the scenery lies behind it, each layer deeper than the last and all of
 // them beyond the depth taken crystals are pushed to (5), so nothing there meets a crystal.
 constexpr float kFrontDepth = 10;
@@ -58,20 +59,22 @@ constexpr float kMiddlePieceHeight = 140;
 // neither the lift nor the random quarter turns of its meshes show.
 constexpr float kBackPieceHeight = 140;
 constexpr float kBackColliderAboveMiddle = 20;
-// Six images stacked edge to edge, each one screen high; the first fills the screen.
-constexpr engine::Vec2 kBackgroundSize{20, 32};
+// Six images stacked edge to edge, each one screen high; the first fills the screen. They are
+// wide enough for a phone's wider view, and their stars fill the width of the 9:16 screen.
+constexpr engine::Vec2 kBackgroundSize{21, 30};
+constexpr float kStarsHalfWidth = 8.4375f;
 
 // Score markers. The column repeats every 60 units (the marker lift), with two markers 30
 // apart, so one passes the pilot every 30 / 8 = 3.75 s and a new wave comes every third
-// point, every 11.25 s. At the start of play the markers are at 18 and -12 (away from the
-// pilot standing on the platform, -10 to -7.6). The slowest level-1 wave, a static double
-// cannon, first fires 7.05 s after it spawns (slide in 2 s, move 1.5 s, engage 1.5 + 2 x 1 s,
-// shot start 0.05 s). For a pilot holding any height on the screen the third point comes
-// 7.6 s (at the top) to 9.2 s (at the launch height, 3) after play starts, so the level-1
-// wave has fired at least once before the next one comes.
+// point, every 11.25 s. At the start of play the markers are at 18 and -12 (above the screen,
+// and below the pilot standing on the platform, -10 to -7.6). The slowest level-1 wave, a
+// static double cannon, first fires 7.05 s after it spawns (slide in 2 s, move 1.5 s, engage
+// 1.5 + 2 x 1 s, shot start 0.05 s). For a pilot holding any height on the screen the third
+// point comes 7.7 s (at the top) to 9.2 s (at the launch height, 3) after play starts, so the
+// level-1 wave has fired at least once before the next one comes.
 constexpr float kMarkerSpacing = 30;
 constexpr std::array<float, 2> kMarkerHeights{18, -12};
-constexpr float kMarkerWidth = 18;
+constexpr float kMarkerWidth = 16.875f;
 
 // The top boundary (the cannons' scene) resets its count whenever any collider leaves it, so
 // the score markers, which sweep through the whole screen, must never touch it: the markers'
@@ -156,9 +159,10 @@ GameObject& AddBackgroundImage(GameObject& parent, int index) {
     Scatter scatter{0x51u + static_cast<std::uint32_t>(index) * 7919u};
     for (int i = 0; i < 14; ++i) {
         auto& star = GameObject::Create("Star", image);
-        star.transform().SetLocalPosition({scatter.Next(-9, 9), scatter.Next(-15.5f, 15.5f), 0});
+        star.transform().SetLocalPosition(
+            {scatter.Next(-kStarsHalfWidth, kStarsHalfWidth), scatter.Next(-14.5f, 14.5f), 0});
         auto& dot = star.AddComponent<engine::SpriteRenderer>();
-        const float s = scatter.Next(0.06f, 0.16f);
+        const float s = scatter.Next(0.056f, 0.15f);
         dot.size = {s, s};
         dot.color = {0.75f, 0.8f, 1.0f, scatter.Next(0.3f, 0.8f)};
         dot.sortingOrder = kBackgroundOrder + 1;
@@ -172,13 +176,14 @@ GameObject& AddFrontPiece(GameObject& parent, int index) {
     const Color rail{0.22f, 0.25f, 0.32f, 1};
     const Color brace{0.16f, 0.18f, 0.24f, 1};
     for (float side : {-1.0f, 1.0f}) {
-        AddStructureMesh(piece, "Rail", {side * 8.7f, 0, 0}, {0.6f, kFrontPieceHeight, 1}, rail, kFrontOrder);
-        AddStructureMesh(piece, "InnerRail", {side * 7.4f, 0, 0}, {0.3f, kFrontPieceHeight, 1}, brace, kFrontOrder);
+        AddStructureMesh(piece, "Rail", {side * 8.15f, 0, 0}, {0.56f, kFrontPieceHeight, 1}, rail, kFrontOrder);
+        AddStructureMesh(piece, "InnerRail", {side * 6.94f, 0, 0}, {0.28f, kFrontPieceHeight, 1}, brace,
+                         kFrontOrder);
         // Ten bays per piece, so the braces meet across the joint between two pieces.
         for (int bay = 0; bay < 10; ++bay) {
             const float y = -kFrontPieceHeight / 2 + 9.5f * (static_cast<float>(bay) + 0.5f);
-            AddStructureMesh(piece, "Rib", {side * 8.05f, y - 4.75f, 0}, {1.6f, 0.3f, 1}, rail, kFrontOrder);
-            AddStructureMesh(piece, "Brace", {side * 8.05f, y, 0}, {0.2f, 9.6f, 1}, brace, kFrontOrder, side * 8);
+            AddStructureMesh(piece, "Rib", {side * 7.55f, y - 4.75f, 0}, {1.5f, 0.28f, 1}, rail, kFrontOrder);
+            AddStructureMesh(piece, "Brace", {side * 7.55f, y, 0}, {0.19f, 9.6f, 1}, brace, kFrontOrder, side * 8);
         }
     }
     return piece;
@@ -194,7 +199,7 @@ GameObject& AddMiddlePiece(GameObject& parent, int index) {
         const float y = -kMiddlePieceHeight / 2 + 7 * (static_cast<float>(row) + 0.5f);
         for (float side : {-1.0f, 1.0f}) {
             const float shade = scatter.Next(0.10f, 0.16f);
-            AddStructureMesh(piece, "Panel", {side * scatter.Next(5.2f, 6.6f), y, 0}, {2.6f, 1.2f, 1.2f},
+            AddStructureMesh(piece, "Panel", {side * scatter.Next(4.9f, 6.2f), y, 0}, {2.45f, 1.1f, 1.1f},
                              {shade, shade * 1.1f, shade * 1.5f, 1}, kMiddleOrder);
         }
     }
@@ -207,7 +212,7 @@ GameObject& AddBackPiece(GameObject& parent) {
     for (int row = 0; row < static_cast<int>(kBackPieceHeight / 5); ++row) {
         const float y = -kBackPieceHeight / 2 + 5 * (static_cast<float>(row) + 0.5f);
         for (float side : {-1.0f, 1.0f})
-            AddStructureMesh(piece, "Block", {side * 3.8f, y, 0}, {1.8f, 1.8f, 1.8f}, {0.07f, 0.08f, 0.13f, 1},
+            AddStructureMesh(piece, "Block", {side * 3.55f, y, 0}, {1.7f, 1.7f, 1.7f}, {0.07f, 0.08f, 0.13f, 1},
                              kBackOrder);
     }
     return piece;
@@ -375,10 +380,10 @@ void AddEnvironment(engine::Scene&) {
 
     FitHazards(environment);
 
-    // Over the energy bar at the top of the screen.
+    // Near the top of the screen, 72 pixels down.
     environment.energyBarEffect = &AddEffect(
         "EnergyBarEffect", envObject,
-        {.position = {0, 14.8f, kPilotDepth}, .sortingOrder = kEffectOrder, .rateOverTime = 40,
+        {.position = {0, 13.875f, kPilotDepth}, .sortingOrder = kEffectOrder, .rateOverTime = 40,
          .startLifetime = 0.35f, .startSpeed = 2.5f, .spreadDeg = 180, .startSize = 0.25f,
          .startColor = {0.5f, 0.85f, 1.0f, 1}});
 

@@ -6,6 +6,7 @@
 #include "game/localisation/MultilanguageManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/presentation/CameraManager.h"
+#include "game/presentation/CameraResolutionManager.h"
 #include "engine/ui/UIElement.h"
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
@@ -21,29 +22,47 @@
 
 namespace {
 
-// The world is 18 x 32 units on the 9:16 portrait screen: the cannons sit at x = +-9 and the
-// pilot flies in the middle.
-constexpr float kCameraOrthographicSize = 16;
+// At 64 pixels a unit the world is 16.875 x 30 units on the 1080 x 1920 screen (x in
+// [-8.4375, 8.4375], y in [-15, 15]): the cannons sit at its sides and the pilot flies in the
+// middle. CameraResolutionManager sizes the camera for the screen before the first frame; the
+// scene is built with the size of its own screen.
+constexpr float kCameraOrthographicSize = CameraResolutionManager::OrthographicSize(style::kScreenHeight);
 
-engine::Camera& AddCamera() {
-    auto& obj = engine::GameObject::Create("Main Camera");
-    obj.SetTag("MainCamera");
-    obj.transform().SetPosition({0, 0, -10});
+constexpr engine::Vec3 kCameraPosition{0, 0, -10};
+
+struct Cameras {
+    engine::Camera& game;
+    engine::Camera& ui;
+};
+
+engine::Camera& AddCamera(const char* name) {
+    auto& obj = engine::GameObject::Create(name);
+    obj.transform().SetPosition(kCameraPosition);
     auto& camera = obj.AddComponent<engine::Camera>();
     camera.orthographicSize = kCameraOrthographicSize;
     camera.backgroundColor = style::kBackground;
+    AddCameraFitting(camera);
     return camera;
 }
 
-// The one camera both shows the world and places the interface; the flash covers the screen.
-void AddCameraManager(engine::GameObject& managers, engine::Camera& camera) {
+// The game camera draws the world and shakes. The interface camera stands still where the
+// game camera rests, fitted the same way: the cannons are placed at the screen's edges through
+// it, so a wave that comes in while the screen shakes still stands at the edges.
+Cameras AddCameras() {
+    engine::Camera& game = AddCamera("Main Camera");
+    game.gameObject().SetTag("MainCamera");
+    return {game, AddCamera("UI Camera")};
+}
+
+// The flash covers the screen.
+void AddCameraManager(engine::GameObject& managers, const Cameras& cameras) {
     auto& flash = engine::GameObject::Create("Flash").AddComponent<engine::Image>();
     flash.rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
     flash.color = {1, 1, 1, 0};
     flash.SetEnabled(false);
     auto& manager = engine::GameObject::Create("CameraManager", managers).AddComponent<CameraManager>();
-    manager.mainCamera = &camera.transform();
-    manager.uiCamera = &camera;
+    manager.mainCamera = &cameras.game.transform();
+    manager.uiCamera = &cameras.ui;
     manager.flashImage = &flash;
 }
 
@@ -57,14 +76,13 @@ void AddLanguageManagers(engine::GameObject& managers, std::optional<engine::Sys
     engine::GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>().readDeviceLanguage = read;
 }
 
-GUIManager& AddManagers(engine::Camera& camera, const SceneSettings& settings) {
+GUIManager& AddManagers(const Cameras& cameras, const SceneSettings& settings) {
     auto& managers = engine::GameObject::Create("Managers");
     engine::GameObject::Create("GameManager", managers).AddComponent<GameManager>();
     engine::GameObject::Create("LevelManager", managers).AddComponent<LevelManager>();
     AddAudioManager(managers);
     auto& gui = engine::GameObject::Create("GUIManager", managers).AddComponent<GUIManager>();
-    AddCameraManager(managers, camera);
-    AddCameraFitting(camera);
+    AddCameraManager(managers, cameras);
     AddLights(managers);
     AddLanguageManagers(managers, settings.language);
     return gui;
@@ -74,7 +92,7 @@ GUIManager& AddManagers(engine::Camera& camera, const SceneSettings& settings) {
 
 void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     RegisterCannonTemplates();
-    GUIManager& gui = AddManagers(AddCamera(), settings);
+    GUIManager& gui = AddManagers(AddCameras(), settings);
     AddStore(scene);
     AddPilot(scene);
     AddPilotWeapons(scene);

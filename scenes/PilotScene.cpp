@@ -26,7 +26,7 @@ namespace {
 // fall without bouncing the pilot up (below 0.8 the boost would reverse the fall outright).
 constexpr float kPilotMass = 1;
 // Earth gravity: thrust nets +10.2 units/s² and a free fall -14.8, so crossing half of the
-// 32-unit-high screen takes 1.5 to 1.8 s, slow enough to steer between lasers with a thumb yet
+// 30-unit-high screen takes 1.4 to 1.7 s, slow enough to steer between lasers with a thumb yet
 // quick enough that letting go is felt at once. Anything at or above 20 and the jet pack could
 // no longer lift.
 constexpr Vec3 kWorldGravity{0, -9.81f, 0};

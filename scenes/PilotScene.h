@@ -7,7 +7,8 @@ class Scene;
 // The pilot flies in this plane (its launch ends at z = -40): whatever must meet it (lasers,
 // crystals, score markers) sits at the same depth.
 constexpr float kPilotDepth = -40;
-// Top of the launch platform the pilot stands on in the menu.
+// Top of the launch platform the pilot stands on in the menu, 5 units above the bottom of the
+// screen: the intro lifts the pilot 13 units from it, to height 3.
 constexpr float kLaunchPlatformTop = -10;
 // Drawing order of the pilot's shield and effects, and of whatever else is worn on the pilot:
 // just over the pilot itself.

@@ -4,15 +4,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UIElement.h"
+#include "game/presentation/CameraResolutionManager.h"
 #include "game/presentation/ControllingCameraAspectScript.h"
 #include "game/presentation/FPSScript.h"
 #include "game/presentation/LightManager.h"
 #include "scenes/SceneStyle.h"
 
-// The scene is laid out at 60 pixels a unit (an orthographic size of 16 on the 1920-pixel
-// screen, cannons at x = +-9), so the 64-pixel rule of CameraResolutionManager would push the
-// cannons off the sides; the camera keeps the scene's size and only the viewport is fitted.
-void AddCameraFitting(engine::Camera& camera) { camera.gameObject().AddComponent<ControllingCameraAspectScript>(); }
+// The viewport keeps 9:16 and the size keeps 64 pixels a unit, whatever the screen.
+void AddCameraFitting(engine::Camera& camera) {
+    camera.gameObject().AddComponent<ControllingCameraAspectScript>();
+    camera.gameObject().AddComponent<CameraResolutionManager>().cameraGame = &camera;
+}
 
 // A white key light and a pale fill: the world as drawn. The score tints them cool, then warm,
 // then hot.

@@ -7,6 +7,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/ShotBeamDrawable.h"
 #include "scenes/AudioClips.h"
+#include "scenes/CannonScene.h"
 #include "scenes/PilotScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -19,10 +20,6 @@ namespace {
 // The beams leave the pilot at its shoulders and reach as far as the shot's ray.
 constexpr float kShoulderX = 0.6f;
 constexpr float kBeamSeconds = 0.35f;
-// Where a wave's cannons stand (their parts at the screen edges): a destroyed wave bursts there,
-// at the height of the pilot that hit it.
-constexpr float kCannonEdgeX = 8.64f;
-
 // Drawing order: with the pilot's own effects; the beams go over everything in the shaft.
 constexpr int kEffectOrder = kPilotEffectOrder;
 constexpr int kBeamOrder = 13;
@@ -74,6 +71,8 @@ void AddPilotWeapons(engine::Scene&) {
 
     manager->leftLaser = &AddBeam(*pilot, true);
     manager->rightLaser = &AddBeam(*pilot, false);
+    // Where a wave's cannons stand: a destroyed wave bursts there, at the height of the pilot
+    // that hit it.
     AddCannonExplosion(*pilot, -kCannonEdgeX);
     AddCannonExplosion(*pilot, kCannonEdgeX);
     manager->headStartEffect = &AddHeadStartEffect(*pilot);

@@ -26,8 +26,8 @@ class BaseAIPattern : public engine::Component {
 public:
     // How often FindNextPosition() draws a height before it takes the last one regardless.
     // At most four reservations count, each blocking a band of 2 x 2.7 = 5.4 units: 21.6 of
-    // the 32 units the game's camera shows, so a draw is free with a chance of at least a third
-    // and 64 failed draws in a row happen less than once in 10^11 waves. The bound only bites
+    // the 30 units the game's camera shows, so a draw is free with a chance of at least 0.28
+    // and 64 failed draws in a row happen less than once in 10^9 waves. The bound only bites
     // when a smaller view is fully covered, and then overlapping cannons beat a frozen frame.
     static constexpr int kMaxPositionDraws = 64;
     // Laser reach, world units, for a cannon without a laser on its far side to reach to.

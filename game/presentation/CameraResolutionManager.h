@@ -14,7 +14,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    static float OrthographicSize(float screenHeight) { return screenHeight * (1 / kPixelsPerUnit) * 0.5f; }
+    static constexpr float OrthographicSize(float screenHeight) { return screenHeight * (1 / kPixelsPerUnit) * 0.5f; }
 
 private:
     void Apply();

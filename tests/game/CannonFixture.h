@@ -46,7 +46,7 @@ protected:
             auto& cameraObject = engine::GameObject::Create("Main Camera");
             cameraObject.SetTag("MainCamera");
             cameraObject.transform().SetPosition({0, 0, -10});
-            cameraObject.AddComponent<engine::Camera>().orthographicSize = 16;
+            cameraObject.AddComponent<engine::Camera>().orthographicSize = 15;  // the game's, at 1920
             game = &engine::GameObject::Create("GameManager").AddComponent<GameManager>();
             pilot = &engine::GameObject::Create("Player");
             pilot->SetTag("Player");

@@ -300,15 +300,15 @@ TEST_F(CannonPatternTest, ARespawnedPatternKeepsItsLevelAndStartsAppearingAtTheE
 TEST_F(CannonPatternTest, FittingToTheScreenMovesOnlyTheXOfEachPartWhateverTheScreen) {
     auto& s = Spawn<StaticPattern>("Props/StaticEnemy");
     auto [left, right] = BaseAIPattern::Parts(s.gameObject());
-    EXPECT_NEAR(left->position().x, -8.64f, 1e-4);
-    EXPECT_NEAR(right->position().x, 8.64f, 1e-4);
+    EXPECT_NEAR(left->position().x, -8.1f, 1e-4);
+    EXPECT_NEAR(right->position().x, 8.1f, 1e-4);
 
     left->SetLocalPosition({3, 1.5f, -2});
     right->SetLocalPosition({-3, -0.5f, 4});
     const Vec3 l = left->position(), r = right->position();
-    engine::Input::SetScreenSize({1080, 2340});  // a taller phone: 14.77 units wide
+    engine::Input::SetScreenSize({1080, 2340});  // a taller phone: 13.85 units wide
     s.FixPositionsOnDevice();
-    const float halfWidth = 16.0f * 1080 / 2340;
+    const float halfWidth = 15.0f * 1080 / 2340;
     EXPECT_NEAR(left->position().x, -0.96f * halfWidth, 1e-4);
     EXPECT_NEAR(right->position().x, 0.96f * halfWidth, 1e-4);
     EXPECT_EQ(left->position().y, l.y);
@@ -469,8 +469,8 @@ TEST_F(CannonPatternTest, TheExtraCannonComesFromItsPoolForTheShotAndGoesBackAft
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(extra->gameObject().parent(), &sd.gameObject());
     auto [left, right] = BaseAIPattern::Parts(extra->gameObject());
-    EXPECT_NEAR(left->position().x, -8.64f, 1e-4);
-    EXPECT_NEAR(right->position().x, 8.64f, 1e-4);
+    EXPECT_NEAR(left->position().x, -8.1f, 1e-4);
+    EXPECT_NEAR(right->position().x, 8.1f, 1e-4);
 
     FramesUntil(sd, AIState::Shooting);
     auto lasers = extra->gameObject().GetComponentsInChildren<LaserEffect>();

@@ -89,21 +89,21 @@ TEST_F(CannonTriggerTest, TwentySecondsAtTheTopSummonOneTopLaserOutsideTheWave) 
     EXPECT_FALSE(topLaser->gameObject().activeSelf()) << "gone after its one shot";
 }
 
-// The volume runs from its box's bottom up; the camera shows up to height 16.
+// The volume runs from its box's bottom up; the camera shows up to height 15.
 TEST_F(CannonTriggerTest, APilotLingeringAtTheTopIsInTheTopLasersBeamAndIsShotAtAgainWhileItStays) {
     auto* box = boundary->gameObject().GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
     const float bottom = boundary->transform().position().y + box->center.y - box->size.y / 2;
     const float beam = boundary->transform().position().y - 0.75f;
     EXPECT_GT(beam, bottom) << "the beam crosses the volume it guards";
-    EXPECT_LT(beam, 16.0f) << "on the screen";
+    EXPECT_LT(beam, 15.0f) << "on the screen";
 
-    PilotAt(13.9f);
+    PilotAt(beam - 0.1f);
     Seconds(7.1f);
     ASSERT_EQ(TopLasers(), 1);
     const int before = Hits();
     Seconds(20);
-    EXPECT_GT(Hits(), before) << "the top laser reaches a pilot lingering at 13.9";
+    EXPECT_GT(Hits(), before) << "the top laser reaches a pilot lingering in its beam";
     Seconds(10);
     EXPECT_GE(TopLasers(), 2) << "summoned again once the first has fired and left";
 }
