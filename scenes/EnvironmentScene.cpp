@@ -67,7 +67,7 @@ constexpr float kStarsHalfWidth = 8.4375f;
 // Score markers. The column repeats every 60 units (the marker lift), with two markers 30
 // apart, so one passes the pilot every 30 / 8 = 3.75 s and a new wave comes every third
 // point, every 11.25 s. At the start of play the markers are at 18 and -12 (above the screen,
-// and below the pilot standing on the platform, -10 to -7.6). The slowest level-1 wave, a
+// and below the pilot standing on the platform, -10 to -7.75). The slowest level-1 wave, a
 // static double cannon, first fires 7.05 s after it spawns (slide in 2 s, move 1.5 s, engage
 // 1.5 + 2 x 1 s, shot start 0.05 s). For a pilot holding any height on the screen the third
 // point comes 7.7 s (at the top) to 9.2 s (at the launch height, 3) after play starts, so the

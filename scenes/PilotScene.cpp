@@ -31,8 +31,9 @@ constexpr float kPilotMass = 1;
 // no longer lift.
 constexpr Vec3 kWorldGravity{0, -9.81f, 0};
 
-constexpr float kPilotHeight = 2.4f;
-constexpr float kPilotWidth = 1.4f;
+// 144 x 84 pixels at 64 pixels a unit.
+constexpr float kPilotHeight = 2.25f;
+constexpr float kPilotWidth = 1.3125f;
 constexpr Vec3 kPilotStart{0, kLaunchPlatformTop + kPilotHeight / 2, kPilotDepth};
 
 // Drawing order: scenery < platform < flame < pilot < shield and effects.
