@@ -7,46 +7,11 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UIElement.h"
-#include "engine/ui/UITree.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace engine {
 
 namespace {
-
-bool IsBelow(const GameObject& obj, const GameObject& ancestor) {
-    for (const GameObject* p = obj.parent(); p; p = p->parent())
-        if (p == &ancestor) return true;
-    return false;
-}
-
-// The interface over the world, in hierarchy order, what lies inside a scroll view clipped to
-// it; the keyboard's focus frame over everything.
-void DrawUI(DrawList& out) {
-    const Selectable* focused = nullptr;
-    std::vector<const GameObject*> clipping;  // the scroll views whose insides are being drawn
-    WalkUI([&](const GameObject& obj, const UINode& node) {
-        while (!clipping.empty() && !IsBelow(obj, *clipping.back())) {
-            clipping.pop_back();
-            out.PopClip();
-        }
-        if (node.alpha <= 0) return false;
-        for (auto& c : obj.components()) {
-            auto* e = dynamic_cast<const UIElement*>(c.get());
-            if (!e || c->IsDestroyed() || !e->enabled()) continue;
-            e->DrawUI(out, node.alpha);
-            if (auto* s = dynamic_cast<const Selectable*>(e); s && s->HasFocus()) focused = s;
-        }
-        if (auto* view = obj.GetComponent<ScrollRect>(); view && view->clipContent) {
-            out.PushClip(PlacedRect(*view, node));
-            clipping.push_back(&obj);
-        }
-        return true;
-    });
-    for (std::size_t i = 0; i < clipping.size(); ++i) out.PopClip();
-    if (focused) focused->DrawFocus(out);
-}
 
 // The colour the scene's directional lights cast: their average, white without any.
 Color SceneLight(const std::vector<const Light*>& lights) {
@@ -84,7 +49,7 @@ void SceneRenderer::Render(DrawList& out) {
         for (auto* d : drawables) d->Draw(out, *camera);
         out.Tint(worldStart, SceneLight(lights));
     }
-    DrawUI(out);
+    UIRenderer::Draw(out);
 }
 
 }  // namespace engine

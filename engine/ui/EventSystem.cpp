@@ -19,10 +19,10 @@ constexpr float kSidewaysWeight = 2;
 
 Vec2 Centre(Rect r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 
-// The nearest control at or above the element that was hit.
+// The nearest control at or above the element a Raycast has just hit.
 Selectable* PressTargetOf(const UIElement* hit) {
     for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
-        if (auto* s = o->GetComponent<Selectable>(); s && s->IsActiveAndEnabled()) return s;
+        if (auto* s = UIRegistry::PartsOf(*o).Control(); s && s->IsActiveAndEnabled()) return s;
     return nullptr;
 }
 
@@ -60,15 +60,15 @@ Vec2 EventSystem::ToScreen(Vec2 touchPosition) { return {touchPosition.x, Input:
 
 UIElement* EventSystem::Raycast(Vec2 p) {
     UIElement* hit = nullptr;
-    WalkUI([&](const GameObject& obj, const UINode& node) {
+    WalkUI([&](const GameObject&, const UINode& node, const UIParts& parts) {
         if (!node.blocks || node.alpha <= 0) return false;  // nothing below takes touches either
         bool inside = true;
-        for (auto& c : obj.components()) {
-            auto* e = dynamic_cast<UIElement*>(c.get());
-            if (!e || c->IsDestroyed()) continue;
+        for (const UIPart& part : parts.all()) {
+            UIElement* e = part.element;
+            if (!e || e->IsDestroyed()) continue;
             const bool over = PlacedRect(*e, node).Contains(p);
             if (e->enabled() && e->raycastTarget && over) hit = e;
-            if (auto* s = dynamic_cast<ScrollRect*>(e); s && s->clipContent && !over) inside = false;
+            if (part.scrollView && part.scrollView->clipContent && !over) inside = false;
         }
         return inside;
     });
@@ -79,9 +79,9 @@ std::vector<Selectable*> EventSystem::NavigableControls() {
     std::vector<Selectable*> controls;
     const Vec2 screen = Input::ScreenSize();
     const Rect screenRect{0, 0, screen.x, screen.y};
-    WalkUI([&](const GameObject& obj, const UINode& node) {
+    WalkUI([&](const GameObject&, const UINode& node, const UIParts& parts) {
         if (node.alpha <= 0) return false;
-        if (auto* s = obj.GetComponent<Selectable>(); s && s->IsVisible() && s->IsInteractable()) {
+        if (auto* s = parts.Control(); s && s->IsVisible() && s->IsInteractable()) {
             const Vec2 c = Centre(PlacedRect(*s, node));
             // Only what a finger could press there: on screen and not covered by something else.
             if (screenRect.Contains(c) && PressTargetOf(Raycast(c)) == s) controls.push_back(s);

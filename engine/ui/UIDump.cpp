@@ -48,7 +48,7 @@ nlohmann::ordered_json UIDump::Tree() {
     Json roots = Json::array();
     // The open node of each depth; an object without an element hangs its elements on the nearest one above.
     std::vector<std::pair<const GameObject*, Json*>> open;
-    WalkUI([&](const GameObject& obj, const UINode& node) {
+    WalkUI([&](const GameObject& obj, const UINode& node, const UIParts& parts) {
         while (!open.empty()) {
             const GameObject* top = open.back().first;
             bool below = false;
@@ -56,7 +56,7 @@ nlohmann::ordered_json UIDump::Tree() {
             if (below) break;
             open.pop_back();
         }
-        const UIElement* e = obj.GetComponent<UIElement>();
+        const UIElement* e = parts.Element();
         if (!e) return true;
         Json& siblings = open.empty() ? roots : (*open.back().second)["children"];
         siblings.push_back(Node(obj, *e, node));

@@ -73,33 +73,48 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::DrawUI(DrawList& out, float alpha) const {
-    Rect r = ScreenRect();
+void Image::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
+
+void Image::DrawPlaced(DrawList& out, const UIPlacement& at) const {
+    Rect r = at.rect;
     if (fillMethod == FillMethod::Horizontal) r.w *= Clamp01(fillAmount);
     if (fillMethod == FillMethod::Vertical) {
         float h = r.h * Clamp01(fillAmount);
         r.y += r.h - h;
         r.h = h;
     }
-    DrawLook(out, {color, sprite}, r, alpha);
+    Color c = color;
+    c.a *= at.alpha;
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    if (sprite.empty())
+        out.FillRect(r, c);
+    else
+        out.Sprite(sprite, r, c);
+}
+
+bool Text::LaidOutAsNow() const {
+    const LayoutKey& k = cachedKey_;
+    return hasCache_ && k.text == text && k.font == font && k.fontSize == fontSize && k.minFontSize == minFontSize &&
+           k.w == rect.w && k.h == rect.h && k.wrap == wrap;
 }
 
 const TextBlock& Text::Layout() const {
-    LayoutKey key{text, font, fontSize, minFontSize, rect.w, rect.h, wrap};
-    if (!hasCache_ || !(key == cachedKey_)) {
+    if (!LaidOutAsNow()) {
         cached_ = TextLayout::Layout(*this);
-        cachedKey_ = std::move(key);
+        cachedKey_ = {text, font, fontSize, minFontSize, rect.w, rect.h, wrap};
         hasCache_ = true;
     }
     return cached_;
 }
 
-void Text::DrawUI(DrawList& out, float alpha) const {
+void Text::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
+
+void Text::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     Color c = color;
-    c.a *= alpha;
+    c.a *= at.alpha;
     if (text.empty() || c.a <= 0) return;
     const TextBlock& block = Layout();
-    const Rect box = ScreenRect();
+    const Rect box = at.rect;
     float y = box.y;
     if (verticalAlignment == VerticalAlign::Middle) y += (box.h - block.size.y) * 0.5f;
     if (verticalAlignment == VerticalAlign::Bottom) y += box.h - block.size.y;
@@ -113,12 +128,18 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(gameObject());
 }
 
-const Look& Selectable::CurrentLook() const {
-    if (!IsInteractable()) return disabled;
+const Look& Selectable::LookWithin(bool groupsInteractable) const {
+    if (!(interactable && IsActiveAndEnabled() && groupsInteractable)) return disabled;
     return pressed_ ? pressed : normal;
 }
 
+const Look& Selectable::CurrentLook() const { return LookWithin(IsInteractable()); }
+
 void Selectable::DrawUI(DrawList& out, float alpha) const { DrawLook(out, CurrentLook(), ScreenRect(), alpha); }
+
+void Selectable::DrawPlaced(DrawList& out, const UIPlacement& at) const {
+    DrawLook(out, LookWithin(at.interactable), at.rect, at.alpha);
+}
 
 void Selectable::DrawFocus(DrawList& out) const {
     const Rect r = ScreenRect();

@@ -9,8 +9,16 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
+
+// Where the interface's walk has placed an element, and what the groups above it make of it.
+struct UIPlacement {
+    Rect rect;                 // on the screen
+    float alpha = 1;
+    bool interactable = true;  // every group above is interactable
+};
 
 class UIElement : public Component {
 public:
@@ -22,6 +30,12 @@ public:
     // Active, enabled and not faded out by its groups.
     bool IsVisible() const;
     virtual void DrawUI(DrawList&, float) const {}
+    // Drawing at a place the caller has worked out already (the interface's walk): what
+    // DrawUI does, without looking up the parents.
+    virtual void DrawPlaced(DrawList& out, const UIPlacement& at) const { DrawUI(out, at.alpha); }
+
+private:
+    UIRegistration registration_{*this};
 };
 
 // A group of elements with a shared opacity and whether they take touches.
@@ -36,6 +50,9 @@ public:
     // still keep its controls from reacting).
     static bool EffectiveInteractable(const GameObject& obj);
     static bool EffectiveBlocksRaycasts(const GameObject& obj);
+
+private:
+    UIRegistration registration_{*this};
 };
 
 class Image : public UIElement {
@@ -49,6 +66,7 @@ public:
     // Sizes the rectangle to the sprite's own pixel size (kept when the file cannot be read).
     void SetNativeSize();
     void DrawUI(DrawList& out, float alpha) const override;
+    void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
 };
 
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -76,14 +94,15 @@ public:
     // The laid-out lines, computed again only when something they depend on changed.
     const TextBlock& Layout() const;
     void DrawUI(DrawList& out, float alpha) const override;
+    void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
 
 private:
     struct LayoutKey {
         std::string text, font;
         float fontSize = 0, minFontSize = 0, w = 0, h = 0;
         bool wrap = true;
-        bool operator==(const LayoutKey&) const = default;
     };
+    bool LaidOutAsNow() const;
     mutable LayoutKey cachedKey_;
     mutable TextBlock cached_;
     mutable bool hasCache_ = false;
@@ -113,6 +132,7 @@ public:
     bool HasFocus() const { return focused_; }  // the keyboard's focus, shown
     const Look& CurrentLook() const;
     void DrawUI(DrawList& out, float alpha) const override;
+    void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
     void DrawFocus(DrawList& out) const;
 
 protected:
@@ -120,6 +140,8 @@ protected:
     virtual void OnClick() {}
 
 private:
+    // The look when the groups above say whether they are interactable.
+    const Look& LookWithin(bool groupsInteractable) const;
     friend class EventSystem;
     void PerformClick();
     bool pressed_ = false;

@@ -53,8 +53,11 @@ void UIParticles::Update() {
     }
 }
 
-void UIParticles::DrawUI(DrawList& out, float alpha) const {
-    const Rect box = ScreenRect();
+void UIParticles::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
+
+void UIParticles::DrawPlaced(DrawList& out, const UIPlacement& at) const {
+    const Rect box = at.rect;
+    const float alpha = at.alpha;
     for (const auto& p : particles_) {
         const float t = lifetime > 0 ? p.age / lifetime : 1;
         const float flare = std::sin(kPi * std::clamp(t, 0.0f, 1.0f));  // grows, then fades

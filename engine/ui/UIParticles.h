@@ -34,6 +34,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void DrawUI(DrawList& out, float alpha) const override;
+    void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
 
 private:
     struct Spark {

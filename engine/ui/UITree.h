@@ -2,10 +2,11 @@
 // Walks the interface in drawing order (the loaded scenes' root objects in order, each depth
 // first, children after their parent, so what comes later lies on top), carrying what the
 // groups above an object make of it. Inactive objects and everything below them are skipped.
+// Only the roots that hold interface objects are walked (see UIRegistry).
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/UIElement.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
@@ -18,29 +19,36 @@ struct UINode {
 
 namespace ui_tree_detail {
 
-template <class Visit>
-void WalkObject(const GameObject& obj, UINode node, Visit& visit) {
+template <class Visit, class Leave>
+void WalkObject(const GameObject& obj, UINode node, Visit& visit, Leave& leave) {
     if (!obj.activeInHierarchy()) return;
-    if (auto* g = obj.GetComponent<CanvasGroup>()) {
+    const UIParts parts = UIRegistry::PartsOf(obj);
+    if (auto* g = parts.Group()) {
         node.alpha *= g->alpha;
         node.blocks = node.blocks && g->blocksRaycasts;
         node.interactable = node.interactable && g->interactable;
     }
     // `visit` says whether to go below the object (a clipping view the point lies outside of).
-    if (!visit(obj, node)) return;
-    if (auto* e = obj.GetComponent<UIElement>()) node.origin = {node.origin.x + e->rect.x, node.origin.y + e->rect.y};
-    for (auto* child : obj.children()) WalkObject(*child, node, visit);
+    if (!visit(obj, node, parts)) return;
+    if (auto* e = parts.Element()) node.origin = {node.origin.x + e->rect.x, node.origin.y + e->rect.y};
+    for (auto* child : obj.children()) WalkObject(*child, node, visit, leave);
+    leave(obj, parts);
 }
 
 }  // namespace ui_tree_detail
 
-// visit(const GameObject&, const UINode&) -> bool: true to visit the object's children.
+// visit(const GameObject&, const UINode&, const UIParts&) -> bool: true to visit the object's
+// children; then, once they are done, leave(const GameObject&, const UIParts&).
+template <class Visit, class Leave>
+void WalkUI(Visit visit, Leave leave) {
+    UIRegistry::Refresh();
+    for (std::size_t i = 0; i < UIRegistry::RootCount(); ++i)
+        if (const GameObject* root = UIRegistry::Root(i)) ui_tree_detail::WalkObject(*root, UINode{}, visit, leave);
+}
+
 template <class Visit>
 void WalkUI(Visit visit) {
-    SceneManager::ForEachLoadedObject([&](GameObject& o) {
-        if (!o.parent()) ui_tree_detail::WalkObject(o, UINode{}, visit);
-        return false;
-    });
+    WalkUI(visit, [](const GameObject&, const UIParts&) {});
 }
 
 inline Rect PlacedRect(const UIElement& e, const UINode& node) {

@@ -1,0 +1,37 @@
+#include "engine/ui/UIRenderer.h"
+
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UITree.h"
+
+namespace engine {
+
+namespace {
+
+const ScrollRect* ClippingView(const UIParts& parts) {
+    const ScrollRect* view = parts.ScrollView();
+    return view && view->clipContent ? view : nullptr;
+}
+
+}  // namespace
+
+void UIRenderer::Draw(DrawList& out) {
+    const Selectable* focused = nullptr;
+    WalkUI(
+        [&](const GameObject&, const UINode& node, const UIParts& parts) {
+            if (node.alpha <= 0) return false;
+            for (const UIPart& p : parts.all()) {
+                const UIElement* e = p.element;
+                if (!e || e->IsDestroyed() || !e->enabled()) continue;
+                e->DrawPlaced(out, {PlacedRect(*e, node), node.alpha, node.interactable});
+                if (p.control && p.control->HasFocus()) focused = p.control;
+            }
+            if (const ScrollRect* view = ClippingView(parts)) out.PushClip(PlacedRect(*view, node));
+            return true;
+        },
+        [&](const GameObject&, const UIParts& parts) {
+            if (ClippingView(parts)) out.PopClip();
+        });
+    if (focused) focused->DrawFocus(out);
+}
+
+}  // namespace engine
