@@ -10,6 +10,11 @@ namespace engine {
 
 Component::~Component() { SceneManager::UnregisterComponent(*this); }
 
+std::uint32_t Component::NextClassId() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::IsDestroyed() const { return destroyed_ || !owner_ || owner_->IsDestroyed(); }
@@ -32,6 +37,7 @@ SequenceHandle Component::StartSequence(Sequence body) {
     auto state = std::make_shared<SequenceState>();
     state->body = std::move(body);
     sequences_.push_back(state);
+    KeepSequencingUpToDate();
     state->running = true;
     ++sequenceDepth_;
     state->body.Begin();
@@ -78,6 +84,17 @@ void Component::SweepSequences() {
         s->body.Reset();
         return true;
     });
+    KeepSequencingUpToDate();
+}
+
+void Component::KeepSequencingUpToDate() {
+    const bool any = !sequences_.empty();
+    if (any == sequencing_) return;
+    sequencing_ = any;
+    if (any)
+        SceneManager::SequencesBegan(*this);
+    else
+        SceneManager::SequencesEnded(*this);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 // A behaviour attached to a scene object. The engine calls the virtual hooks below; a
 // component overrides the ones it needs.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -35,13 +34,39 @@ public:
     void StopAllSequences();
     bool HasSequences() const { return !sequences_.empty(); }
 
+    // This component as a T, or null: dynamic_cast's answer, without its cost on the way to
+    // it. The answer for a class is worked out once, on its first component asked.
+    template <class T>
+    T* As() {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return this;
+        } else if constexpr (!std::is_base_of_v<Component, T>) {
+            return dynamic_cast<T*>(this);
+        } else {
+            if (classId_ == ClassIdOf<T>()) return static_cast<T*>(this);
+            if (classId_ == 0) return dynamic_cast<T*>(this);
+            static std::vector<std::int8_t> verdicts;  // by class id: 0 unknown, 1 a T, -1 not
+            if (classId_ >= verdicts.size()) verdicts.resize(classId_ + 1, 0);
+            std::int8_t& verdict = verdicts[classId_];
+            if (verdict == 0) verdict = dynamic_cast<T*>(this) ? 1 : -1;
+            return verdict > 0 ? static_cast<T*>(this) : nullptr;
+        }
+    }
+    // A number for each class, from 1 up; 0 is a component whose class is not known.
+    template <class T>
+    static std::uint32_t ClassIdOf() {
+        static const std::uint32_t id = NextClassId();
+        return id;
+    }
+
     template <class T>
     Ref<T> SelfRef() {
         return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
     }
 
-    // The per-frame passes a component takes part in: every component is in the first; the
-    // others only hold components whose class overrides the hook, so idle ones cost nothing.
+    // The per-frame passes a component takes part in while it is enabled on an active object:
+    // every such component is in the first; the others only hold components whose class
+    // overrides the hook, so idle ones cost nothing.
     enum Pass : std::uint8_t { kAllPass, kFixedPass, kUpdatePass, kLatePass, kPassCount };
     template <class T>
     static constexpr std::uint8_t PassesOf() {
@@ -73,6 +98,8 @@ private:
     friend class Lifecycle;
     void StepSequences();
     void SweepSequences();
+    void KeepSequencingUpToDate();
+    static std::uint32_t NextClassId();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -81,8 +108,10 @@ private:
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not
     bool startQueued_ = false;
     bool destroyHooksRun_ = false;
+    bool sequencing_ = false;     // in the pass that steps sequences
     std::uint8_t passes_ = 1u << kAllPass;
-    std::array<size_t, kPassCount> passSlots_{};
+    std::uint64_t serial_ = 0;    // registration order, which every pass follows
+    std::uint32_t classId_ = 0;   // the class it was made as
     int sequenceDepth_ = 0;       // how many of its sequences are on the call stack
     std::vector<std::shared_ptr<SequenceState>> sequences_;
 };

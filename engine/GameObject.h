@@ -56,6 +56,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         c->passes_ = Component::PassesOf<T>();
+        c->classId_ = Component::ClassIdOf<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;
@@ -64,7 +65,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     // Depth first in child order, starting with this object.
@@ -94,7 +95,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) out.push_back(t);
         for (auto* child : children_) child->CollectInChildren(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> c);

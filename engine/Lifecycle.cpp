@@ -10,8 +10,11 @@ bool Lifecycle::PendingAwake(const GameObject& obj) { return obj.pendingAwake_; 
 
 void Lifecycle::Activated(GameObject& obj) {
     if (obj.pendingAwake_ || obj.IsDestroyed()) return;
-    auto components = obj.components_;  // hooks may add components
-    for (auto& c : components) {
+    // Hooks may add components (they are awoken as they are added): only the ones there now
+    // are visited. Components leave the list only at the end of the frame.
+    const size_t count = obj.components_.size();
+    for (size_t i = 0; i < count && i < obj.components_.size(); ++i) {
+        std::shared_ptr<Component> c = obj.components_[i];
         if (c->IsDestroyed()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
@@ -28,6 +31,7 @@ void Lifecycle::EnableComponent(Component& c) {
         c.IsDestroyed())
         return;
     c.enabledCalled_ = true;
+    SceneManager::JoinPasses(c);
     c.OnEnable();
     if (c.startPending_) SceneManager::QueueStart(c);
 }
@@ -35,12 +39,14 @@ void Lifecycle::EnableComponent(Component& c) {
 void Lifecycle::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    SceneManager::LeavePasses(c);
     c.OnDisable();
 }
 
 void Lifecycle::Deactivated(GameObject& obj) {
-    auto components = obj.components_;
-    for (auto& c : components) {
+    const size_t count = obj.components_.size();
+    for (size_t i = 0; i < count && i < obj.components_.size(); ++i) {
+        std::shared_ptr<Component> c = obj.components_[i];
         DisableComponent(*c);
         c->StopAllSequences();
     }

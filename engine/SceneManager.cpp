@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Lifecycle.h"
+#include "engine/PassList.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -25,17 +26,22 @@ struct PendingLoad {
 };
 
 struct Registry {
+    // Declared first so they outlive the scenes, whose components leave them as they go.
+    // Enabled components on active objects, per pass, in registration order.
+    std::array<PassList, Component::kPassCount> passes;
+    PassList sequencing;  // components with sequences, in registration order
+    std::uint64_t nextSerial = 1;
     std::vector<SceneEntry> entries;
     std::vector<std::unique_ptr<Scene>> loaded;
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
     std::unique_ptr<Scene> loose;  // objects made while no scene is loaded (tests, tools)
     Scene* building = nullptr;
-    // Live components per pass, in creation order; null marks one gone since the last compaction.
-    std::array<std::vector<Component*>, Component::kPassCount> passes;
-    bool componentsHaveGaps = false;
-    std::vector<Ref<Component>> pendingStart;
-    std::vector<std::shared_ptr<GameObject>> pendingDestroy;
-    std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
+    // Each queue has a twin that holds the batch being worked through, so both keep their
+    // capacity from frame to frame.
+    std::vector<Ref<Component>> pendingStart, starting;
+    std::vector<std::shared_ptr<GameObject>> pendingDestroy, destroyingObjects;
+    std::vector<std::shared_ptr<Component>> pendingDestroyComponents, destroyingComponents;
+    std::vector<GameObject*> subtree;
     int batchDepth = 0;
     std::vector<Ref<GameObject>> batch;
     std::vector<PendingLoad> loads;
@@ -148,20 +154,13 @@ void SceneManager::DontDestroyOnLoad(GameObject& obj) {
     if (root->scene_ != R().persistent.get()) Adopt(root->shared_from_this(), *R().persistent);
 }
 
-void SceneManager::ForEachLoadedObject(const std::function<bool(GameObject&)>& visit) {
+size_t SceneManager::SearchedSceneCount() { return R().loaded.size() + 2; }
+
+Scene* SceneManager::SearchedScene(size_t index) {
     auto& r = R();
-    auto visitScene = [&](Scene* s) {
-        if (!s) return false;
-        for (size_t i = 0; i < s->objects_.size(); ++i) {
-            GameObject& o = *s->objects_[i];
-            if (!o.IsDestroyed() && visit(o)) return true;
-        }
-        return false;
-    };
-    for (auto& s : r.loaded)
-        if (visitScene(s.get())) return;
-    if (visitScene(r.loose.get())) return;
-    visitScene(r.persistent.get());
+    if (index < r.loaded.size()) return r.loaded[index].get();
+    if (index == r.loaded.size()) return r.loose.get();
+    return index == r.loaded.size() + 1 ? r.persistent.get() : nullptr;
 }
 
 GameObject* SceneManager::FindWithTag(const std::string& tag) {
@@ -211,26 +210,28 @@ void SceneManager::AddToBatch(GameObject& obj) {
     R().batch.push_back(obj.SelfRef());
 }
 
-void SceneManager::RegisterComponent(Component& c) {
-    auto& passes = R().passes;
-    for (size_t p = 0; p < passes.size(); ++p) {
-        if (!(c.passes_ & (1u << p))) continue;
-        c.passSlots_[p] = passes[p].size();
-        passes[p].push_back(&c);
-    }
-}
+void SceneManager::RegisterComponent(Component& c) { c.serial_ = R().nextSerial++; }
 
 void SceneManager::UnregisterComponent(Component& c) {
-    auto& r = R();
-    for (size_t p = 0; p < r.passes.size(); ++p) {
-        auto& list = r.passes[p];
-        size_t slot = c.passSlots_[p];
-        if ((c.passes_ & (1u << p)) && slot < list.size() && list[slot] == &c) {
-            list[slot] = nullptr;
-            r.componentsHaveGaps = true;
-        }
-    }
+    LeavePasses(c);
+    if (c.sequencing_) SequencesEnded(c);
 }
+
+void SceneManager::JoinPasses(Component& c) {
+    auto& passes = R().passes;
+    for (size_t p = 0; p < passes.size(); ++p)
+        if (c.passes_ & (1u << p)) passes[p].Add(c.serial_, c);
+}
+
+void SceneManager::LeavePasses(Component& c) {
+    auto& passes = R().passes;
+    for (size_t p = 0; p < passes.size(); ++p)
+        if (c.passes_ & (1u << p)) passes[p].Remove(c.serial_);
+}
+
+void SceneManager::SequencesBegan(Component& c) { R().sequencing.Add(c.serial_, c); }
+
+void SceneManager::SequencesEnded(Component& c) { R().sequencing.Remove(c.serial_); }
 
 bool SceneManager::Takes(const Component& c) {
     // Spelled out rather than IsActiveAndEnabled(): this runs for every component every pass.
@@ -241,10 +242,11 @@ bool SceneManager::Takes(const Component& c) {
 
 template <class Hook>
 void SceneManager::RunPass(int pass, Hook hook) {
-    auto& list = R().passes[static_cast<size_t>(pass)];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = list[i]; c && Takes(*c)) hook(*c);
+    auto& r = R();
+    // Components registered during the pass wait for the next one.
+    r.passes[static_cast<size_t>(pass)].Run(r.nextSerial, [&](Component& c) {
+        if (Takes(c)) hook(c);
+    });
 }
 
 bool SceneManager::StartPending(const Component& c) { return c.startPending_; }
@@ -315,9 +317,8 @@ void SceneManager::ProcessSceneLoads() {
 void SceneManager::RunStarts() {
     auto& r = R();
     while (!r.pendingStart.empty()) {
-        auto pending = std::move(r.pendingStart);
-        r.pendingStart.clear();
-        for (auto& ref : pending) {
+        r.starting.swap(r.pendingStart);
+        for (auto& ref : r.starting) {
             Component* c = ref.get();
             if (!c) continue;
             c->startQueued_ = false;
@@ -325,6 +326,7 @@ void SceneManager::RunStarts() {
             c->startPending_ = false;
             c->Start();
         }
+        r.starting.clear();
     }
 }
 
@@ -341,51 +343,43 @@ void SceneManager::RunLateUpdate() {
 }
 
 void SceneManager::RunSequences() {
-    auto& list = R().passes[Component::kAllPass];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->HasSequences() && !c->IsDestroyed() && c->gameObject().activeInHierarchy())
-            c->StepSequences();
-    }
+    auto& r = R();
+    r.sequencing.Run(r.nextSerial, [](Component& c) {
+        if (!c.IsDestroyed() && c.gameObject().activeInHierarchy()) c.StepSequences();
+    });
 }
 
 void SceneManager::BroadcastApplicationPause(bool paused) {
-    auto& list = R().passes[Component::kAllPass];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = list[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    auto& r = R();
+    r.passes[Component::kAllPass].Run(r.nextSerial, [&](Component& c) {
+        if (c.IsActiveAndEnabled()) c.OnApplicationPause(paused);
+    });
 }
 
 void SceneManager::FlushDestroyed() {
     auto& r = R();
     while (!r.pendingDestroy.empty() || !r.pendingDestroyComponents.empty()) {
-        auto components = std::move(r.pendingDestroyComponents);
-        r.pendingDestroyComponents.clear();
-        for (auto& c : components) {
+        r.destroyingComponents.swap(r.pendingDestroyComponents);
+        for (auto& c : r.destroyingComponents) {
             Lifecycle::Destroying(*c);
             if (GameObject* owner = c->owner_) std::erase(owner->components_, c);
         }
-        auto objects = std::move(r.pendingDestroy);
-        r.pendingDestroy.clear();
-        for (auto& root : objects) {
+        r.destroyingComponents.clear();
+        r.destroyingObjects.swap(r.pendingDestroy);
+        for (auto& root : r.destroyingObjects) {
             Lifecycle::Destroying(*root);
             if (GameObject* p = root->parent_) std::erase(p->children_, root.get());
             root->parent_ = nullptr;
-            std::vector<GameObject*> subtree;
-            CollectSubtree(*root, subtree);
-            for (GameObject* o : subtree)
+            r.subtree.clear();
+            CollectSubtree(*root, r.subtree);
+            for (GameObject* o : r.subtree)
                 if (o->scene_) TakeFromScene(o, o->scene_->objects_);
         }
+        r.subtree.clear();
+        r.destroyingObjects.clear();
     }
-    if (r.componentsHaveGaps) {
-        for (size_t p = 0; p < r.passes.size(); ++p) {
-            auto& list = r.passes[p];
-            std::erase(list, nullptr);
-            for (size_t i = 0; i < list.size(); ++i) list[i]->passSlots_[p] = i;
-        }
-        r.componentsHaveGaps = false;
-    }
+    for (auto& list : r.passes) list.Compact();
+    r.sequencing.Compact();
 }
 
 void SceneManager::Shutdown() {

@@ -68,7 +68,18 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     static GameObject* Find(const std::string& name);
     // Visits objects of every loaded scene (persistent ones last) until `visit` returns true.
-    static void ForEachLoadedObject(const std::function<bool(GameObject&)>& visit);
+    template <class Visit>
+    static void ForEachLoadedObject(Visit&& visit) {
+        const size_t scenes = SearchedSceneCount();
+        for (size_t s = 0; s < scenes; ++s) {
+            Scene* scene = SearchedScene(s);
+            if (!scene) continue;
+            for (size_t i = 0; i < scene->objects_.size(); ++i) {
+                GameObject& o = *scene->objects_[i];
+                if (!o.IsDestroyed() && visit(o)) return;
+            }
+        }
+    }
 
     // Objects created inside a batch (a scene being built, a template being copied) are only
     // awoken once the batch ends, so every one of them exists before any of them is awoken.
@@ -100,9 +111,17 @@ private:
     friend class Resources;
     friend class Lifecycle;
     static Scene& TargetScene();
+    // The scenes searches look through, in order: the loaded ones, then the loose objects',
+    // then the persistent one (null where there is none).
+    static size_t SearchedSceneCount();
+    static Scene* SearchedScene(size_t index);
     static void Adopt(std::shared_ptr<GameObject> obj, Scene& scene);
     static void RegisterComponent(Component& c);
     static void UnregisterComponent(Component& c);
+    static void JoinPasses(Component& c);
+    static void LeavePasses(Component& c);
+    static void SequencesBegan(Component& c);
+    static void SequencesEnded(Component& c);
     static void QueueDestroy(GameObject& obj);
     static void QueueDestroy(Component& c);
     static void QueueStart(Component& c);
