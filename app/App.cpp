@@ -221,11 +221,14 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
         list.Clear();
         engine::SceneRenderer::Render(list);
         engine::Camera* camera = engine::Camera::main();
-        window->Present(list, camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
-        if (!options.screenshot.empty() && frame == options.screenshotFrame &&
-            !window->SaveScreenshot(options.screenshot)) {
-            std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
-            return 1;
+        const engine::Color clear = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
+        if (!options.screenshot.empty() && frame == options.screenshotFrame) {
+            if (!window->PresentWithScreenshot(list, clear, options.screenshot)) {
+                std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
+                return 1;
+            }
+        } else {
+            window->Present(list, clear);
         }
         if (TraceFailed(options) || RecordFailed(options, input)) return 1;
 

@@ -85,9 +85,6 @@ struct Window::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    DrawList lastList;
-    Color lastClear{0, 0, 0, 1};
-
     explicit Impl(std::ostream& out) : log(out) {}
     ~Impl();
 
@@ -118,6 +115,7 @@ struct Window::Impl {
 
     float OutputScale() const;
     void Render(const DrawList& list, Color clear);
+    bool SaveRendered(const std::string& pngPath);
     void Draw(const DrawCommand& c);
     void Clip(const DrawCommand& c);
     void FillQuad(const Vec2 corners[4], Color color);
@@ -410,8 +408,14 @@ float Window::Impl::OutputScale() const {
 void Window::Present(const DrawList& list, Color clear) {
     impl_->Render(list, clear);
     SDL_RenderPresent(impl_->renderer);
-    impl_->lastList = list;
-    impl_->lastClear = clear;
+}
+
+bool Window::PresentWithScreenshot(const DrawList& list, Color clear, const std::string& pngPath) {
+    impl_->Render(list, clear);
+    // Read before presenting: the back buffer is undefined after.
+    const bool saved = impl_->SaveRendered(pngPath);
+    SDL_RenderPresent(impl_->renderer);
+    return saved;
 }
 
 void Window::Impl::Render(const DrawList& list, Color clear) {
@@ -743,21 +747,18 @@ void Window::Impl::DrawBlurred(const std::vector<DrawCommand>& commands, size_t 
     for (size_t i = blurAt + 1; i < commands.size(); ++i) Draw(commands[i]);
 }
 
-bool Window::SaveScreenshot(const std::string& pngPath) {
-    Impl& m = *impl_;
-    // The back buffer is undefined after a present, so draw the last frame again and read it
-    // without the logical scaling, to get the whole window with its bars.
-    m.Render(m.lastList, m.lastClear);
+bool Window::Impl::SaveRendered(const std::string& pngPath) {
+    // Read without the logical scaling, to get the whole window with its bars.
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(m.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    SDL_RenderSetLogicalSize(m.renderer, 0, 0);
-    bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-    SDL_RenderSetLogicalSize(m.renderer, m.logicalW, m.logicalH);
-    SDL_RenderSetIntegerScale(m.renderer, SDL_FALSE);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+    SDL_RenderSetIntegerScale(renderer, SDL_FALSE);
     if (ok) ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
-    if (!ok) m.log << "window: cannot save screenshot " << pngPath << " (" << SDL_GetError() << ")\n";
+    if (!ok) log << "window: cannot save screenshot " << pngPath << " (" << SDL_GetError() << ")\n";
     SDL_FreeSurface(s);
     return ok;
 }

@@ -50,9 +50,10 @@ public:
     // Draws the list (logical pixels, origin top-left, y down; angles in degrees, clockwise on
     // screen) over `clear`, with black bars outside the logical screen, and shows it.
     void Present(const DrawList& list, Color clear);
-
-    // Writes the last presented frame, whole window including the bars, as a PNG.
-    bool SaveScreenshot(const std::string& pngPath);
+    // Presents the list and writes the frame it draws, whole window including the bars, as a
+    // PNG; false (with a line in the log) when it cannot be written. Nothing is kept of the
+    // frames between, so a screenshot costs the other frames nothing.
+    bool PresentWithScreenshot(const DrawList& list, Color clear, const std::string& pngPath);
 
     void SetFullscreen(bool on);
     bool IsFullscreen() const;

@@ -1,15 +1,39 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 
+void Camera::OnEnable() { membership_.Join(); }
+
+void Camera::OnDisable() { membership_.Leave(); }
+
 Camera* Camera::main() {
-    if (GameObject* tagged = SceneManager::FindWithTag("MainCamera"))
-        if (auto* cam = tagged->GetComponent<Camera>(); cam && cam->IsActiveAndEnabled()) return cam;
-    return SceneManager::FindObjectOfType<Camera>();
+    Camera* first = nullptr;
+    for (Camera* cam : RenderRegistry::Cameras()) {
+        if (!cam->IsActiveAndEnabled()) continue;
+        if (cam->gameObject().tag() == "MainCamera") return cam;
+        if (!first) first = cam;
+    }
+    return first;
+}
+
+std::optional<Rect> Camera::WorldView() const {
+    const Vec3 forward = transform().forward();
+    if (std::abs(forward.x) > 1e-4f || std::abs(forward.y) > 1e-4f) return std::nullopt;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 p = ViewportToWorldPoint({static_cast<float>(corner & 1), static_cast<float>(corner >> 1), 0});
+        x0 = corner ? std::min(x0, p.x) : p.x;
+        y0 = corner ? std::min(y0, p.y) : p.y;
+        x1 = corner ? std::max(x1, p.x) : p.x;
+        y1 = corner ? std::max(y1, p.y) : p.y;
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 Vec2 Camera::ScreenSize() const { return Input::ScreenSize(); }

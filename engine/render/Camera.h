@@ -2,8 +2,11 @@
 // An orthographic camera looking down +z. Its orthographic size is half the height of the
 // world it shows; the viewport is the part of the screen it draws into, in fractions
 // (origin bottom-left).
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -14,7 +17,9 @@ public:
     int depth = 0;                 // cameras draw in increasing depth
     Color backgroundColor{0, 0, 0, 1};
 
-    static Camera* main();         // the active camera tagged "MainCamera", else the first one
+    // The first active and enabled camera tagged "MainCamera", else the first one, in the
+    // order the scenes hold their objects.
+    static Camera* main();
 
     // Viewport point (x, y in [0,1] from bottom-left) to the world point at z = point.z.
     Vec3 ViewportToWorldPoint(Vec3 point) const;
@@ -23,6 +28,15 @@ public:
     Vec2 WorldToScreen(Vec3 world) const;
     float WorldToScreenScale() const;  // pixels per world unit
     Vec2 ScreenSize() const;
+    // The part of the world's x-y plane it shows (y up), when it looks straight down the z axis.
+    std::optional<Rect> WorldView() const;
+
+    // Joining and leaving the cameras `main` chooses from.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderRegistry::Membership<Camera> membership_{*this};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // (SetEnabled(false)) puts it out.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -18,6 +19,13 @@ public:
 
     // The intensity a viewer sees: 0 while the light is off or its object inactive.
     float EffectiveIntensity() const { return IsActiveAndEnabled() ? intensity : 0; }
+
+    // Joining and leaving the lights the frame is drawn in.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderRegistry::Membership<Light> membership_{*this};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -27,6 +28,11 @@ void MeshRenderer::Draw(DrawList& out, const Camera& camera) const {
         out.FillEllipse(r, color);
     else
         out.FillRect(r, color, ScreenAngle());
+}
+
+std::optional<Rect> MeshRenderer::WorldBounds() const {
+    // However it is turned, the shape stays within half its diagonal of its centre.
+    return WorldBox(transform().position(), 0.5f * std::hypot(size.x, size.y));
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     float ScreenAngle() const;
 
     void Draw(DrawList& out, const Camera& camera) const override;
+    std::optional<Rect> WorldBounds() const override;
 };
 
 }  // namespace engine

@@ -67,10 +67,14 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { Stop(false, true); }
+void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
+    Stop(false, true);
+}
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
@@ -113,6 +117,19 @@ void ParticleSystem::Draw(DrawList& out, const Camera& camera) const {
         else
             out.Sprite(texture, r, color);
     }
+}
+
+std::optional<Rect> ParticleSystem::WorldBounds() const {
+    if (particles_.empty()) return std::nullopt;  // Draw adds nothing anyway
+    const Vec3 base = worldSpace ? Vec3{} : transform().position();
+    Vec3 lo = base + particles_.front().position, hi = lo;
+    for (const auto& p : particles_) {
+        const Vec3 at = base + p.position;
+        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), 0};
+        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), 0};
+    }
+    const float r = std::max(std::abs(startSize), std::abs(endSize)) / 2;
+    return Rect{lo.x - r, lo.y - r, hi.x - lo.x + 2 * r, hi.y - lo.y + 2 * r};
 }
 
 }  // namespace engine

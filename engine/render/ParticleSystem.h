@@ -58,6 +58,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void Draw(DrawList& out, const Camera& camera) const override;
+    std::optional<Rect> WorldBounds() const override;
 
 private:
     struct Particle {

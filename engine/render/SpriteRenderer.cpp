@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -43,6 +44,12 @@ void SpriteRenderer::Draw(DrawList& out, const Camera& camera) const {
         out.FillRect(r, color, angle);
     else
         out.Sprite(sprite, r, color, angle);
+}
+
+std::optional<Rect> SpriteRenderer::WorldBounds() const {
+    const Bounds b = bounds();
+    return Rect{b.center.x - std::abs(b.size.x) / 2, b.center.y - std::abs(b.size.y) / 2, std::abs(b.size.x),
+                std::abs(b.size.y)};
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
     // The world box around the drawn rectangle, scale and turn included.
     Bounds bounds() const;
     void Draw(DrawList& out, const Camera& camera) const override;
+    std::optional<Rect> WorldBounds() const override;
 };
 
 }  // namespace engine

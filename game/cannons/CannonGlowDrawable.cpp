@@ -21,3 +21,7 @@ void CannonGlowDrawable::Draw(engine::DrawList& out, const engine::Camera& camer
         out.FillEllipse({centre.x - r, centre.y - r, 2 * r, 2 * r}, c);
     }
 }
+
+std::optional<engine::Rect> CannonGlowDrawable::WorldBounds() const {
+    return engine::WorldBox(transform().position(), radius);
+}

@@ -11,4 +11,5 @@ public:
     float radius = 1.1f;  // world units at full intensity
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

@@ -21,3 +21,8 @@ void CannonLaserDrawable::Draw(engine::DrawList& out, const engine::Camera& came
     out.Line(a, b, thickness * shimmer * scale, color);
     out.Line(a, b, thickness * 0.35f * scale, {1, 0.9f, 0.9f, 1});
 }
+
+std::optional<engine::Rect> CannonLaserDrawable::WorldBounds() const {
+    const engine::Vec3 from = transform().position();
+    return engine::WorldBox(from, from + transform().forward() * length, thickness * 2);
+}

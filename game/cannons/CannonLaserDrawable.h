@@ -11,4 +11,5 @@ public:
     engine::Color color{1.0f, 0.15f, 0.2f, 1};
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

@@ -16,7 +16,10 @@ engine::Color Lighter(engine::Color c, float t) {
 
 }  // namespace
 
-void CrystalDrawable::OnEnable() { trailCount = 0; }
+void CrystalDrawable::OnEnable() {
+    Drawable::OnEnable();
+    trailCount = 0;
+}
 
 void CrystalDrawable::LateUpdate() {
     const engine::Vec3 p = transform().position();
@@ -61,4 +64,20 @@ void CrystalDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) 
     out.FillRect({c.x - tip / 2, c.y + h / 2 - tip / 2, tip, tip}, color, 45);
     // The facet catching the light.
     out.FillRect({c.x - bodyW * 0.15f, c.y - h * 0.35f, bodyW * 0.3f, h * 0.7f}, Lighter(color, 0.6f));
+}
+
+std::optional<engine::Rect> CrystalDrawable::WorldBounds() const {
+    // The glow and the pointed tips reach less than the crystal's larger side from each point
+    // of its path.
+    const float r = std::max(std::abs(size.x), std::abs(size.y));
+    engine::Rect box = engine::WorldBox(transform().position(), r);
+    for (int i = 1; i < trailCount; ++i) {
+        const engine::Rect t = engine::WorldBox(trail[i], r);
+        const float x1 = std::max(box.x + box.w, t.x + t.w), y1 = std::max(box.y + box.h, t.y + t.h);
+        box.x = std::min(box.x, t.x);
+        box.y = std::min(box.y, t.y);
+        box.w = x1 - box.x;
+        box.h = y1 - box.y;
+    }
+    return box;
 }

@@ -17,6 +17,7 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 
 private:
     static constexpr int kTrail = 6;

@@ -44,3 +44,7 @@ void EletrifyingDrawable::Draw(engine::DrawList& out, const engine::Camera& came
         }
     }
 }
+
+std::optional<engine::Rect> EletrifyingDrawable::WorldBounds() const {
+    return engine::WorldBox(transform().position(), radius * 1.3f);  // the arcs wander up to 1.2 radii out
+}

@@ -46,3 +46,7 @@ void ForceFieldDrawable::Draw(engine::DrawList& out, const engine::Camera& camer
                  {c.r, c.g, c.b, 0.85f});
     }
 }
+
+std::optional<engine::Rect> ForceFieldDrawable::WorldBounds() const {
+    return engine::WorldBox(transform().position(), radius * 1.1f + 0.2f);  // the breathing rim and its width
+}

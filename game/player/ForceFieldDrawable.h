@@ -23,4 +23,5 @@ public:
     // 1 to 3, from the image the shield shows now.
     int Strength() const;
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

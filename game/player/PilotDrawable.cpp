@@ -1,5 +1,7 @@
 #include "game/player/PilotDrawable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -49,4 +51,8 @@ void PilotDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) co
     }
     out.FillEllipse(rect({0, 0.34f, 0.5f, 0.28f}), suit);  // helmet
     out.FillEllipse(rect({0, 0.34f, 0.34f, 0.14f}), dying ? dyingColor : visorColor);
+}
+
+std::optional<engine::Rect> PilotDrawable::WorldBounds() const {
+    return engine::WorldBox(transform().position(), std::max(std::abs(size.x), std::abs(size.y)));
 }

@@ -14,4 +14,5 @@ public:
     engine::Color dyingColor{1.00f, 0.35f, 0.25f, 1};
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

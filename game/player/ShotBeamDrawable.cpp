@@ -22,3 +22,9 @@ void ShotBeamDrawable::Draw(engine::DrawList& out, const engine::Camera& camera)
     out.Line(a, b, width * scale, {color.r, color.g, color.b, strength * color.a});
     out.Line(a, b, width * 0.35f * scale, {1, 1, 1, strength});
 }
+
+std::optional<engine::Rect> ShotBeamDrawable::WorldBounds() const {
+    const engine::Transform& t = transform();
+    const engine::Vec3 from = t.position();
+    return engine::WorldBox(from, from + (t.rotation() * direction).Normalized() * length, width * 2);
+}

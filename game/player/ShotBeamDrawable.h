@@ -12,4 +12,5 @@ public:
     engine::Color color{0.55f, 0.9f, 1.0f, 1};
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

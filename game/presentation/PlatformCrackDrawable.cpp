@@ -1,5 +1,7 @@
 #include "game/presentation/PlatformCrackDrawable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/GameObject.h"
@@ -22,4 +24,8 @@ void PlatformCrackDrawable::Draw(engine::DrawList& out, const engine::Camera& ca
             out.Line(a, b, 0.08f * scale, color);
         }
     }
+}
+
+std::optional<engine::Rect> PlatformCrackDrawable::WorldBounds() const {
+    return engine::WorldBox(transform().position(), std::max(std::abs(size.x), std::abs(size.y)));
 }

@@ -10,4 +10,5 @@ public:
     engine::Color color{0.08f, 0.06f, 0.06f, 1};
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

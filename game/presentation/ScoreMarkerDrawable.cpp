@@ -23,3 +23,8 @@ void ScoreMarkerDrawable::Draw(engine::DrawList& out, const engine::Camera& came
         out.FillEllipse({end.x - node / 4, end.y - node / 4, node / 2, node / 2}, beam);
     }
 }
+
+std::optional<engine::Rect> ScoreMarkerDrawable::WorldBounds() const {
+    const engine::Vec3 p = transform().position();
+    return engine::WorldBox({p.x - width / 2, p.y, p.z}, {p.x + width / 2, p.y, p.z}, 1);  // the emitters' size
+}

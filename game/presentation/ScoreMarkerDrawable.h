@@ -12,4 +12,5 @@ public:
     float litIntensity = 2;  // the light's intensity that shows fully lit
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
+    std::optional<engine::Rect> WorldBounds() const override;
 };

@@ -46,9 +46,8 @@ protected:
     SDL_Surface* Shoot() {
         engine::DrawList list;
         engine::SceneRenderer::Render(list);
-        window->Present(list, {0, 0, 0, 1});
         const auto path = dir / "shot.png";
-        if (!window->SaveScreenshot(path.string())) return nullptr;
+        if (!window->PresentWithScreenshot(list, {0, 0, 0, 1}, path.string())) return nullptr;
         SDL_Surface* raw = IMG_Load(path.string().c_str());
         SDL_Surface* shot = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_FreeSurface(raw);

@@ -293,13 +293,14 @@ TEST_F(WindowTest, PresentDrawsTheLogicalScreenLetterboxedWithYDown) {
     d.FillRect({0, 1800, 1080, 120}, {1, 1, 1, 0.5f});      // half see-through over the clear colour
     d.Text("WWWW", {0, 1450, 1080, 200}, 150, {1, 1, 1, 1}, TextAlign::Center);
     d.Sprite("/no/such/image.png", {0, 0, 100, 100}, {1, 1, 1, 1});
-    window_->Present(d, clear);
-    window_->Present(d, clear);
+    DrawList other;
+    other.FillRect({0, 0, 1080, 1920}, {0, 1, 1, 1});
+    window_->Present(other, {1, 1, 1, 1});  // the screenshot shows the frame it came with, not this
 
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("voltrix-window-" + std::to_string(SDL_GetTicks64()) + ".png"))
                                  .string();
-    ASSERT_TRUE(window_->SaveScreenshot(path));
+    ASSERT_TRUE(window_->PresentWithScreenshot(d, clear, path));
     Shot shot(path);
     std::filesystem::remove(path);
     ASSERT_TRUE(shot.ok());

@@ -1,0 +1,189 @@
+#include "engine/render/RenderRegistry.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Light.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint64_t kUnseen = std::numeric_limits<std::uint64_t>::max();
+
+// One kind's members, in the order they joined, with their place in the scenes once ranked.
+template <class T>
+struct Roster {
+    struct Member {
+        T* item;
+        std::uint64_t rank = kUnseen;  // object's place in the walk, then the component's
+        const Scene* scene = nullptr;  // where it was when ranked
+    };
+    std::vector<Member> members;
+    std::vector<Member> ordered;  // ranked members, in rank order (unseen ones left out)
+
+    void Join(T& t) { members.push_back({&t}); }
+    bool Leave(T& t) {
+        const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.item == &t; });
+        if (it == members.end()) return false;
+        members.erase(it);
+        return true;
+    }
+    bool Moved() const {
+        for (const Member& m : members)
+            if (m.item->gameObject().scene() != m.scene) return true;
+        return false;
+    }
+};
+
+struct Registry {
+    Roster<Drawable> drawables;
+    Roster<Light> lights;
+    Roster<Camera> cameras;
+    bool stale = false;
+    // Scratch for ranking, kept so that ranking allocates nothing once warm.
+    struct Seat {
+        const GameObject* object;
+        std::uint64_t* rank;
+        const Scene** scene;
+        const Component* component;
+    };
+    std::vector<Seat> seats;
+    std::uint64_t walked = 0;
+    std::int64_t checkedFrame = -1;  // the frame whose moves between scenes were looked for
+    std::vector<Roster<Drawable>::Member> sorted;  // by sorting order, then rank
+    std::vector<const Drawable*> drawOrder;
+    std::vector<const Light*> lightOrder;
+    std::vector<Camera*> cameraOrder;
+};
+
+Registry& R() {
+    // Never destroyed: members still alive when the process ends may leave it after every
+    // other static is gone.
+    static Registry* r = new Registry;
+    return *r;
+}
+
+template <class T>
+void Seat(Roster<T>& roster, std::vector<Registry::Seat>& seats) {
+    for (auto& m : roster.members) {
+        m.rank = kUnseen;
+        m.scene = m.item->gameObject().scene();
+        seats.push_back({&m.item->gameObject(), &m.rank, &m.scene, m.item});
+    }
+}
+
+std::uint64_t ComponentIndex(const GameObject& o, const Component* c) {
+    const auto& all = o.components();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].get() == c) return i;
+    return all.size();
+}
+
+// Visited once per object of the walk: its members get the object's place.
+void Visit(Registry& r, const GameObject& o) {
+    const auto less = [](const Registry::Seat& s, const GameObject* p) { return s.object < p; };
+    for (auto it = std::lower_bound(r.seats.begin(), r.seats.end(), &o, less);
+         it != r.seats.end() && it->object == &o; ++it)
+        *it->rank = (r.walked << 16) | ComponentIndex(o, it->component);
+    ++r.walked;
+}
+
+template <class T>
+void Order(Roster<T>& roster) {
+    roster.ordered.clear();
+    for (const auto& m : roster.members)
+        if (m.rank != kUnseen) roster.ordered.push_back(m);
+    // Ranks are unique, so this order is the walk's whatever the sort.
+    std::sort(roster.ordered.begin(), roster.ordered.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+}
+
+template <class T, class Out>
+void Items(const Roster<T>& roster, std::vector<Out*>& out) {
+    out.clear();
+    for (const auto& m : roster.ordered) out.push_back(m.item);
+}
+
+// One walk over the scenes, in the order drawing has always followed.
+void Rank(Registry& r) {
+    r.seats.clear();
+    Seat(r.drawables, r.seats);
+    Seat(r.lights, r.seats);
+    Seat(r.cameras, r.seats);
+    std::sort(r.seats.begin(), r.seats.end(), [](const auto& a, const auto& b) { return a.object < b.object; });
+    r.walked = 0;
+    Registry* registry = &r;  // one pointer, so the visitor fits in the std::function unallocated
+    SceneManager::ForEachLoadedObject([registry](GameObject& o) {
+        Visit(*registry, o);
+        return false;
+    });
+    Order(r.drawables);
+    Order(r.lights);
+    Order(r.cameras);
+    r.sorted = r.drawables.ordered;
+    Items(r.lights, r.lightOrder);
+    Items(r.cameras, r.cameraOrder);
+    r.stale = false;
+}
+
+bool MovedSinceRanked(Registry& r) {
+    // Moving to another scene needs no hook of ours, so it is looked for once a frame.
+    if (r.checkedFrame == static_cast<std::int64_t>(Time::frameCount)) return false;
+    r.checkedFrame = static_cast<std::int64_t>(Time::frameCount);
+    return r.drawables.Moved() || r.lights.Moved() || r.cameras.Moved();
+}
+
+Registry& Current() {
+    Registry& r = R();
+    if (r.stale || MovedSinceRanked(r)) Rank(r);
+    return r;
+}
+
+}  // namespace
+
+void RenderRegistry::Join(Drawable& d) {
+    R().drawables.Join(d);
+    R().stale = true;
+}
+void RenderRegistry::Leave(Drawable& d) { R().stale |= R().drawables.Leave(d); }
+void RenderRegistry::Join(Light& l) {
+    R().lights.Join(l);
+    R().stale = true;
+}
+void RenderRegistry::Leave(Light& l) { R().stale |= R().lights.Leave(l); }
+void RenderRegistry::Join(Camera& c) {
+    R().cameras.Join(c);
+    R().stale = true;
+}
+void RenderRegistry::Leave(Camera& c) { R().stale |= R().cameras.Leave(c); }
+
+const std::vector<const Drawable*>& RenderRegistry::DrawablesInOrder() {
+    Registry& r = Current();
+    // Sorting orders may change any time. By insertion, as the list sorted last frame usually
+    // still is.
+    auto& sorted = r.sorted;
+    const auto before = [](const auto& a, const auto& b) {
+        return a.item->sortingOrder != b.item->sortingOrder ? a.item->sortingOrder < b.item->sortingOrder
+                                                            : a.rank < b.rank;
+    };
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const auto m = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && before(m, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+        sorted[j] = m;
+    }
+    r.drawOrder.clear();
+    for (const auto& m : sorted) r.drawOrder.push_back(m.item);
+    return r.drawOrder;
+}
+
+const std::vector<const Light*>& RenderRegistry::Lights() { return Current().lightOrder; }
+
+const std::vector<Camera*>& RenderRegistry::Cameras() { return Current().cameraOrder; }
+
+}  // namespace engine

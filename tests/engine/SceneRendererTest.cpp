@@ -1,0 +1,167 @@
+// The world part of a frame: which drawables are asked to draw, in what order, and what the
+// camera's view leaves out.
+#include "engine/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::GameObject;
+using engine::Rect;
+using engine::Vec3;
+
+namespace {
+
+// Draws one square whose red channel names it.
+class Marker : public engine::Drawable {
+public:
+    float id = 0;
+    void Draw(DrawList& out, const engine::Camera& camera) const override {
+        const engine::Vec2 c = camera.WorldToScreen(transform().position());
+        out.FillRect({c.x - 5, c.y - 5, 10, 10}, {id, 0, 0, 1});
+    }
+};
+
+bool OnScreen(const Rect& r) { return r.x < 1080 && r.x + r.w > 0 && r.y < 1920 && r.y + r.h > 0; }
+
+// Whether any command `d` adds, drawn on its own, shows on the screen.
+bool Visible(const engine::Drawable& d, const engine::Camera& camera) {
+    DrawList alone;
+    d.Draw(alone, camera);
+    for (const DrawCommand& c : alone.Commands())
+        if (OnScreen(c.rect)) return true;
+    return false;
+}
+
+class SceneRendererTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Input::SetScreenSize({1080, 1920});
+        auto& obj = GameObject::Create("camera");
+        obj.SetTag("MainCamera");
+        obj.transform().SetPosition({0, 0, -10});
+        camera = &obj.AddComponent<engine::Camera>();
+        camera->orthographicSize = 10;  // the view: x within 5.625 of the centre, y within 10
+    }
+    Marker& Make(float id, int sortingOrder = 0, GameObject* parent = nullptr) {
+        auto& obj = parent ? GameObject::Create("m", *parent) : GameObject::Create("m");
+        auto& m = obj.AddComponent<Marker>();
+        m.id = id;
+        m.sortingOrder = sortingOrder;
+        return m;
+    }
+    std::vector<float> Drawn() {
+        DrawList list;
+        engine::SceneRenderer::Render(list);
+        std::vector<float> ids;
+        for (const DrawCommand& c : list.Commands()) ids.push_back(c.color.r);
+        return ids;
+    }
+    size_t Commands() {
+        DrawList list;
+        engine::SceneRenderer::Render(list);
+        return list.Commands().size();
+    }
+    engine::Camera* camera = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneRendererTest, EqualSortingOrdersDrawInTheScenesOrderHoweverTheyCameAndWent) {
+    auto& a = Make(0.1f);
+    auto& b = Make(0.2f);
+    Make(0.3f, -1);
+    auto& d = Make(0.4f, 0, &a.gameObject());  // created last, below the first
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.3f, 0.1f, 0.2f, 0.4f}));
+
+    a.gameObject().SetActive(false);  // takes its child along
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.3f, 0.2f}));
+    a.gameObject().SetActive(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.3f, 0.1f, 0.2f, 0.4f})) << "back in their places";
+
+    b.sortingOrder = -2;
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.2f, 0.3f, 0.1f, 0.4f}));
+    b.sortingOrder = 0;
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.3f, 0.1f, 0.2f, 0.4f}));
+
+    GameObject::Destroy(d.gameObject());
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.3f, 0.1f, 0.2f})) << "gone at once";
+    Frames(1);
+    GameObject::Destroy(b);
+    Frames(1);
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.3f, 0.1f}));
+}
+
+TEST_F(SceneRendererTest, TheMainCameraAndTheWorldsLightFollowWhatIsSwitchedOn) {
+    auto& second = GameObject::Create("second").AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(engine::Camera::main(), &second) << "the first camera without the tag";
+    camera->SetEnabled(true);
+
+    Make(1);
+    auto& sun = GameObject::Create("sun").AddComponent<engine::Light>();
+    sun.type = engine::Light::Type::Directional;
+    sun.color = {0.5f, 1, 1, 1};
+    EXPECT_EQ(Drawn(), (std::vector<float>{0.5f}));
+    sun.SetEnabled(false);
+    EXPECT_EQ(Drawn(), (std::vector<float>{1}));
+}
+
+TEST_F(SceneRendererTest, WhatShowsOnTheScreenIsDrawnAndWhatLiesWhollyOutsideIsNot) {
+    auto& mesh = GameObject::Create("box").AddComponent<engine::MeshRenderer>();
+    mesh.size = {4, 0.2f, 1};
+    mesh.transform().SetRotation(engine::Quat::Euler(0, 0, 60));
+    auto& parent = GameObject::Create("scaled");
+    parent.transform().SetLocalScale({3, 1, 1});
+    auto& sprite = GameObject::Create("sprite", parent).AddComponent<engine::SpriteRenderer>();
+    sprite.transform().SetLocalRotation(engine::Quat::Euler(0, 0, 30));
+    auto& ball = GameObject::Create("ball").AddComponent<engine::MeshRenderer>();
+    ball.shape = engine::MeshRenderer::Shape::Sphere;
+    ball.size = {2.5f, 2.5f, 1};
+    auto& sparks = GameObject::Create("sparks").AddComponent<engine::ParticleSystem>();
+    sparks.worldSpace = false;  // they go where the object goes
+    sparks.startSpeed = 3;
+    sparks.startLifetime = 5;
+    sparks.Emit(20);
+    Frames(30);
+
+    const std::vector<engine::Drawable*> all{&mesh, &sprite, &ball, &sparks};
+    for (auto* d : all) d->SetEnabled(false);
+    for (engine::Drawable* d : all) {
+        d->SetEnabled(true);
+        GameObject* moved = &d->gameObject();
+        if (moved->parent()) moved = moved->parent();
+        // Swept across the view's edges and past them; the camera turned as it shakes too.
+        for (float turn : {0.0f, 10.0f}) {
+            camera->transform().SetRotation(engine::Quat::Euler(0, 0, turn));
+            for (float x = -12; x <= 12; x += 0.25f) {
+                for (float y : {-13.0f, -11.0f, -10.2f, 0.0f, 10.2f, 11.0f, 13.0f}) {
+                    moved->transform().SetPosition({x, y, 0});
+                    const bool visible = Visible(*d, *camera);
+                    if (visible) {
+                        ASSERT_GT(Commands(), 0u) << moved->name() << " at " << x << ", " << y << " turned " << turn;
+                    }
+                    if (std::abs(x) > 11 && turn == 0) {
+                        ASSERT_EQ(Commands(), 0u) << moved->name() << " at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+        d->SetEnabled(false);
+    }
+}
