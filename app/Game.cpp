@@ -113,7 +113,9 @@ void Game::OpenAudio() {
     mixer_ = std::make_unique<engine::AudioMixer>(std::move(backend));
     ConfigureMixer(*mixer_);
     mixer_->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
-        if (group == engine::AudioGroup::Effects) GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});
+        // The fields are built only for a trace that is written: sounds start in most frames.
+        if (group == engine::AudioGroup::Effects && GameTrace::Enabled())
+            GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});
     };
     engine::AudioMixer::SetCurrent(mixer_.get());
 }

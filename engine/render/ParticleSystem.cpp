@@ -8,13 +8,22 @@
 
 namespace engine {
 
+// Depth first in child order, this object first, inactive ones too; without gathering them
+// into a list first, so playing and stopping allocate nothing.
+template <class Fn>
+void ParticleSystem::ForEachBelow(GameObject& obj, Fn& fn) {
+    for (const auto& c : obj.components())
+        if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p && !c->IsDestroyed()) fn(*p);
+    for (GameObject* child : obj.children()) ForEachBelow(*child, fn);
+}
+
 template <class Fn>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn fn) {
     if (!withChildren) {
         fn(*this);
         return;
     }
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*p);
+    ForEachBelow(gameObject(), fn);
 }
 
 void ParticleSystem::Play(bool withChildren) {

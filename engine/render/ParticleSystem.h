@@ -70,6 +70,8 @@ private:
     float NextUnit();  // in [0, 1)
     template <class Fn>
     void ForSelfAndChildren(bool withChildren, Fn fn);
+    template <class Fn>
+    static void ForEachBelow(GameObject& obj, Fn& fn);
 
     std::vector<Particle> particles_;
     bool playing_ = false;
