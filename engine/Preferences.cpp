@@ -225,7 +225,8 @@ struct Preferences::Impl {
         Statement s(raw);
         while (rc == SQLITE_OK && (rc = sqlite3_step(s.get())) == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(s.get(), 0);
-            if (text) keys.emplace(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(s.get(), 0)));
+            const auto bytes = static_cast<size_t>(sqlite3_column_bytes(s.get(), 0));
+            if (text) keys.emplace(reinterpret_cast<const char*>(text), bytes);
             rc = SQLITE_OK;
         }
         if (rc != SQLITE_DONE) ReportReadFailure();

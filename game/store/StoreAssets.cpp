@@ -13,7 +13,8 @@ StoreAssets::StoreAssets() {
         const std::string name{info.displayName};
         const std::string itemId{info.itemId};
         const std::string equipId{info.equipId};
-        goods_.push_back(engine::SingleUseGood{name, "", itemId, {CRYSTAL_CURRENCY_ID, configuration.*info.priceField}});
+        const int price = configuration.*info.priceField;
+        goods_.push_back(engine::SingleUseGood{name, "", itemId, {CRYSTAL_CURRENCY_ID, price}});
         goods_.push_back(engine::EquippableGood{name + " Equippable", "", equipId, {CRYSTAL_CURRENCY_ID, 0},
                                                 engine::EquippingModel::Category});
         categories_[static_cast<size_t>(info.category)].goodItemIds.push_back(equipId);
