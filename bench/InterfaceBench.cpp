@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "bench/AllocationCounter.h"
 #include "bench/PlayingGame.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
@@ -64,7 +65,10 @@ void BM_MainMenuFrame(benchmark::State& state) {
     }
     engine::DrawList list;
     menu.game().RunFrames(60);
+    const long before = bench::AllocationsSoFar();
     for (auto _ : state) Frame(menu.game(), list);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationsSoFar() - before) / static_cast<double>(state.iterations());
     state.counters["draw_commands"] = static_cast<double>(list.Commands().size());
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
@@ -90,8 +94,11 @@ void BM_PlayFrameWithFullHud(benchmark::State& state) {
     gravity();
     engine::DrawList list;
     int frames = 0;
+    long allocations = 0;
     for (auto _ : state) {
+        const long before = bench::AllocationsSoFar();
         Frame(game, list);
+        allocations += bench::AllocationsSoFar() - before;
         if (++frames % 120 == 0) {
             state.PauseTiming();
             PlayingGame::Hover();
@@ -102,6 +109,7 @@ void BM_PlayFrameWithFullHud(benchmark::State& state) {
         }
     }
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["draw_commands"] = static_cast<double>(list.Commands().size());
     state.counters["shot_button_lit"] = gui.shotButtonRight->interactable;
 }

@@ -1,5 +1,6 @@
 // One frame of the interface: the frame loop with the pointer routing and the controls'
-// updates, the layout of every text, and the draw list built from the interface tree. On a
+// updates, the layout of every text, and the draw list built from the interface tree, with the
+// heap allocations a frame makes (`allocs_per_frame`, the first frame's included). On a
 // menu laid out like the game's (a screen of buttons with labels, switches, sparks, a paged
 // scroll view of eight help pages with long wrapped texts) while a finger drags the pages, and
 // on the game's own main menu.
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "bench/AllocationCounter.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -114,12 +116,15 @@ void BM_InterfaceFrameWhileDragging(benchmark::State& state) {
     frame();
     float x = 540;
     float step = 23;
+    const long before = bench::AllocationsSoFar();
     for (auto _ : state) {
         x += step;
         if (x < 100 || x > 980) step = -step;
         engine::Input::PointerMove(1, {x, 1000});
         frame();
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationsSoFar() - before) / static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(list.Commands().size());
     engine::SceneManager::Shutdown();
     engine::Input::Reset();
@@ -143,11 +148,14 @@ void BM_MainMenuFrame(benchmark::State& state) {
             },
             600);
         engine::DrawList list;
+        const long before = bench::AllocationsSoFar();
         for (auto _ : state) {
             game.Frame();
             list.Clear();
             engine::SceneRenderer::Render(list);
         }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(bench::AllocationsSoFar() - before) / static_cast<double>(state.iterations());
         if (!atMenu) state.SkipWithError("the game never showed its main menu");
         state.counters["commands"] = static_cast<double>(list.Commands().size());
     }

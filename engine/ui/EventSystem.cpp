@@ -46,10 +46,14 @@ GameObject* DragTargetOf(const UIElement* hit) {
 template <class ScrollStep, class HandlerStep>
 void NotifyDrag(GameObject& target, ScrollStep scroll, HandlerStep handler) {
     if (auto* s = target.GetComponent<ScrollRect>(); s && s->IsActiveAndEnabled()) scroll(*s);
-    const auto components = target.components();  // a listener may add or remove components
-    for (auto& c : components)
+    // A listener may add components (not told of this drag) or destroy some (kept to the
+    // frame's end), so the ones there now are reached by their places, each held while it listens.
+    const std::size_t count = target.components().size();
+    for (std::size_t i = 0; i < count && i < target.components().size(); ++i) {
+        const std::shared_ptr<Component> c = target.components()[i];
         if (auto* d = dynamic_cast<DragHandler*>(c.get()); d && !c->IsDestroyed() && c->IsActiveAndEnabled())
             handler(*d);
+    }
 }
 
 bool IsFinished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
