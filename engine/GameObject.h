@@ -80,8 +80,16 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        ForEachComponentInChildren<T>(includeInactive, [&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Visits what GetComponentsInChildren lists, in its order, without making the list.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(bool includeInactive, Visit&& visit) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) visit(*t);
+        for (auto* child : children_) child->ForEachComponentInChildren<T>(includeInactive, visit);
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
@@ -91,13 +99,6 @@ private:
     friend class Lifecycle;
     friend class Resources;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) out.push_back(t);
-        for (auto* child : children_) child->CollectInChildren(out, includeInactive);
-    }
     void Attach(std::shared_ptr<Component> c);
     void RefreshActiveInHierarchy();
 

@@ -103,8 +103,9 @@ void PlayerManager::DisableThruster(bool playSound) {
 
 void PlayerManager::SetThrusterEmission(bool on) {
     if (!thruster) return;
-    for (auto* effect : thruster->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
-        effect->emission.enabled = on;
+    // Every frame of a held touch: the effects are visited in place, no list is made.
+    thruster->gameObject().ForEachComponentInChildren<engine::ParticleSystem>(
+        true, [on](engine::ParticleSystem& effect) { effect.emission.enabled = on; });
 }
 
 void PlayerManager::Move() {
