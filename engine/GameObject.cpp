@@ -100,6 +100,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Quat worldRot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    transform_.MarkMoved();
     if (newParent) {
         newParent->children_.push_back(this);
         if (newParent->scene_ != scene_) SceneManager::Adopt(shared_from_this(), *newParent->scene_);

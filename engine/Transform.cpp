@@ -17,24 +17,68 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkMoved();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkMoved();
+}
+
+void Transform::MarkMoved() {
+    if (!current_) return;
+    current_ = false;
+    for (GameObject* child : owner_.children()) child->transform().MarkMoved();
+}
+
+// The parent is compared too: objects taken out of a destroyed hierarchy lose their parent
+// without being told.
+bool Transform::Current() const { return current_ && owner_.parent() == refreshedUnder_; }
+
+// The same arithmetic as TransformPoint and the parent's rotation, in the same order, so a
+// kept pose is exactly the one worked out afresh.
+void Transform::Refresh() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (p && !p->Current()) p->Refresh();
+    worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+    worldRotation_ = p ? p->worldRotation_ * localRotation_ : localRotation_;
+    refreshedUnder_ = owner_.parent();
+    ++version_;
+    current_ = true;
+}
+
+std::uint64_t Transform::worldVersion() const {
+    if (!Current()) Refresh();
+    return version_;
+}
+
+Vec3 Transform::position() const {
+    if (!Current()) Refresh();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    MarkMoved();
 }
 
 Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (!Current()) Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = p ? p->rotation().Inverse() * world : world;
+    MarkMoved();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

@@ -1,5 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
+//
+// The world position and rotation are kept once worked out, until this transform or one
+// above it changes (or the object changes parent); worldVersion() tells a reader that keeps
+// something made from the world pose (physics, say) whether it has to make it again.
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -14,11 +20,11 @@ public:
     Transform* parent() const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -33,11 +39,31 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // Changes whenever the world pose may have changed since it was last read: this
+    // transform's own values, any ancestor's, or the parent itself. Equal values mean an
+    // unchanged world position, rotation and scale.
+    std::uint64_t worldVersion() const;
+
+    // The world pose changed from outside the setters (the object got another parent): this
+    // transform and every one below it work theirs out again.
+    void MarkMoved();
+
 private:
+    // A transform that is not current has no current one below it, so marking stops at the
+    // first one already marked.
+    void Refresh() const;
+    bool Current() const;
+
     GameObject& owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
+
+    mutable bool current_ = false;
+    mutable const GameObject* refreshedUnder_ = nullptr;  // the parent the world pose was made under
+    mutable std::uint64_t version_ = 0;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
 };
 
 }  // namespace engine

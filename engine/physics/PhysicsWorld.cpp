@@ -94,6 +94,15 @@ float SegmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
 
 struct BodySlot;
 
+// Where a collider is: the world centre of its shape, its world rotation, the product of the
+// scales above it (the shape's size follows it) and the body it moves with.
+struct Place {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    BodySlot* body = nullptr;
+};
+
 // The world's record of one collider: its Bullet object (a static solid collides with
 // bodies through it), its leaf in the query tree, its shape in world units and the pose it
 // was last given.
@@ -124,6 +133,12 @@ struct ColliderSlot {
     // Pose in partOf's frame; identity until the first sync places it (btTransform's own
     // default leaves it unset).
     btTransform local = btTransform::getIdentity();
+    // The place last found, and what it was found from: the transform's world version, the
+    // collider's centre and the world's set of bodies. While they hold, it is still right.
+    Place place;
+    std::uint64_t placeVersion = 0;
+    Vec3 placeCenter;
+    std::uint64_t placeBodies = 0;
     bool participates = false;   // in this step's trigger pass
     // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
     // pairs are tested again; pairs of two unchanged colliders keep their last result.
@@ -186,6 +201,8 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderSlot*> colliders;  // owned
     std::vector<BodySlot*> bodies;         // owned
     std::uint64_t nextSerial = 1;
+    // Changes whenever a body comes or goes: which body a collider moves with may change.
+    std::uint64_t bodySet = 1;
     bool stepping = false;
 
     struct Pair {
@@ -229,15 +246,8 @@ struct PhysicsWorld::Impl {
 
     // --- bodies --------------------------------------------------------------------------
 
-    // Where a collider is, found in one walk up its object's parents: the world centre of
-    // its shape (as Transform::TransformPoint computes it), its world rotation, the product
-    // of the scales on the way (the shape's size follows it) and the nearest body.
-    struct Place {
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale{1, 1, 1};
-        BodySlot* body = nullptr;
-    };
+    // Where a collider is, found in one walk up its object's parents: the centre as
+    // Transform::TransformPoint computes it, and the nearest body.
     Place Locate(const Collider& c) const {
         Place place;
         Vec3 p = c.center;
@@ -500,10 +510,23 @@ struct PhysicsWorld::Impl {
         if (s.inSimulation) world.updateSingleAabb(&s.object);
     }
 
+    // The collider's place, walked out again only when something it depends on changed.
+    const Place& PlaceOf(ColliderSlot& s) const {
+        const Collider& c = *s.collider;
+        const std::uint64_t version = c.transform().worldVersion();
+        if (version != s.placeVersion || s.placeBodies != bodySet || !(c.center == s.placeCenter)) {
+            s.place = Locate(c);
+            s.placeVersion = version;
+            s.placeCenter = c.center;
+            s.placeBodies = bodySet;
+        }
+        return s.place;
+    }
+
     void SyncCollider(ColliderSlot& s) {
         Collider& c = *s.collider;
         const GameObject& obj = c.gameObject();
-        const Place place = Locate(c);
+        const Place& place = PlaceOf(s);
         const Vec3 scale = place.scale;
         const bool reshaped = BuildShape(s, c, scale);
         BodySlot* body = place.body;
@@ -629,6 +652,7 @@ struct PhysicsWorld::Impl {
             if (s->partOf == b) s->partOf = nullptr;
         }
         if (b->inWorld) world.removeRigidBody(&b->rb);
+        ++bodySet;
         bodies[b->index] = bodies.back();
         bodies[b->index]->index = b->index;
         bodies.pop_back();
@@ -1035,7 +1059,7 @@ void PhysicsWorld::StepPhysics(float dt) {
         b->position = t.position();
     }
     for (ColliderSlot* s : im.colliders)
-        if (s->body && !s->body->kinematic) im.Pose(*s, im.Locate(*s->collider), false);
+        if (s->body && !s->body->kinematic) im.Pose(*s, im.PlaceOf(*s), false);
 
     im.UpdateTriggers();
 }
@@ -1100,6 +1124,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     auto* s = new BodySlot(b);
     s->index = impl_->bodies.size();
     impl_->bodies.push_back(s);
+    ++impl_->bodySet;
     b.world_ = this;
     b.slot_ = s;
 }

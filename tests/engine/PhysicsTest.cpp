@@ -760,4 +760,129 @@ TEST_F(PhysicsTest, RaycastSeesObjectsWhereTheirTransformsAreNow) {
     EXPECT_FALSE(world->Raycast({0, 0, 0}, {0, -1, 0}, 10));
 }
 
+// How far along the ray the first hit is, or -1 for none.
+float HitDistance(PhysicsWorld& world, Vec3 origin, Vec3 direction, bool triggers = true) {
+    auto h = world.Raycast(origin, direction, 100, kAllLayers, triggers);
+    return h ? h->distance : -1.0f;
+}
+
+TEST_F(PhysicsTest, RaycastBetweenStepsSeesACollidersMovedFromAboveIt) {
+    // root > arm > part, a sphere five to the right; a ray along x meets it at 4.5.
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& root, GameObject& arm, GameObject& part, GameObject& other);
+        float alongX;     // the ray along x from the origin afterwards (-1: misses)
+        Vec3 origin, direction;
+        float distance;   // a ray that finds the part at its new place
+    };
+    const Case cases[] = {
+        {"grandparent moved", [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.transform().Translate({0, 2, 0}); }, -1, {0, 2, 0}, {1, 0, 0}, 4.5f},
+        {"parent turned", [](GameObject&, GameObject& a, GameObject&, GameObject&) {
+             a.transform().SetLocalRotation(Quat::Euler(0, 0, 90)); }, -1, {0, 0, 0}, {0, 1, 0}, 4.5f},
+        {"parent scaled", [](GameObject&, GameObject& a, GameObject&, GameObject&) {
+             a.transform().SetLocalScale({2, 2, 2}); }, 9, {10, 5, 0}, {0, -1, 0}, 4},
+        {"put under another object", [](GameObject&, GameObject&, GameObject& p, GameObject& o) {
+             p.SetParent(&o, false); }, -1, {0, 0, -3}, {1, 0, 0}, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = Make("root", {0, 0, 0});
+        GameObject& arm = GameObject::Create("arm", root);
+        GameObject& part = GameObject::Create("part", arm);
+        part.transform().SetLocalPosition({5, 0, 0});
+        part.AddComponent<SphereCollider>(0.5f);
+        GameObject& other = Make("other", {0, 0, -3});
+        Step();
+        ASSERT_FLOAT_EQ(HitDistance(*world, {0, 0, 0}, {1, 0, 0}), 4.5f);
+
+        c.change(root, arm, part, other);
+        EXPECT_FLOAT_EQ(HitDistance(*world, {0, 0, 0}, {1, 0, 0}), c.alongX);
+        EXPECT_FLOAT_EQ(HitDistance(*world, c.origin, c.direction), c.distance);
+        GameObject::Destroy(root);
+        GameObject::Destroy(other);
+        Step();
+    }
+}
+
+TEST_F(PhysicsTest, AColliderTakenOutIsNeitherHitNorOverlappedAndComesBackWhereItIsNow) {
+    struct Case {
+        const char* name;
+        void (*set)(GameObject& holder, GameObject& probe, bool on);
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject&, GameObject& p, bool on) { p.GetComponent<Collider>()->SetEnabled(on); }},
+        {"object deactivated", [](GameObject&, GameObject& p, bool on) { p.SetActive(on); }},
+        {"parent deactivated", [](GameObject& h, GameObject&, bool on) { h.SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        GameObject& crystal = Make("crystal", {0, 0, 0});
+        Trigger(crystal.AddComponent<SphereCollider>(1.0f));
+        crystal.AddComponent<Recorder>(log);
+        GameObject& holder = Make("holder", {0, 0, 0});
+        GameObject& probe = GameObject::Create("probe", holder);
+        probe.AddComponent<SphereCollider>(0.5f);
+        Step();
+        EXPECT_EQ(log, (Log{"crystal+probe"}));
+        EXPECT_FLOAT_EQ(HitDistance(*world, {-5, 0, 0}, {1, 0, 0}, false), 4.5f);
+
+        log.clear();
+        c.set(holder, probe, false);
+        EXPECT_FLOAT_EQ(HitDistance(*world, {-5, 0, 0}, {1, 0, 0}, false), -1);
+        Step();
+        EXPECT_EQ(log, (Log{"crystal-probe"}));
+
+        // Moved while out, it comes back at its new place, found there before any step.
+        log.clear();
+        probe.transform().SetPosition({10, 0, 0});
+        c.set(holder, probe, true);
+        EXPECT_FLOAT_EQ(HitDistance(*world, {5, 0, 0}, {1, 0, 0}, false), 4.5f);
+        EXPECT_FLOAT_EQ(HitDistance(*world, {0, 5, 0}, {0, -1, 0}, false), -1);
+        Step(2);
+        EXPECT_TRUE(log.empty());
+        probe.transform().SetPosition({0.5f, 0, 0});
+        Step();
+        EXPECT_EQ(log, (Log{"crystal+probe"}));
+        GameObject::Destroy(crystal);
+        GameObject::Destroy(holder);
+        Step();
+    }
+}
+
+TEST_F(PhysicsTest, RaycastBetweenStepsSeesAResizedCollider) {
+    // Each shape centred at the origin, met by a ray from x = -5.
+    struct Case {
+        const char* name;
+        Collider& (*make)(GameObject& o);
+        void (*resize)(GameObject& o);
+        float before, after;
+    };
+    const Case cases[] = {
+        {"sphere radius", [](GameObject& o) -> Collider& { return o.AddComponent<SphereCollider>(0.5f); },
+         [](GameObject& o) { o.GetComponent<SphereCollider>()->radius = 1; }, 4.5f, 4},
+        {"box size", [](GameObject& o) -> Collider& { return o.AddComponent<BoxCollider>(Vec3{1, 1, 1}); },
+         [](GameObject& o) { o.GetComponent<BoxCollider>()->size = {3, 1, 1}; }, 4.5f, 3.5f},
+        {"capsule height", [](GameObject& o) -> Collider& {
+             return o.AddComponent<CapsuleCollider>(0.5f, 2.0f, CapsuleCollider::X); },
+         [](GameObject& o) { o.GetComponent<CapsuleCollider>()->height = 4; }, 4, 3},
+        {"centre", [](GameObject& o) -> Collider& { return o.AddComponent<SphereCollider>(0.5f); },
+         [](GameObject& o) { o.GetComponent<SphereCollider>()->center = {1, 0, 0}; }, 4.5f, 5.5f},
+        {"object scaled", [](GameObject& o) -> Collider& { return o.AddComponent<BoxCollider>(Vec3{1, 1, 1}); },
+         [](GameObject& o) { o.transform().SetLocalScale({4, 1, 1}); }, 4.5f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& o = Make("thing", {0, 0, 0});
+        c.make(o);
+        Step();
+        EXPECT_FLOAT_EQ(HitDistance(*world, {-5, 0, 0}, {1, 0, 0}), c.before);
+        c.resize(o);
+        EXPECT_FLOAT_EQ(HitDistance(*world, {-5, 0, 0}, {1, 0, 0}), c.after);
+        GameObject::Destroy(o);
+        Step();
+    }
+}
+
 }  // namespace
