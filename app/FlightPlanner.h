@@ -25,11 +25,13 @@ struct FlightPlan {
 
 // Where the pilot may go, world heights: above the laser glow with room to spare, below the
 // top boundary's volume (lingering there brings the top laser) and the top laser's own height.
+// The autopilot reads them from the scene at each run; these are the game scene's, for a
+// planner made without one.
 struct FlightExtents {
-    float bottom = -12.6f;
-    float top = 9.0f;
-    // Kept clear of the glow's top edge (the pilot's height and as much again) and of the
-    // boundary volume's bottom edge.
+    float bottom = -11.6625f;  // the glow's top edge at -14.0625
+    float top = 8.25f;         // the boundary volume's bottom edge at 11.25
+    // Kept clear of the glow's top edge (about the pilot's height) and of the boundary
+    // volume's bottom edge.
     static constexpr float kAboveGlow = 2.4f;
     static constexpr float kBelowBoundary = 3.0f;
     static FlightExtents Between(float glowTop, float boundaryBottom) {

@@ -58,7 +58,7 @@ TEST(FlightPlannerTest, AFastFallTowardsTheGlowIsCaughtAndTheTopIsLeftAlone) {
 TEST(FlightPlannerTest, GravityTurningBackSoonKeepsAPilotDivingUpsideDownOffTheGlow) {
     // Upside down, the thumb drives the pilot down; once gravity turns back, that speed is
     // too much for the jet pack to catch above the glow.
-    const FlightPlanner planner;
+    const FlightPlanner planner(FlightExtents{-12.6f, 9});
     const float low = planner.extents().bottom + 1.6f;
     PilotState diving{-6, -12, true, true, 9.81f};
     const float staysUpsideDown = planner.Fly(diving, {}, low).cost;
