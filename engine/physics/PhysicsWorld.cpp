@@ -141,7 +141,8 @@ struct ColliderSlot {
     std::uint64_t placeBodies = 0;
     bool participates = false;   // in this step's trigger pass
     // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
-    // pairs are tested again; pairs of two unchanged colliders keep their last result.
+    // pairs are tested again; pairs of two unchanged colliders keep their last result. A
+    // changed collider is in Impl::changedSlots.
     bool changed = true;
 
     Vec3 SegmentHalf() const { return rotation * (AxisVector(axis) * dims[1]); }
@@ -228,7 +229,8 @@ struct PhysicsWorld::Impl {
     // the exit has been delivered even if their objects are destroyed meanwhile.
     std::vector<std::shared_ptr<void>> keepAlive, keepAliveDelivering;
     std::vector<Component*> receivers;
-    std::vector<ColliderSlot*> candidates, changedSlots;
+    std::vector<ColliderSlot*> candidates;
+    std::vector<ColliderSlot*> changedSlots;  // those changed since the last trigger pass
     std::vector<ColliderSlot*> nearStatics;
     std::uint64_t stamp = 0;
     float gravityLength = 0;
@@ -242,6 +244,12 @@ struct PhysicsWorld::Impl {
             if (b->inWorld) world.removeRigidBody(&b->rb);
             delete b;
         }
+    }
+
+    void MarkChanged(ColliderSlot& s) {
+        if (s.changed) return;
+        s.changed = true;
+        changedSlots.push_back(&s);
     }
 
     // --- bodies --------------------------------------------------------------------------
@@ -300,6 +308,9 @@ struct PhysicsWorld::Impl {
             if (!collides) group = mask = 0;
             world.addRigidBody(&b.rb, group, mask);
             b.rb.forceActivationState(DISABLE_DEACTIVATION);
+            if (b.inWorld && collides != b.collides)
+                for (ColliderSlot* s : colliders)
+                    if (s->body == &b) MarkChanged(*s);
             b.inWorld = true;
             b.kinematic = kinematic;
             b.collides = collides;
@@ -483,7 +494,7 @@ struct PhysicsWorld::Impl {
         s.object.setRestitution(0);
         s.object.setUserPointer(&s);
         s.role = role;
-        s.changed = true;
+        MarkChanged(s);
     }
 
     void Pose(ColliderSlot& s, const Place& place, bool force) {
@@ -494,7 +505,7 @@ struct PhysicsWorld::Impl {
         s.position = p;
         s.rotation = q;
         s.posed = true;
-        s.changed = true;
+        MarkChanged(s);
         s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
         s.shape->getAabb(s.object.getWorldTransform(), s.aabbMin, s.aabbMax);
         const btDbvtVolume volume = btDbvtVolume::FromMM(s.aabbMin, s.aabbMax);
@@ -510,32 +521,36 @@ struct PhysicsWorld::Impl {
         if (s.inSimulation) world.updateSingleAabb(&s.object);
     }
 
-    // The collider's place, walked out again only when something it depends on changed.
-    const Place& PlaceOf(ColliderSlot& s) const {
+    // Walks the collider's place out again when something it depends on changed; true then.
+    bool Relocate(ColliderSlot& s) const {
         const Collider& c = *s.collider;
         const std::uint64_t version = c.transform().worldVersion();
-        if (version != s.placeVersion || s.placeBodies != bodySet || !(c.center == s.placeCenter)) {
-            s.place = Locate(c);
-            s.placeVersion = version;
-            s.placeCenter = c.center;
-            s.placeBodies = bodySet;
-        }
-        return s.place;
+        if (version == s.placeVersion && s.placeBodies == bodySet && c.center == s.placeCenter)
+            return false;
+        s.place = Locate(c);
+        s.placeVersion = version;
+        s.placeCenter = c.center;
+        s.placeBodies = bodySet;
+        return true;
     }
 
     void SyncCollider(ColliderSlot& s) {
         Collider& c = *s.collider;
         const GameObject& obj = c.gameObject();
-        const Place& place = PlaceOf(s);
+        const bool moved = Relocate(s);
+        const Place& place = s.place;
         const Vec3 scale = place.scale;
         const bool reshaped = BuildShape(s, c, scale);
-        BodySlot* body = place.body;
         const bool trigger = c.isTrigger;
-        const auto role = trigger || body ? ColliderSlot::Role::QueryOnly : ColliderSlot::Role::Static;
-        if (trigger != s.isTrigger) s.changed = true;
-        s.isTrigger = trigger;
         s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
-        if (body != s.body) s.changed = true;
+        // Same place, shape, body and kind: its pose, leaves and part of the body's shape are
+        // as the last sync left them (the body's own moves move the collider's transform).
+        if (!moved && !reshaped && trigger == s.isTrigger) return;
+        BodySlot* body = place.body;
+        const auto role = trigger || body ? ColliderSlot::Role::QueryOnly : ColliderSlot::Role::Static;
+        if (trigger != s.isTrigger) MarkChanged(s);
+        s.isTrigger = trigger;
+        if (body != s.body) MarkChanged(s);
         s.body = body;
         if (reshaped || role != s.role) PlaceInBroadphase(s, role);
         Pose(s, place, reshaped);
@@ -629,6 +644,7 @@ struct PhysicsWorld::Impl {
             }
             current.erase(current.begin() + static_cast<long>(k));
         }
+        if (s->changed) std::erase(changedSlots, s);
         Detach(*s);
         LeaveSimulation(*s);
         if (s->leaf) queryTree.remove(s->leaf);
@@ -647,7 +663,7 @@ struct PhysicsWorld::Impl {
         for (ColliderSlot* s : colliders) {
             if (s->body == b) {
                 s->body = nullptr;
-                s->changed = true;
+                MarkChanged(*s);
             }
             if (s->partOf == b) s->partOf = nullptr;
         }
@@ -738,14 +754,9 @@ struct PhysicsWorld::Impl {
     // Only colliders that changed since the last pass are looked at again: pairs of two
     // unchanged colliders keep their result, so a still scene costs next to nothing.
     void FindOverlaps() {
-        changedSlots.clear();
-        for (ColliderSlot* s : colliders) {
-            // (Destroyed colliders were dropped by the sync at the start of the step.)
-            const bool participates = s->posed && (!s->body || s->body->collides);
-            if (participates != s->participates) s->changed = true;
-            s->participates = participates;
-            if (s->changed) changedSlots.push_back(s);
-        }
+        // (Destroyed colliders were dropped by the sync at the start of the step.) Whatever
+        // takes a collider into or out of the pass marks it changed.
+        for (ColliderSlot* s : changedSlots) s->participates = s->posed && (!s->body || s->body->collides);
         next.clear();
         for (const Pair& p : current)
             if (!p.a->changed && !p.b->changed) next.push_back(p);
@@ -767,6 +778,7 @@ struct PhysicsWorld::Impl {
             }
         }
         for (ColliderSlot* s : changedSlots) s->changed = false;
+        changedSlots.clear();
         std::sort(next.begin(), next.end());
     }
 
@@ -1059,7 +1071,7 @@ void PhysicsWorld::StepPhysics(float dt) {
         b->position = t.position();
     }
     for (ColliderSlot* s : im.colliders)
-        if (s->body && !s->body->kinematic) im.Pose(*s, im.PlaceOf(*s), false);
+        if (s->body && !s->body->kinematic) im.Pose(*s, im.Locate(*s->collider), false);
 
     im.UpdateTriggers();
 }
@@ -1110,6 +1122,7 @@ void PhysicsWorld::Add(Collider& c) {
     s->serial = impl_->nextSerial++;
     s->index = impl_->colliders.size();
     impl_->colliders.push_back(s);
+    impl_->changedSlots.push_back(s);
     c.world_ = this;
     c.slot_ = s;
 }
