@@ -31,9 +31,23 @@ bool Outside(const Rect& box, const Rect& view) {
     return box.x > view.x + view.w || box.x + box.w < view.x || box.y > view.y + view.h || box.y + box.h < view.y;
 }
 
-// The world through `camera`, what lies wholly outside its view left out.
+bool FillsTheScreen(const Rect& viewport) {
+    return viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= 1 && viewport.y + viewport.h >= 1;
+}
+
+// The camera's viewport in screen pixels (the viewport's origin is bottom-left, the screen's top-left).
+Rect ViewportPixels(const Camera& camera) {
+    const Vec2 screen = camera.ScreenSize();
+    const Rect& v = camera.viewport;
+    return {v.x * screen.x, (1 - v.y - v.h) * screen.y, v.w * screen.x, v.h * screen.y};
+}
+
+// The world through `camera`, what lies wholly outside its view left out. A camera fitted to a
+// narrower or wider screen draws only inside its viewport: the bands beside it stay empty.
 void DrawWorld(DrawList& out, const Camera& camera) {
     const std::optional<Rect> view = camera.WorldView();
+    const bool clipped = !FillsTheScreen(camera.viewport);
+    if (clipped) out.PushClip(ViewportPixels(camera));
     const size_t worldStart = out.Commands().size();
     for (const Drawable* d : RenderRegistry::DrawablesInOrder()) {
         if (!d->IsActiveAndEnabled()) continue;
@@ -42,6 +56,7 @@ void DrawWorld(DrawList& out, const Camera& camera) {
         d->Draw(out, camera);
     }
     out.Tint(worldStart, SceneLight(RenderRegistry::Lights()));
+    if (clipped) out.PopClip();
 }
 
 }  // namespace

@@ -165,3 +165,21 @@ TEST_F(SceneRendererTest, WhatShowsOnTheScreenIsDrawnAndWhatLiesWhollyOutsideIsN
         d->SetEnabled(false);
     }
 }
+
+TEST_F(SceneRendererTest, ACameraFittedToAnotherShapeDrawsTheWorldOnlyInsideItsViewport) {
+    Make(0.5f);
+    EXPECT_EQ(Commands(), 1u);  // a viewport filling the screen needs no clip
+
+    engine::Input::SetScreenSize({1080, 2340});
+    camera->viewport = {0, 0.0897f, 1, 0.8205f};  // bands above and below
+    DrawList list;
+    engine::SceneRenderer::Render(list);
+    const auto& commands = list.Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands.front().kind, DrawCommand::Kind::Clip);
+    EXPECT_NEAR(commands.front().rect.x, 0, 0.01f);
+    EXPECT_NEAR(commands.front().rect.y, 2340 * (1 - 0.0897f - 0.8205f), 0.5f);
+    EXPECT_NEAR(commands.front().rect.w, 1080, 0.01f);
+    EXPECT_NEAR(commands.front().rect.h, 2340 * 0.8205f, 0.5f);
+    EXPECT_EQ(commands.back().kind, DrawCommand::Kind::Unclip);
+}
