@@ -1,6 +1,6 @@
 // A frame with the store screen open while a finger scrolls its list up and down: the logic,
 // the interface's layout and the draw list filled from the scene, with the heap allocations a
-// steady frame makes. Budget: 300 microseconds.
+// steady frame makes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,11 +8,9 @@
 #include <sstream>
 
 #include "app/Game.h"
-#include "bench/AllocationCounter.h"
+#include "bench/WholeFrames.h"
 #include "engine/input/Input.h"
 #include "engine/inventory/Inventory.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/store/StoreAssets.h"
@@ -46,26 +44,9 @@ void BM_StoreScreenFrameWhileScrolling(benchmark::State& state) {
     constexpr int kFinger = 7;
     engine::Input::PointerDown(kFinger, at(0));
     game->Frame();
-    engine::DrawList list;
-    long frame = 0, allocations = 0;
-    std::size_t commands = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Input::PointerMove(kFinger, at(++frame));
-        const long before = bench::AllocationsSoFar();
-        state.ResumeTiming();
-        game->Frame();
-        list.Clear();
-        engine::SceneRenderer::Render(list);
-        state.PauseTiming();
-        allocations += bench::AllocationsSoFar() - before;
-        commands += list.Commands().size();
-        state.ResumeTiming();
-    }
+    long frame = 0;
+    bench::MeasureWholeFrames(state, *game, [&] { engine::Input::PointerMove(kFinger, at(++frame)); });
     engine::Input::PointerUp(kFinger, at(frame));
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-    state.counters["draw_commands"] = static_cast<double>(commands) / frames;
     if (GUIManager::Instance()->GetNameCurrentPanel() != "SpaceStorePanel")
         state.SkipWithError("the store screen was left during the measurement");
     game.reset();

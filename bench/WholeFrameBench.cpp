@@ -3,10 +3,8 @@
 // scene, interface included) with the heap allocations a steady-state frame makes.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
 #include "bench/AutopilotPlay.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
+#include "bench/WholeFrames.h"
 
 namespace {
 
@@ -31,27 +29,9 @@ BENCHMARK(BM_LogicAndPhysics)->Apply(Levels)->Unit(benchmark::kMicrosecond);
 void BM_WholeFrame(benchmark::State& state) {
     AutopilotPlay play(static_cast<int>(state.range(0)));
     if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
-    engine::DrawList list;
-    long allocations = 0;
-    std::size_t commands = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        play.Steer();
-        const long before = bench::AllocationsSoFar();
-        state.ResumeTiming();
-        play.game().Frame();
-        list.Clear();
-        engine::SceneRenderer::Render(list);
-        state.PauseTiming();
-        allocations += bench::AllocationsSoFar() - before;
-        commands += list.Commands().size();
-        state.ResumeTiming();
-    }
+    bench::MeasureWholeFrames(state, play.game(), [&] { play.Steer(); });
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
-    const double frames = static_cast<double>(state.iterations());
     state.counters["level"] = AutopilotPlay::Level();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-    state.counters["draw_commands"] = static_cast<double>(commands) / frames;
 }
 BENCHMARK(BM_WholeFrame)->Apply(Levels)->Unit(benchmark::kMicrosecond);
 
