@@ -52,6 +52,6 @@ void BM_StoreScreenFrameWhileScrolling(benchmark::State& state) {
     game.reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StoreScreenFrameWhileScrolling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreScreenFrameWhileScrolling)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

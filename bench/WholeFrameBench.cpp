@@ -1,6 +1,6 @@
 // The frame a player gets, during autopilot play at wave levels 1, 10, 30 and 51: the logic
 // and physics alone, and the whole frame (logic, physics and the draw list filled from the
-// scene, interface included) with the heap allocations a steady-state frame makes.
+// scene, interface included), each with the heap allocations a steady-state frame makes.
 #include <benchmark/benchmark.h>
 
 #include "bench/AutopilotPlay.h"
@@ -15,16 +15,11 @@ void Levels(benchmark::internal::Benchmark* b) {
 void BM_LogicAndPhysics(benchmark::State& state) {
     AutopilotPlay play(static_cast<int>(state.range(0)));
     if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
-    for (auto _ : state) {
-        state.PauseTiming();
-        play.Steer();
-        state.ResumeTiming();
-        play.game().Frame();
-    }
+    bench::MeasureFrames(state, [&] { play.Steer(); }, [&] { play.game().Frame(); });
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
     state.counters["level"] = AutopilotPlay::Level();
 }
-BENCHMARK(BM_LogicAndPhysics)->Apply(Levels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogicAndPhysics)->Apply(Levels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_WholeFrame(benchmark::State& state) {
     AutopilotPlay play(static_cast<int>(state.range(0)));
@@ -33,6 +28,6 @@ void BM_WholeFrame(benchmark::State& state) {
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
     state.counters["level"] = AutopilotPlay::Level();
 }
-BENCHMARK(BM_WholeFrame)->Apply(Levels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame)->Apply(Levels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
