@@ -161,7 +161,8 @@ void Autopilot::Fly(PlayerManager& pilot) {
         return;
     }
     Thumb(FlightPlanner::Touch(state, plan_.targetY));
-    if (pilot.CanShoot() &&
+    // A swipe touches too: none while the thumb holds off for gravity's turn.
+    if (pilot.CanShoot() && !FlightPlanner::HoldsOffForTheTurn(state) &&
         LinedUpForShot(FlightPlanner::HeightAfter(state, plan_.targetY, FlightPlanner::kShotDelay))) {
         swipeFrames_ = thumbDown_ ? 2 : 3;
         Shoot();

@@ -43,9 +43,15 @@ void FlyPath(const PilotState& pilot, float targetY, int steps, std::array<float
     bool touching = pilot.thrusting;
     bool boost = false;
     for (int i = 0; i < steps; ++i) {
-        if (s.reversed && s.turnsBackIn >= 0 && static_cast<float>(i) * kStep >= s.turnsBackIn) {
-            s.reversed = false;
-            s.gravity = -s.gravity;
+        if (s.reversed && pilot.turnsBackIn >= 0) {
+            s.turnsBackIn = std::max(pilot.turnsBackIn - static_cast<float>(i) * kStep, 0.0f);
+            if (static_cast<float>(i) * kStep >= pilot.turnsBackIn) {
+                // Still upside down, the thumb held off up to the turn: its next touch boosts.
+                if (FlightPlanner::HoldsOffForTheTurn(s)) touching = false;
+                s.reversed = false;
+                s.gravity = -s.gravity;
+                s.turnsBackIn = -1;
+            }
         }
         const bool touch = FlightPlanner::Touch(s, targetY);
         if (touch && !touching) boost = true;
@@ -91,7 +97,12 @@ float FlightPlanner::BoundsCost(float y) const {
     return 0;
 }
 
+bool FlightPlanner::HoldsOffForTheTurn(const PilotState& pilot) {
+    return pilot.reversed && pilot.turnsBackIn >= 0 && pilot.turnsBackIn < kTurnGuard && pilot.vy < 0;
+}
+
 bool FlightPlanner::Touch(const PilotState& pilot, float targetY) {
+    if (HoldsOffForTheTurn(pilot)) return false;
     const bool wantUp = pilot.y + kLead * pilot.vy < targetY;
     return pilot.reversed ? !wantUp : wantUp;
 }

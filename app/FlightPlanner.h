@@ -47,8 +47,15 @@ public:
     explicit FlightPlanner(FlightExtents extents = {}) : extents_(extents) {}
     const FlightExtents& extents() const { return extents_; }
 
+    // Upside down, falling, with gravity about to turn back: a touch begun now would spend its
+    // boost pushing the pilot further down just before the glow is below it again, and one
+    // held through the turn has no boost left to catch the fall. The thumb stays off then, and
+    // its first touch once gravity is back bites with the full boost.
+    static constexpr float kTurnGuard = 0.3f;  // seconds before the turn
+    static bool HoldsOffForTheTurn(const PilotState& pilot);
     // The thumb's rule for a target height: touch while the pilot, carried on by its speed,
-    // would stay below it (mirrored when gravity is reversed).
+    // would stay below it (mirrored when gravity is reversed), except when it holds off for
+    // the turn.
     static bool Touch(const PilotState& pilot, float targetY);
     // The pilot's height `seconds` from now, steering for `targetY` by the thumb's rule.
     static float HeightAfter(const PilotState& pilot, float targetY, float seconds);

@@ -21,8 +21,8 @@ protected:
         options.autostart = false;  // the autopilot starts its runs itself
         options.autopilot = true;
         // A game that scores, shoots a cannon down, takes a blue crystal and is over within ten
-        // minutes: about one seed in three flies such a game.
-        options.seed = 10;
+        // minutes: about one seed in eight flies such a game.
+        options.seed = 29;
     }
     // Plays one game to its end (at most ten minutes of play) on a data folder of its own;
     // returns its trace.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,17 +56,24 @@ TEST(FlightPlannerTest, AFastFallTowardsTheGlowIsCaughtAndTheTopIsLeftAlone) {
     EXPECT_FALSE(FlightPlanner::Touch(rising, planner.Choose(rising, {}, 0, 0).targetY));
 }
 
-TEST(FlightPlannerTest, GravityTurningBackSoonKeepsAPilotDivingUpsideDownOffTheGlow) {
-    // Upside down, the thumb drives the pilot down; once gravity turns back, that speed is
-    // too much for the jet pack to catch above the glow.
+TEST(FlightPlannerTest, GravityTurningBackSoonNeverDropsAPilotDivingUpsideDownIntoTheGlow) {
+    // Upside down, the thumb drives the pilot down; held through the turn, or begun just before
+    // it, a touch leaves the jet pack no boost to catch that speed above the glow.
     const FlightPlanner planner(FlightExtents{-12.6f, 9});
-    const float low = planner.extents().bottom + 1.6f;
-    PilotState diving{-6, -12, true, true, 9.81f};
-    const float staysUpsideDown = planner.Fly(diving, {}, low).cost;
-    diving.turnsBackIn = 0.05f;
-    EXPECT_GT(planner.Fly(diving, {}, low).cost, staysUpsideDown + 1000);
-    const FlightPlan plan = planner.Choose(diving, {}, low, low);
-    EXPECT_LT(plan.cost, staysUpsideDown + 100) << "target " << plan.targetY;
+    const float bottom = planner.extents().bottom;
+    for (float turnsBackIn : {0.0f, 0.05f, 0.15f, 0.29f})
+        for (float vy : {-6.0f, -12.0f, -18.0f})
+            for (float target : {bottom, bottom + 1.6f, 0.0f}) {
+                const PilotState diving{-6, vy, true, true, 9.81f, 20, 5, turnsBackIn};
+                float lowest = diving.y;
+                for (int step = 1; step <= 100; ++step)
+                    lowest = std::min(lowest, FlightPlanner::HeightAfter(diving, target, 0.02f * static_cast<float>(step)));
+                EXPECT_GT(lowest, bottom - 0.5f)
+                    << "turning back in " << turnsBackIn << " s at speed " << vy << " for " << target;
+            }
+    const PilotState diving{-6, -12, true, true, 9.81f, 20, 5, 0.05f};
+    const float low = bottom + 1.6f;
+    EXPECT_LT(planner.Choose(diving, {}, low, low).cost, 100);
 }
 
 TEST(FlightPlannerTest, TheHeightAtTheShotIsTheOneTheFlightReaches) {
@@ -90,6 +98,11 @@ TEST(FlightPlannerTest, TheThumbTouchesBelowItsTargetReckoningWithSpeedAndMirror
         {{0, -5}, -1, true},
         {{0, 0, false, true}, 1, false},
         {{0, 0, false, true}, -1, true},
+        // Upside down with gravity about to turn back: off while falling, whatever the target.
+        {{0, -5, true, true, 9.81f, 20, 5, 0.1f}, -5, false},
+        {{0, -5, false, true, 9.81f, 20, 5, 0}, -5, false},
+        {{0, -5, true, true, 9.81f, 20, 5, 1}, -5, true},
+        {{0, 5, true, true, 9.81f, 20, 5, 0.1f}, -5, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FlightPlanner::Touch(c.pilot, c.target), c.touch)
