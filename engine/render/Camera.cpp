@@ -38,36 +38,55 @@ std::optional<Rect> Camera::WorldView() const {
 
 Vec2 Camera::ScreenSize() const { return Input::ScreenSize(); }
 
-float Camera::WorldToScreenScale() const {
-    float viewportPixels = ScreenSize().y * viewport.h;
-    return orthographicSize > 0 ? viewportPixels / (2 * orthographicSize) : 0;
+bool Camera::ViewIsCurrent(std::uint64_t poseVersion, Vec2 screen) const {
+    const View& v = view_;
+    return viewMade_ && v.poseVersion_ == poseVersion && v.orthographicSize_ == orthographicSize &&
+           v.viewport_ == viewport && v.screen_ == screen;
 }
 
+const Camera::View& Camera::view() const {
+    const std::uint64_t poseVersion = transform().worldVersion();
+    const Vec2 screen = ScreenSize();
+    if (ViewIsCurrent(poseVersion, screen)) return view_;
+    View& v = view_;
+    v.poseVersion_ = poseVersion;
+    v.orthographicSize_ = orthographicSize;
+    v.viewport_ = viewport;
+    v.screen_ = screen;
+    v.position_ = transform().position();
+    v.rotation_ = transform().rotation();
+    const float aspect = screen.y > 0 ? (screen.x * viewport.w) / (screen.y * viewport.h) : 1;
+    v.halfH_ = orthographicSize;
+    v.halfW_ = orthographicSize * aspect;
+    v.pixelsPerUnit_ = orthographicSize > 0 ? screen.y * viewport.h / (2 * orthographicSize) : 0;
+    viewMade_ = true;
+    return v;
+}
+
+float Camera::WorldToScreenScale() const { return view().WorldToScreenScale(); }
+
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-    Vec2 screen = ScreenSize();
-    float aspect = screen.y > 0 ? (screen.x * viewport.w) / (screen.y * viewport.h) : 1;
-    float halfH = orthographicSize, halfW = orthographicSize * aspect;
-    Vec3 local{(point.x * 2 - 1) * halfW, (point.y * 2 - 1) * halfH, 0};
-    Vec3 world = transform().position() + transform().rotation() * local;
+    const View& v = view();
+    Vec3 local{(point.x * 2 - 1) * v.halfW_, (point.y * 2 - 1) * v.halfH_, 0};
+    Vec3 world = v.position_ + v.rotation_ * local;
     world.z = point.z;
     return world;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    Vec2 screen = ScreenSize();
-    float aspect = screen.y > 0 ? (screen.x * viewport.w) / (screen.y * viewport.h) : 1;
-    Vec3 local = transform().rotation().Inverse() * (world - transform().position());
-    float halfH = orthographicSize, halfW = orthographicSize * aspect;
-    return {halfW > 0 ? (local.x / halfW + 1) / 2 : 0, halfH > 0 ? (local.y / halfH + 1) / 2 : 0,
-            local.z};
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return view().WorldToViewportPoint(world); }
+
+Vec2 Camera::WorldToScreen(Vec3 world) const { return view().WorldToScreen(world); }
+
+Vec3 Camera::View::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 local = rotation_.Inverse() * (world - position_);
+    return {halfW_ > 0 ? (local.x / halfW_ + 1) / 2 : 0, halfH_ > 0 ? (local.y / halfH_ + 1) / 2 : 0, local.z};
 }
 
-Vec2 Camera::WorldToScreen(Vec3 world) const {
-    Vec3 v = WorldToViewportPoint(world);
-    Vec2 screen = ScreenSize();
-    float x = (viewport.x + v.x * viewport.w) * screen.x;
-    float yUp = (viewport.y + v.y * viewport.h) * screen.y;
-    return {x, screen.y - yUp};
+Vec2 Camera::View::WorldToScreen(Vec3 world) const {
+    const Vec3 v = WorldToViewportPoint(world);
+    const float x = (viewport_.x + v.x * viewport_.w) * screen_.x;
+    const float yUp = (viewport_.y + v.y * viewport_.h) * screen_.y;
+    return {x, screen_.y - yUp};
 }
 
 }  // namespace engine

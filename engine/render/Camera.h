@@ -2,6 +2,7 @@
 // An orthographic camera looking down +z. Its orthographic size is half the height of the
 // world it shows; the viewport is the part of the screen it draws into, in fractions
 // (origin bottom-left).
+#include <cstdint>
 #include <optional>
 
 #include "engine/Component.h"
@@ -12,6 +13,27 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    // The view transform, worked out once from the camera's pose, size and viewport and the
+    // screen: what a drawable mapping many points takes once and maps them through.
+    class View {
+    public:
+        Vec3 WorldToViewportPoint(Vec3 world) const;
+        Vec2 WorldToScreen(Vec3 world) const;
+        float WorldToScreenScale() const { return pixelsPerUnit_; }
+
+    private:
+        friend class Camera;
+        // What it was made from, to tell when it is out of date.
+        std::uint64_t poseVersion_ = 0;
+        float orthographicSize_ = 0;
+        Rect viewport_;
+        Vec2 screen_;
+        Vec3 position_;
+        Quat rotation_;
+        float halfW_ = 0, halfH_ = 0;
+        float pixelsPerUnit_ = 0;
+    };
+
     float orthographicSize = 5;
     Rect viewport{0, 0, 1, 1};
     int depth = 0;                 // cameras draw in increasing depth
@@ -28,6 +50,8 @@ public:
     Vec2 WorldToScreen(Vec3 world) const;
     float WorldToScreenScale() const;  // pixels per world unit
     Vec2 ScreenSize() const;
+    // Made again only once the pose, the size, the viewport or the screen has changed.
+    const View& view() const;
     // The part of the world's x-y plane it shows (y up), when it looks straight down the z axis.
     std::optional<Rect> WorldView() const;
 
@@ -36,7 +60,11 @@ public:
     void OnDisable() override;
 
 private:
+    bool ViewIsCurrent(std::uint64_t poseVersion, Vec2 screen) const;
+
     RenderRegistry::Membership<Camera> membership_{*this};
+    mutable View view_;
+    mutable bool viewMade_ = false;
 };
 
 }  // namespace engine

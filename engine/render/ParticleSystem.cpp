@@ -70,6 +70,8 @@ void ParticleSystem::Emit(int count) {
         p.position = origin;
         p.velocity = dir * (startSpeed * (0.75f + 0.5f * NextUnit()));
         p.lifetime = std::max(startLifetime * (0.8f + 0.4f * NextUnit()), 1e-3f);
+        // Room for all it may hold at once, taken the first time: it never grows in play.
+        if (particles_.size() == particles_.capacity()) particles_.reserve(static_cast<std::size_t>(maxParticles));
         particles_.push_back(p);
         ++emitted_;
     }
@@ -87,12 +89,17 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
-    for (auto& p : particles_) {
+    const Vec3 dv = acceleration * dt;
+    // Moved and the spent ones dropped in one pass, the living kept in their order.
+    std::size_t alive = 0;
+    for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += acceleration * dt;
+        if (p.age >= p.lifetime) continue;
+        p.velocity += dv;
         p.position += p.velocity * dt;
+        particles_[alive++] = p;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    particles_.resize(alive);
     if (!playing_) return;
 
     if (isEmitting()) {
@@ -112,16 +119,18 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Draw(DrawList& out, const Camera& camera) const {
     if (particles_.empty()) return;
-    const float scale = camera.WorldToScreenScale();
+    const Camera::View& view = camera.view();
+    const float scale = view.WorldToScreenScale();
     const Vec3 base = worldSpace ? Vec3{} : transform().position();
+    const bool discs = texture.empty();
     for (const auto& p : particles_) {
         const float t = Clamp01(p.age / p.lifetime);
         const float size = Lerp(startSize, endSize, t) * scale;
         if (size <= 0) continue;
-        const Vec2 c = camera.WorldToScreen(base + p.position);
+        const Vec2 c = view.WorldToScreen(base + p.position);
         const Rect r{c.x - size / 2, c.y - size / 2, size, size};
         const Color color = Color::Lerp(startColor, endColor, t);
-        if (texture.empty())
+        if (discs)
             out.FillEllipse(r, color);
         else
             out.Sprite(texture, r, color);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -95,4 +98,37 @@ TEST_F(RenderPartsTest, AMeshIsDrawnAtItsWorldPlaceSizeAndTurn) {
     mesh.Draw(list, camera);
     ASSERT_EQ(list.Commands().size(), 1u);
     EXPECT_EQ(list.Commands()[0].kind, engine::DrawCommand::Kind::Rect);
+}
+
+TEST_F(RenderPartsTest, ACameraMapsThroughItsPoseSizeViewportAndScreenAsTheyAreNow) {
+    engine::Input::SetScreenSize({1000, 2000});
+    auto& rig = GameObject::Create("rig");
+    auto& camera = GameObject::Create("camera", rig).AddComponent<engine::Camera>();
+    camera.orthographicSize = 10;
+    const engine::Vec3 point{3, -2, 0};
+    // Each change on top of the ones before it, read right after the point was mapped.
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        engine::Vec2 screen;
+        float pixelsPerUnit;
+    };
+    const std::vector<Step> steps{
+        {"none", [] {}, {800, 1200}, 100},
+        {"the parent moves", [&] { rig.transform().SetPosition({1, 1, 0}); }, {700, 1300}, 100},
+        {"the size doubles", [&] { camera.orthographicSize = 20; }, {600, 1150}, 50},
+        {"the screen widens", [] { engine::Input::SetScreenSize({2000, 2000}); }, {1100, 1150}, 50},
+        {"the viewport halves", [&] { camera.viewport = {0.5f, 0, 0.5f, 1}; }, {1600, 1150}, 50},
+        {"the parent turns", [&] { rig.transform().SetRotation(engine::Quat::Euler(0, 0, 90)); }, {1350, 1100}, 50},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        const engine::Vec2 at = camera.WorldToScreen(point);
+        EXPECT_NEAR(at.x, step.screen.x, 1e-3) << step.change;
+        EXPECT_NEAR(at.y, step.screen.y, 1e-3) << step.change;
+        EXPECT_NEAR(camera.WorldToScreenScale(), step.pixelsPerUnit, 1e-4) << step.change;
+        const engine::Vec3 back = camera.ViewportToWorldPoint(camera.WorldToViewportPoint(point));
+        EXPECT_NEAR(back.x, point.x, 1e-4) << step.change;
+        EXPECT_NEAR(back.y, point.y, 1e-4) << step.change;
+    }
 }
