@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SweepList.h"
 
 namespace engine {
 
@@ -21,15 +23,20 @@ namespace {
 
 PhysicsWorld* g_current = nullptr;
 
-// Every collider sits in a query tree of our own, used by ray casts, the trigger pass and
+// Every collider sits in a sweep list of our own, used by ray casts, the trigger pass and
 // to find the static solids near each dynamic body; the simulation (Bullet's world) holds
 // only the bodies and those nearby static solids. Scenery that moves every step, far from
 // the pilot, then never touches the simulation's broadphase and its pair search.
 constexpr int kGroupDynamic = 1;
 constexpr int kGroupStatic = 2;
 constexpr int kGroupKinematic = 4;
-// How far a collider may move before its query-tree leaf is rebuilt.
-constexpr float kQueryMargin = 0.5f;
+// Added to every bound in the sweep list, so that rounding never keeps apart two shapes the
+// exact tests find touching (plus a share of the coordinates' size, for far-off places).
+constexpr float kBoundsPad = 1e-4f;
+constexpr float kBoundsPadShare = 1e-6f;
+// The trigger pass sweeps every pair once at least one collider in this many has changed;
+// with fewer, it looks around each changed one.
+constexpr size_t kSweepShare = 4;
 // How close a static solid must come to a dynamic body (beyond the body's motion in the
 // step) to join the simulation.
 constexpr float kNearMargin = 0.5f;
@@ -52,6 +59,14 @@ float Extent(float v) { return Finite(v) ? std::max(std::fabs(v), kMinExtent) : 
 float AxisOf(Vec3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+
+// Bitwise, so that a NaN size reads as unchanged rather than rebuilt every step. Value by
+// value: a memcmp of the freshly written array stalls on reading back what was just stored.
+bool SameBits(const float (&a)[7], const float (&b)[7]) {
+    for (int i = 0; i < 7; ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
+}
 
 Vec3 AxisVector(int axis) {
     return axis == 0 ? Vec3{1, 0, 0} : (axis == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
@@ -104,46 +119,48 @@ struct Place {
 };
 
 // The world's record of one collider: its Bullet object (a static solid collides with
-// bodies through it), its leaf in the query tree, its shape in world units and the pose it
+// bodies through it), its entry in the sweep list, its shape in world units and the pose it
 // was last given.
 struct ColliderSlot {
+    // What every sync reads first, together: most colliders stop there.
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, kept to spare the walk to it
+    // The place last found, and what it was found from: the transform's world version, the
+    // collider's centre and the world's set of bodies. While they hold, it is still right.
+    std::uint64_t placeVersion = 0;
+    std::uint64_t placeBodies = 0;
+    Vec3 placeCenter;
+    float input[7] = {};  // scale and shape fields the dims were made from
+    bool isTrigger = false;
+    bool posed = false;
+    std::uint32_t layerBit = 1;
+
     std::uint64_t serial = 0;  // registration order; identifies pairs
     size_t index = 0;          // in Impl::colliders
-    btCollisionObject object;
+    size_t sweepIndex = kNotListed;  // in Impl::sweep, once posed
     std::unique_ptr<btConvexInternalShape> shape;
     ColliderShape kind = ColliderShape::Sphere;
     float dims[3] = {-1, -1, -1};  // sphere r | box half extents | capsule r, half segment
-    float input[7] = {};           // scale and shape fields the dims were made from
     int axis = 1;
     enum class Role { None, Static, QueryOnly } role = Role::None;  // Static: a solid, no body
     bool inSimulation = false;  // a static solid near a body, in Bullet's world
     size_t nearIndex = 0;       // in Impl::nearStatics
     std::uint64_t wanted = 0;   // last step a body was near it
-    btDbvtNode* leaf = nullptr;         // in Impl::queryTree
-    btDbvtNode* triggerLeaf = nullptr;  // in Impl::triggerTree, for triggers
     btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};
     Vec3 position;  // world centre of the shape
     Quat rotation;
-    bool posed = false;
-    bool isTrigger = false;
-    std::uint32_t layerBit = 1;
     BodySlot* body = nullptr;    // the body it moves with
     BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
     // Pose in partOf's frame; identity until the first sync places it (btTransform's own
     // default leaves it unset).
     btTransform local = btTransform::getIdentity();
-    // The place last found, and what it was found from: the transform's world version, the
-    // collider's centre and the world's set of bodies. While they hold, it is still right.
     Place place;
-    std::uint64_t placeVersion = 0;
-    Vec3 placeCenter;
-    std::uint64_t placeBodies = 0;
     bool participates = false;   // in this step's trigger pass
     // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
     // pairs are tested again; pairs of two unchanged colliders keep their last result. A
     // changed collider is in Impl::changedSlots.
     bool changed = true;
+    btCollisionObject object;
 
     Vec3 SegmentHalf() const { return rotation * (AxisVector(axis) * dims[1]); }
 };
@@ -195,9 +212,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    btDbvt queryTree;    // every collider
-    btDbvt triggerTree;  // the triggers only: what a moving solid can meet in the trigger pass
-    btNodeStack nodeStack;  // reused by every query, so queries do not allocate
+    SweepList<ColliderSlot> sweep;  // every posed collider
 
     std::vector<ColliderSlot*> colliders;  // owned
     std::vector<BodySlot*> bodies;         // owned
@@ -229,7 +244,6 @@ struct PhysicsWorld::Impl {
     // the exit has been delivered even if their objects are destroyed meanwhile.
     std::vector<std::shared_ptr<void>> keepAlive, keepAliveDelivering;
     std::vector<Component*> receivers;
-    std::vector<ColliderSlot*> candidates;
     std::vector<ColliderSlot*> changedSlots;  // those changed since the last trigger pass
     std::vector<ColliderSlot*> nearStatics;
     std::uint64_t stamp = 0;
@@ -374,8 +388,7 @@ struct PhysicsWorld::Impl {
             }
         }
         input[6] = static_cast<float>(c.shape());
-        // Bitwise, so that a NaN size reads as unchanged rather than rebuilt every step.
-        if (s.shape && std::memcmp(input, s.input, sizeof input) == 0) return false;
+        if (s.shape && SameBits(input, s.input)) return false;
         std::memcpy(s.input, input, sizeof input);
 
         float dims[3] = {0, 0, 0};
@@ -466,17 +479,16 @@ struct PhysicsWorld::Impl {
             const float accel = body.force_.Length() / b->mass + gravityLength;
             const float reach = (body.velocity_.Length() + accel * dt) * dt + kNearMargin;
             if (!Finite(reach)) continue;
-            const btVector3 grow(reach, reach, reach);
-            candidates.clear();
-            AabbCollect collect;
-            collect.out = &candidates;
-            queryTree.collideTVNoStackAlloc(queryTree.m_root, btDbvtVolume::FromMM(lo - grow, hi + grow),
-                                            nodeStack, collect);
-            for (ColliderSlot* c : candidates) {
-                if (c->role != ColliderSlot::Role::Static || !c->posed) continue;
-                c->wanted = stamp;
-                if (!c->inSimulation) EnterSimulation(*c);
+            SweepList<ColliderSlot>::Box near;
+            for (int k = 0; k < 3; ++k) {
+                near.lo[k] = lo[k] - reach;
+                near.hi[k] = hi[k] + reach;
             }
+            sweep.ForEachOverlapping(near, [&](ColliderSlot& c) {
+                if (c.role != ColliderSlot::Role::Static) return;
+                c.wanted = stamp;
+                if (!c.inSimulation) EnterSimulation(c);
+            });
         }
         for (size_t i = 0; i < nearStatics.size();) {
             if (nearStatics[i]->wanted == stamp) {
@@ -507,24 +519,51 @@ struct PhysicsWorld::Impl {
         s.posed = true;
         MarkChanged(s);
         s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
-        s.shape->getAabb(s.object.getWorldTransform(), s.aabbMin, s.aabbMax);
-        const btDbvtVolume volume = btDbvtVolume::FromMM(s.aabbMin, s.aabbMax);
-        btDbvtVolume grown = volume;  // update() widens the volume it is given
-        if (s.leaf)
-            queryTree.update(s.leaf, grown, kQueryMargin);
-        else
-            s.leaf = queryTree.insert(volume, &s);
-        if (s.triggerLeaf) {
-            grown = volume;
-            triggerTree.update(s.triggerLeaf, grown, kQueryMargin);
+        const Vec3 extent = Extents(s);
+        const float pad = kBoundsPad +
+                          kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+        const Vec3 padded = extent + Vec3{pad, pad, pad};
+        s.aabbMin = ToBt(p - padded);
+        s.aabbMax = ToBt(p + padded);
+        SweepList<ColliderSlot>::Box box;
+        for (int k = 0; k < 3; ++k) {
+            box.lo[k] = s.aabbMin[k];
+            box.hi[k] = s.aabbMax[k];
         }
+        if (sweep.Listed(s))
+            sweep.Update(s, box);
+        else
+            sweep.Insert(s, box);
         if (s.inSimulation) world.updateSingleAabb(&s.object);
+    }
+
+    // Half the size of the box around the shape at its pose, along each world axis.
+    static Vec3 Extents(const ColliderSlot& s) {
+        switch (s.kind) {
+            case ColliderShape::Sphere:
+                return {s.dims[0], s.dims[0], s.dims[0]};
+            case ColliderShape::Capsule: {
+                const Vec3 h = s.SegmentHalf();
+                const float r = s.dims[0];
+                return {std::fabs(h.x) + r, std::fabs(h.y) + r, std::fabs(h.z) + r};
+            }
+            case ColliderShape::Box:
+                break;
+        }
+        const Quat q = s.rotation;
+        if (q.x == 0 && q.y == 0 && q.z == 0) return {s.dims[0], s.dims[1], s.dims[2]};
+        Vec3 extent{};
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 edge = q * (AxisVector(k) * s.dims[k]);
+            extent = extent + Vec3{std::fabs(edge.x), std::fabs(edge.y), std::fabs(edge.z)};
+        }
+        return extent;
     }
 
     // Walks the collider's place out again when something it depends on changed; true then.
     bool Relocate(ColliderSlot& s) const {
         const Collider& c = *s.collider;
-        const std::uint64_t version = c.transform().worldVersion();
+        const std::uint64_t version = s.transform->worldVersion();
         if (version == s.placeVersion && s.placeBodies == bodySet && c.center == s.placeCenter)
             return false;
         s.place = Locate(c);
@@ -554,12 +593,6 @@ struct PhysicsWorld::Impl {
         s.body = body;
         if (reshaped || role != s.role) PlaceInBroadphase(s, role);
         Pose(s, place, reshaped);
-        if (trigger && s.posed && !s.triggerLeaf) {
-            s.triggerLeaf = triggerTree.insert(btDbvtVolume::FromMM(s.aabbMin, s.aabbMax), &s);
-        } else if (!trigger && s.triggerLeaf) {
-            triggerTree.remove(s.triggerLeaf);
-            s.triggerLeaf = nullptr;
-        }
 
         BodySlot* partOf = trigger ? nullptr : body;
         if (partOf != s.partOf || (reshaped && partOf)) {
@@ -647,8 +680,7 @@ struct PhysicsWorld::Impl {
         if (s->changed) std::erase(changedSlots, s);
         Detach(*s);
         LeaveSimulation(*s);
-        if (s->leaf) queryTree.remove(s->leaf);
-        if (s->triggerLeaf) triggerTree.remove(s->triggerLeaf);
+        if (sweep.Listed(*s)) sweep.Remove(*s);
         colliders[s->index] = colliders.back();
         colliders[s->index]->index = s->index;
         colliders.pop_back();
@@ -676,13 +708,6 @@ struct PhysicsWorld::Impl {
     }
 
     // --- triggers ------------------------------------------------------------------------
-
-    struct AabbCollect : btDbvt::ICollide {
-        std::vector<ColliderSlot*>* out = nullptr;
-        void Process(const btDbvtNode* leaf) override {
-            out->push_back(static_cast<ColliderSlot*>(leaf->data));
-        }
-    };
 
     static bool Overlap(const ColliderSlot& a, const ColliderSlot& b) {
         using S = ColliderShape;
@@ -760,21 +785,28 @@ struct PhysicsWorld::Impl {
         next.clear();
         for (const Pair& p : current)
             if (!p.a->changed && !p.b->changed) next.push_back(p);
-        AabbCollect collect;
-        collect.out = &candidates;
-        for (ColliderSlot* c : changedSlots) {
-            if (!c->participates) continue;
-            candidates.clear();
-            const btDbvt& tree = c->isTrigger ? queryTree : triggerTree;
-            tree.collideTVNoStackAlloc(tree.m_root, btDbvtVolume::FromMM(c->aabbMin, c->aabbMax),
-                                       nodeStack, collect);
-            for (ColliderSlot* o : candidates) {
-                if (o == c || !o->participates || (!c->isTrigger && !o->isTrigger)) continue;
-                if (o->changed && o->serial < c->serial) continue;  // met from o's side
-                if (&o->collider->gameObject() == &c->collider->gameObject()) continue;
-                if (o->body && o->body == c->body) continue;
-                if (!TestAabbAgainstAabb2(c->aabbMin, c->aabbMax, o->aabbMin, o->aabbMax)) continue;
-                if (Overlap(*c, *o)) next.push_back(c->serial < o->serial ? Pair{c, o} : Pair{o, c});
+        // A pair is tested from its changed side, the older one when both changed.
+        auto test = [this](ColliderSlot& c, ColliderSlot& o) {
+            if (!c.participates || !o.participates || (!c.isTrigger && !o.isTrigger)) return;
+            if (&c.collider->gameObject() == &o.collider->gameObject()) return;
+            if (c.body && c.body == o.body) return;
+            if (Overlap(c, o)) next.push_back(c.serial < o.serial ? Pair{&c, &o} : Pair{&o, &c});
+        };
+        if (changedSlots.size() * kSweepShare >= colliders.size()) {
+            // Much has moved: one sweep over every overlapping pair.
+            sweep.ForEachPair([&](ColliderSlot& x, ColliderSlot& y) {
+                if (!x.changed && !y.changed) return;
+                const bool xFirst = x.changed && (!y.changed || x.serial < y.serial);
+                test(xFirst ? x : y, xFirst ? y : x);
+            });
+        } else {
+            // A few moved: what each of them overlaps.
+            for (ColliderSlot* c : changedSlots) {
+                if (!sweep.Listed(*c)) continue;
+                sweep.ForEachOverlapping(sweep.BoxOf(*c), [&](ColliderSlot& o) {
+                    if (&o == c || (o.changed && o.serial < c->serial)) return;  // met from o's side
+                    test(*c, o);
+                });
             }
         }
         for (ColliderSlot* s : changedSlots) s->changed = false;
@@ -947,7 +979,7 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
-    struct RayCollect : btDbvt::ICollide {
+    struct RayCollect {
         Vec3 origin, dir;
         float reach = 0;
         std::uint32_t mask = kAllLayers;
@@ -955,14 +987,14 @@ struct PhysicsWorld::Impl {
         ColliderSlot* hit = nullptr;
         float distance = 0;
         Vec3 normal;
-        void Process(const btDbvtNode* leaf) override {
-            auto* s = static_cast<ColliderSlot*>(leaf->data);
-            if (!s->posed || !(s->layerBit & mask) || (s->isTrigger && !triggers)) return;
+        void operator()(ColliderSlot& s) {
+            if (!(s.layerBit & mask) || (s.isTrigger && !triggers)) return;
             float t;
             Vec3 n;
-            if (!RayHit(*s, origin, dir, t, n) || t > reach) return;
-            if (!hit || t < distance) {
-                hit = s;
+            if (!RayHit(s, origin, dir, t, n) || t > reach) return;
+            // Of two surfaces at the same distance, the older collider's.
+            if (!hit || t < distance || (t == distance && s.serial < hit->serial)) {
+                hit = &s;
                 distance = t;
                 normal = n;
             }
@@ -1091,20 +1123,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     ray.reach = std::min(maxDistance, kMaxRayLength);
     ray.mask = layerMask;
     ray.triggers = hitTriggers;
-    // The tree is walked a little past the reach so that a surface exactly at maxDistance
+    // The list is walked a little past the reach so that a surface exactly at maxDistance
     // still gets its exact test.
     const float walk = ray.reach * 1.0001f + 1e-3f;
-    const btVector3 from = ToBt(origin), to = ToBt(origin + ray.dir * walk);
-    const btVector3 dir = ToBt(ray.dir);
-    btVector3 inverse;
-    unsigned signs[3];
-    for (int k = 0; k < 3; ++k) {
-        inverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[k];
-        signs[k] = inverse[k] < 0;
-    }
-    const btVector3 zero(0, 0, 0);
-    im.queryTree.rayTestInternal(im.queryTree.m_root, from, to, inverse, signs, dir.dot(to - from),
-                                 zero, zero, im.nodeStack, ray);
+    const float from[3] = {origin.x, origin.y, origin.z};
+    const float dir[3] = {ray.dir.x, ray.dir.y, ray.dir.z};
+    im.sweep.ForEachOnSegment(from, dir, walk, ray);
     if (!ray.hit) return std::nullopt;
     RaycastHit hit;
     hit.collider = ray.hit->collider;
@@ -1119,6 +1143,7 @@ void PhysicsWorld::Add(Collider& c) {
     if (c.world_) c.world_->Remove(c);
     auto* s = new ColliderSlot;
     s->collider = &c;
+    s->transform = &c.transform();
     s->serial = impl_->nextSerial++;
     s->index = impl_->colliders.size();
     impl_->colliders.push_back(s);

@@ -425,6 +425,48 @@ TEST_F(PhysicsTest, TriggersPairWithoutBodiesWhenMovedByTheirTransforms) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(PhysicsTest, TriggerPairsAreFoundHoweverMuchMovesAndWhicheverWayTheSceneSpreads) {
+    // A probe jumps from marker to marker of a row, out of order, so that it passes the others
+    // on the way; the row lies along each axis in turn, standing still (few colliders change
+    // in a step) or scrolling with the probe (all of them change).
+    struct Case {
+        Vec3 along;
+        bool scrolling;
+    };
+    const Case cases[] = {{{1, 0, 0}, false}, {{0, 1, 0}, false}, {{0, 0, 1}, false},
+                          {{1, 0, 0}, true},  {{0, 1, 0}, true},  {{0, 0, 1}, true}};
+    const int visits[] = {5, 0, 11, 3, 8, 1, 10, 2, 9, 4, 7, 6};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.along.x << c.along.y << c.along.z << c.scrolling);
+        SceneManager::Shutdown();
+        Log log;
+        std::vector<GameObject*> row;
+        for (int k = 0; k < 12; ++k) {
+            row.push_back(&Make("m" + std::to_string(k), c.along * (3.0f * k)));
+            Trigger(row.back()->AddComponent<SphereCollider>(1.0f));
+        }
+        GameObject& probe = Make("probe", {0, 0, 50});
+        Trigger(probe.AddComponent<SphereCollider>(0.5f));
+        probe.AddComponent<Recorder>(log);
+        Step();
+        Vec3 shift;
+        std::string last;
+        for (int k : visits) {
+            if (c.scrolling) {
+                shift = shift + Vec3{0.3f, -0.7f, 0.2f};
+                for (GameObject* m : row) m->transform().Translate({0.3f, -0.7f, 0.2f});
+            }
+            probe.transform().SetPosition(c.along * (3.0f * k) + shift + Vec3{0.2f, 0.2f, 0.2f});
+            log.clear();
+            Step();
+            Log expected{"probe+m" + std::to_string(k)};
+            if (!last.empty()) expected.insert(expected.begin(), "probe-" + last);
+            EXPECT_EQ(log, expected) << k;
+            last = "m" + std::to_string(k);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TriggerEventsReachEveryActiveComponentOfBothObjects) {
     Log log;
     GameObject& crystal = Make("crystal", {0, 0, 0});
@@ -641,6 +683,11 @@ TEST_F(PhysicsTest, RaycastReturnsTheClosestColliderWithinReach) {
     ASSERT_TRUE(back);
     EXPECT_EQ(&back->collider->gameObject(), &far);
     EXPECT_NEAR(back->distance, 10.5f, 1e-5f);
+    // Of two surfaces at the same distance, the older collider's, whichever is registered last.
+    Make("twin", {3, 0, 0}).AddComponent<BoxCollider>(Vec3{1, 1, 1});
+    auto first = world->Raycast({0, 0, 0}, {1, 0, 0}, 100);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(&first->collider->gameObject(), &near);
 }
 
 TEST_F(PhysicsTest, RaycastLayerMasksTriggersAndTheColliderItStartsIn) {

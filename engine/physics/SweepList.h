@@ -1,0 +1,169 @@
+#pragma once
+// Axis-aligned boxes kept in the order of their lower bounds along one axis (sort and sweep).
+// The pairs of boxes that overlap, the boxes that overlap a box and those a ray segment may
+// cross are found by walking that order only as far as the upper bounds allow: no tree to
+// rebuild as things move, and a walk over a few contiguous entries when there are few.
+//
+// Each item keeps its own place in the list (`sweepIndex`, kNotListed when it is not in), so
+// moving one costs nothing until the next walk; Order() then puts right what moved, cheaply
+// when little did (the order of one walk is mostly the order of the next). The axis is the
+// one along which the boxes spread the most.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+
+template <class Item>
+class SweepList {
+public:
+    struct Box {
+        float lo[3] = {0, 0, 0};
+        float hi[3] = {0, 0, 0};
+    };
+
+    void Insert(Item& item, const Box& box) {
+        item.sweepIndex = entries_.size();
+        entries_.push_back({box, &item});
+        ordered_ = false;
+    }
+    void Update(Item& item, const Box& box) {
+        entries_[item.sweepIndex].box = box;
+        ordered_ = false;
+    }
+    void Remove(Item& item) {
+        // Shifting keeps the rest in order.
+        for (std::size_t k = item.sweepIndex + 1; k < entries_.size(); ++k) {
+            entries_[k - 1] = entries_[k];
+            entries_[k - 1].item->sweepIndex = k - 1;
+        }
+        entries_.pop_back();
+        item.sweepIndex = kNotListed;
+    }
+    bool Listed(const Item& item) const { return item.sweepIndex != kNotListed; }
+    const Box& BoxOf(const Item& item) const { return entries_[item.sweepIndex].box; }
+
+    // Calls visit(a, b) once for every two items whose boxes overlap (touching counts), `a`
+    // the one earlier in the order.
+    template <class Visit>
+    void ForEachPair(Visit&& visit) {
+        Order();
+        const int ax = axis_, b1 = (ax + 1) % 3, b2 = (ax + 2) % 3;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const Box& a = entries_[i].box;
+            for (std::size_t j = i + 1; j < entries_.size() && entries_[j].box.lo[ax] <= a.hi[ax]; ++j) {
+                const Box& b = entries_[j].box;
+                if (a.lo[b1] <= b.hi[b1] && b.lo[b1] <= a.hi[b1] && a.lo[b2] <= b.hi[b2] &&
+                    b.lo[b2] <= a.hi[b2])
+                    visit(*entries_[i].item, *entries_[j].item);
+            }
+        }
+    }
+
+    // Calls visit(item) for every item whose box overlaps `box`.
+    template <class Visit>
+    void ForEachOverlapping(Box box, Visit&& visit) {
+        Order();
+        const int ax = axis_;
+        for (std::size_t i = 0; i < entries_.size() && entries_[i].box.lo[ax] <= box.hi[ax]; ++i)
+            if (Overlaps(entries_[i].box, box)) visit(*entries_[i].item);
+    }
+
+    // Calls visit(item) for every item whose box the segment from `from` along the unit
+    // direction `dir` for `length` may cross.
+    template <class Visit>
+    void ForEachOnSegment(const float from[3], const float dir[3], float length, Visit&& visit) {
+        Box reach;
+        for (int k = 0; k < 3; ++k) {
+            const float to = from[k] + dir[k] * length;
+            reach.lo[k] = std::min(from[k], to);
+            reach.hi[k] = std::max(from[k], to);
+        }
+        ForEachOverlapping(reach, [&](Item& item) {
+            if (Crosses(entries_[item.sweepIndex].box, from, dir, length)) visit(item);
+        });
+    }
+
+private:
+    struct Entry {
+        Box box;
+        Item* item;
+    };
+
+    static bool Overlaps(const Box& a, const Box& b) {
+        for (int k = 0; k < 3; ++k)
+            if (a.lo[k] > b.hi[k] || b.lo[k] > a.hi[k]) return false;
+        return true;
+    }
+
+    // Slab test of the segment against the box, touching included.
+    static bool Crosses(const Box& box, const float from[3], const float dir[3], float length) {
+        float enter = 0, leave = length;
+        for (int k = 0; k < 3; ++k) {
+            if (dir[k] == 0) {
+                if (from[k] < box.lo[k] || from[k] > box.hi[k]) return false;
+                continue;
+            }
+            const float inv = 1 / dir[k];
+            float t1 = (box.lo[k] - from[k]) * inv, t2 = (box.hi[k] - from[k]) * inv;
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            leave = std::min(leave, t2);
+            if (enter > leave) return false;
+        }
+        return true;
+    }
+
+    void Order() {
+        if (ordered_) return;
+        // The spread is looked at again now and then, not on every walk.
+        if (++ordersSinceAxis_ >= kOrdersPerAxisChoice) {
+            ordersSinceAxis_ = 0;
+            ChooseAxis();
+        }
+        // Insertion sort: stable, and nearly free on an order that is nearly right.
+        const int ax = axis_;
+        for (std::size_t i = 1; i < entries_.size(); ++i) {
+            const Entry e = entries_[i];
+            std::size_t j = i;
+            for (; j > 0 && entries_[j - 1].box.lo[ax] > e.box.lo[ax]; --j) {
+                entries_[j] = entries_[j - 1];
+                entries_[j].item->sweepIndex = j;
+            }
+            if (j != i) {
+                entries_[j] = e;
+                e.item->sweepIndex = j;
+            }
+        }
+        ordered_ = true;
+    }
+
+    // The axis along which the boxes' lower bounds spread the most; it changes only when
+    // another spreads twice as far, so that a scene does not make the list re-sort all the
+    // time.
+    void ChooseAxis() {
+        if (entries_.size() < 2) return;
+        float lo[3], hi[3];
+        for (int k = 0; k < 3; ++k) lo[k] = hi[k] = entries_[0].box.lo[k];
+        for (const Entry& e : entries_)
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], e.box.lo[k]);
+                hi[k] = std::max(hi[k], e.box.lo[k]);
+            }
+        int best = axis_;
+        for (int k = 0; k < 3; ++k)
+            if (hi[k] - lo[k] > 2 * (hi[best] - lo[best])) best = k;
+        axis_ = best;
+    }
+
+    static constexpr int kOrdersPerAxisChoice = 64;
+
+    std::vector<Entry> entries_;
+    int axis_ = 1;
+    int ordersSinceAxis_ = kOrdersPerAxisChoice - 1;  // the first walk chooses
+    bool ordered_ = true;
+};
+
+}  // namespace engine
