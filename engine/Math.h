@@ -1,5 +1,6 @@
 #pragma once
-// Small value types shared by the whole engine: vectors, rotations, colours, rectangles.
+// Small value types shared by the whole engine: vectors, rotations, affine maps, colours,
+// rectangles.
 #include <cmath>
 
 namespace engine {
@@ -72,6 +73,58 @@ inline Quat Quat::AngleAxis(float deg, Vec3 axis) {
 
 inline Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
+}
+
+// An affine map p -> linear * p + origin in three dimensions, the linear part kept as the
+// images of the three unit axes: composes turns, offsets and scales, non-uniform scale
+// under a turn included.
+struct Affine {
+    Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+    Vec3 origin;
+
+    // Scale first, then the turn, then the offset.
+    static Affine Pose(Vec3 position, Quat rotation, Vec3 scale);
+    // The map that undoes Pose; an axis scaled to nothing maps to zero along it.
+    static Affine InversePose(Vec3 position, Quat rotation, Vec3 scale);
+
+    Vec3 ApplyLinear(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
+    Vec3 Apply(Vec3 p) const { return origin + ApplyLinear(p); }
+    // Applies `b` first, then `a`.
+    friend Affine operator*(const Affine& a, const Affine& b) {
+        return {a.ApplyLinear(b.x), a.ApplyLinear(b.y), a.ApplyLinear(b.z), a.Apply(b.origin)};
+    }
+};
+
+// The images of the unit axes under a rotation (the same values as q * axis, with fewer steps).
+inline Affine RotationAxes(Quat q) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    return {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
+            {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+            {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)},
+            {}};
+}
+
+inline Affine Affine::Pose(Vec3 position, Quat rotation, Vec3 scale) {
+    Affine m = RotationAxes(rotation);
+    m.x = m.x * scale.x;
+    m.y = m.y * scale.y;
+    m.z = m.z * scale.z;
+    m.origin = position;
+    return m;
+}
+
+inline Affine Affine::InversePose(Vec3 position, Quat rotation, Vec3 scale) {
+    const auto inv = [](float s) { return s != 0 ? 1 / s : 0.0f; };
+    const Vec3 k{inv(scale.x), inv(scale.y), inv(scale.z)};
+    const auto unscale = [k](Vec3 v) { return Vec3{v.x * k.x, v.y * k.y, v.z * k.z}; };
+    Affine m = RotationAxes(rotation.Inverse());
+    m.x = unscale(m.x);
+    m.y = unscale(m.y);
+    m.z = unscale(m.z);
+    m.origin = -m.ApplyLinear(position);
+    return m;
 }
 
 struct Color {

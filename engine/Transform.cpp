@@ -4,14 +4,6 @@
 
 namespace engine {
 
-namespace {
-Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-Vec3 Unscale(Vec3 a, Vec3 b) {
-    auto div = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
-    return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
-}
-}  // namespace
-
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -42,13 +34,28 @@ void Transform::MarkMoved() {
 // without being told.
 bool Transform::Current() const { return current_ && owner_.parent() == refreshedUnder_; }
 
-// The same arithmetic as TransformPoint and the parent's rotation, in the same order, so a
-// kept pose is exactly the one worked out afresh.
+// Neither turned nor scaled: most scenery, whose world map is the parent's moved.
+bool Transform::Plain() const {
+    const Quat& r = localRotation_;
+    const Vec3& s = localScale_;
+    return r.x == 0 && r.y == 0 && r.z == 0 && s.x == 1 && s.y == 1 && s.z == 1;
+}
+
 void Transform::Refresh() const {
     const Transform* p = parent();
     if (p && !p->Current()) p->Refresh();
-    worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!p) {
+        localToWorld_ = Affine::Pose(localPosition_, localRotation_, localScale_);
+    } else if (Plain()) {
+        localToWorld_ = p->localToWorld_;
+        localToWorld_.origin = p->localToWorld_.Apply(localPosition_);
+    } else {
+        localToWorld_ = p->localToWorld_ * Affine::Pose(localPosition_, localRotation_, localScale_);
+    }
     worldRotation_ = p ? p->worldRotation_ * localRotation_ : localRotation_;
+    worldScale_ = p ? Vec3{p->worldScale_.x * localScale_.x, p->worldScale_.y * localScale_.y,
+                           p->worldScale_.z * localScale_.z}
+                    : localScale_;
     refreshedUnder_ = owner_.parent();
     ++version_;
     current_ = true;
@@ -59,10 +66,25 @@ std::uint64_t Transform::worldVersion() const {
     return version_;
 }
 
-Vec3 Transform::position() const {
+const Affine& Transform::localToWorld() const {
     if (!Current()) Refresh();
-    return worldPosition_;
+    return localToWorld_;
 }
+
+// Made only when asked (setting a child's world pose), from the parent's, and kept with the
+// world pose it undoes.
+const Affine& Transform::worldToLocal() const {
+    if (!Current()) Refresh();
+    if (inverseVersion_ != version_) {
+        const Affine own = Affine::InversePose(localPosition_, localRotation_, localScale_);
+        const Transform* p = parent();
+        worldToLocal_ = p ? own * p->worldToLocal() : own;
+        inverseVersion_ = version_;
+    }
+    return worldToLocal_;
+}
+
+Vec3 Transform::position() const { return localToWorld().origin; }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
@@ -81,16 +103,9 @@ void Transform::SetRotation(Quat world) {
     MarkMoved();
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 inParent = localPosition_ + localRotation_ * Scale(local, localScale_);
-    const Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
-}
-
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Transform* p = parent();
-    Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    return Unscale(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+Vec3 Transform::worldScale() const {
+    if (!Current()) Refresh();
+    return worldScale_;
 }
 
 }  // namespace engine

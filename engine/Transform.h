@@ -1,9 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
 //
-// The world position and rotation are kept once worked out, until this transform or one
-// above it changes (or the object changes parent); worldVersion() tells a reader that keeps
-// something made from the world pose (physics, say) whether it has to make it again.
+// The world pose (the map from this object's space to the world's, its rotation and scale) is
+// kept once worked out, made from the parent's kept one, until this transform or one above it
+// changes (or the object changes parent): reading it costs the same at any depth.
+// worldVersion() tells a reader that keeps something made from the world pose (physics, say)
+// whether it has to make it again.
 #include <cstdint>
 
 #include "engine/Math.h"
@@ -36,8 +38,15 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
 
-    Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    // The local scales multiplied up the chain: the object's size in the world along its own
+    // axes while nothing above it turns against a non-uniform scale.
+    Vec3 worldScale() const;
+
+    // The maps from this object's space to the world's and back.
+    const Affine& localToWorld() const;
+    const Affine& worldToLocal() const;
+    Vec3 TransformPoint(Vec3 local) const { return localToWorld().Apply(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().Apply(world); }
 
     // Changes whenever the world pose may have changed since it was last read: this
     // transform's own values, any ancestor's, or the parent itself. Equal values mean an
@@ -53,6 +62,7 @@ private:
     // first one already marked.
     void Refresh() const;
     bool Current() const;
+    bool Plain() const;
 
     GameObject& owner_;
     Vec3 localPosition_;
@@ -62,8 +72,11 @@ private:
     mutable bool current_ = false;
     mutable const GameObject* refreshedUnder_ = nullptr;  // the parent the world pose was made under
     mutable std::uint64_t version_ = 0;
-    mutable Vec3 worldPosition_;
+    mutable Affine localToWorld_;
     mutable Quat worldRotation_;
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable std::uint64_t inverseVersion_ = 0;  // the version worldToLocal_ was made at
+    mutable Affine worldToLocal_;
 };
 
 }  // namespace engine

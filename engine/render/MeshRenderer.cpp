@@ -32,7 +32,7 @@ void MeshRenderer::Draw(DrawList& out, const Camera& camera) const {
 
 std::optional<Rect> MeshRenderer::WorldBounds() const {
     // However it is turned, the shape stays within half its diagonal of its centre.
-    return WorldBox(transform().position(), 0.5f * std::hypot(size.x, size.y));
+    return WorldBox(transform().position(), 0.5f * std::sqrt(size.x * size.x + size.y * size.y));
 }
 
 }  // namespace engine

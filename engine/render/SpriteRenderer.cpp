@@ -7,24 +7,12 @@
 
 namespace engine {
 
-namespace {
-
-Vec3 WorldScale(const Transform& t) {
-    Vec3 s = t.localScale();
-    for (Transform* p = t.parent(); p; p = p->parent()) {
-        Vec3 ps = p->localScale();
-        s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
-    }
-    return s;
-}
-
-}  // namespace
-
 SpriteRenderer::Bounds SpriteRenderer::bounds() const {
     const Transform& t = transform();
-    const Vec3 scale = WorldScale(t);
-    const Vec3 halfX = t.rotation() * Vec3{size.x * scale.x * 0.5f, 0, 0};
-    const Vec3 halfY = t.rotation() * Vec3{0, size.y * scale.y * 0.5f, 0};
+    const Vec3 scale = t.worldScale();
+    const Affine turn = RotationAxes(t.rotation());
+    const Vec3 halfX = turn.x * (size.x * scale.x * 0.5f);
+    const Vec3 halfY = turn.y * (size.y * scale.y * 0.5f);
     return {t.position(), {2 * (std::abs(halfX.x) + std::abs(halfY.x)),
                            2 * (std::abs(halfX.y) + std::abs(halfY.y)),
                            2 * (std::abs(halfX.z) + std::abs(halfY.z))}};
@@ -32,7 +20,7 @@ SpriteRenderer::Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawList& out, const Camera& camera) const {
     const Transform& t = transform();
-    const Vec3 scale = WorldScale(t);
+    const Vec3 scale = t.worldScale();
     const float px = camera.WorldToScreenScale();
     const float w = std::abs(size.x * scale.x) * px, h = std::abs(size.y * scale.y) * px;
     if (w <= 0 || h <= 0 || color.a <= 0) return;
