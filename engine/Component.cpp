@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
 #include "engine/SceneManager.h"
@@ -34,7 +35,7 @@ void Component::SetEnabled(bool on) {
 
 SequenceHandle Component::StartSequence(Sequence body) {
     if (IsDestroyed() || !owner_->activeInHierarchy() || !body.Valid()) return {};
-    auto state = std::make_shared<SequenceState>();
+    auto state = std::allocate_shared<SequenceState>(BlockPoolAllocator<SequenceState>{});
     state->body = std::move(body);
     sequences_.push_back(state);
     KeepSequencingUpToDate();

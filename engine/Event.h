@@ -30,27 +30,31 @@ public:
     // The token is for Unsubscribe.
     int Subscribe(Handler handler) { return Add(std::move(handler), {}, false)->token; }
     void Unsubscribe(int token) {
-        std::erase_if(entries_, [token](const auto& entry) {
-            if (entry->token != token) return false;
-            entry->removed = true;
-            return true;
-        });
+        for (auto& entry : entries_)
+            if (entry->token == token) entry->removed = true;
+        Prune();
     }
     bool Empty() const {
         return std::none_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->Live(); });
     }
     void Clear() {
         for (auto& entry : entries_) entry->removed = true;
-        entries_.clear();
+        Prune();
     }
 
     // Takes the subscribers of this moment: those subscribed while it runs wait for the next
     // raise, those removed (or whose owner dies) meanwhile are not called any more. A handler
     // may raise the event again; the nested raise completes first.
+    // The subscribers of this moment are the entries there now: while any raise runs, entries
+    // are only marked removed, never taken out, and new ones go after them.
     void Raise(Args... args) const {
-        const auto snapshot = entries_;
-        for (const auto& entry : snapshot)
-            if (entry->Live()) entry->handler(args...);  // the snapshot keeps it while it runs
+        const size_t count = entries_.size();
+        ++raising_;
+        for (size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<Entry> entry = entries_[i];  // kept while its handler runs
+            if (entry->Live()) entry->handler(args...);
+        }
+        --raising_;
         Prune();
     }
 
@@ -70,10 +74,12 @@ private:
         return entries_.emplace_back(std::move(entry));
     }
     void Prune() const {
+        if (raising_ > 0) return;
         std::erase_if(entries_, [](const auto& entry) { return !entry->Live(); });
     }
 
     mutable std::vector<std::shared_ptr<Entry>> entries_;
+    mutable int raising_ = 0;
     int lastToken_ = 0;
 };
 

@@ -74,8 +74,14 @@ void GameObject::RefreshActiveInHierarchy() {
         Lifecycle::Activated(*this);
     else
         Lifecycle::Deactivated(*this);
-    auto children = children_;
-    for (auto* child : children) child->RefreshActiveInHierarchy();
+    // The children as they stand now, whatever the hooks do to the list: kept on a stack that
+    // every level of the walk shares, so no level makes a list of its own.
+    auto& stack = SceneManager::HierarchyWalkStack();
+    const size_t first = stack.size();
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    const size_t last = stack.size();
+    for (size_t i = first; i < last; ++i) stack[i]->RefreshActiveInHierarchy();
+    stack.resize(first);
 }
 
 bool GameObject::IsAncestorOf(const GameObject& other) const {

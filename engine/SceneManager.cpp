@@ -42,6 +42,7 @@ struct Registry {
     std::vector<std::shared_ptr<GameObject>> pendingDestroy, destroyingObjects;
     std::vector<std::shared_ptr<Component>> pendingDestroyComponents, destroyingComponents;
     std::vector<GameObject*> subtree;
+    std::vector<GameObject*> walkStack;
     int batchDepth = 0;
     std::vector<Ref<GameObject>> batch;
     std::vector<PendingLoad> loads;
@@ -131,6 +132,7 @@ Scene& SceneManager::TargetScene() {
 
 void SceneManager::Adopt(std::shared_ptr<GameObject> obj, Scene& scene) {
     std::vector<GameObject*> subtree;
+    std::vector<GameObject*> walkStack;
     CollectSubtree(*obj, subtree);
     for (GameObject* o : subtree) {
         std::shared_ptr<GameObject> owned = o == obj.get() ? obj : nullptr;
@@ -143,6 +145,8 @@ void SceneManager::Adopt(std::shared_ptr<GameObject> obj, Scene& scene) {
         scene.objects_.push_back(std::move(owned));
     }
 }
+
+std::vector<GameObject*>& SceneManager::HierarchyWalkStack() { return R().walkStack; }
 
 Scene* SceneManager::SetBuildTarget(Scene* scene) {
     return std::exchange(R().building, scene);
@@ -163,7 +167,7 @@ Scene* SceneManager::SearchedScene(size_t index) {
     return index == r.loaded.size() + 1 ? r.persistent.get() : nullptr;
 }
 
-GameObject* SceneManager::FindWithTag(const std::string& tag) {
+GameObject* SceneManager::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     ForEachLoadedObject([&](GameObject& o) {
         if (o.activeInHierarchy() && o.CompareTag(tag)) found = &o;
@@ -172,7 +176,7 @@ GameObject* SceneManager::FindWithTag(const std::string& tag) {
     return found;
 }
 
-std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(const std::string& tag) {
+std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     ForEachLoadedObject([&](GameObject& o) {
         if (o.activeInHierarchy() && o.CompareTag(tag)) found.push_back(&o);
@@ -181,7 +185,7 @@ std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(const std::string&
     return found;
 }
 
-GameObject* SceneManager::Find(const std::string& name) {
+GameObject* SceneManager::Find(std::string_view name) {
     GameObject* found = nullptr;
     ForEachLoadedObject([&](GameObject& o) {
         if (o.activeInHierarchy() && o.name() == name) found = &o;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -64,9 +65,9 @@ public:
         });
         return found;
     }
-    static GameObject* FindWithTag(const std::string& tag);
-    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
-    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static GameObject* Find(std::string_view name);
     // Visits objects of every loaded scene (persistent ones last) until `visit` returns true.
     template <class Visit>
     static void ForEachLoadedObject(Visit&& visit) {
@@ -116,6 +117,8 @@ private:
     static size_t SearchedSceneCount();
     static Scene* SearchedScene(size_t index);
     static void Adopt(std::shared_ptr<GameObject> obj, Scene& scene);
+    // Scratch room for walks down the hierarchy that must not see the lists change under them.
+    static std::vector<GameObject*>& HierarchyWalkStack();
     static void RegisterComponent(Component& c);
     static void UnregisterComponent(Component& c);
     static void JoinPasses(Component& c);

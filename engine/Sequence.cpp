@@ -3,9 +3,16 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/BlockPool.h"
 #include "engine/Time.h"
 
 namespace engine {
+
+void* Sequence::promise_type::operator new(std::size_t size) { return BlockPool::Take(size); }
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    BlockPool::Give(frame, size);
+}
 
 bool SequenceHandle::Running() const { return state_ && state_->Live(); }
 

@@ -14,6 +14,7 @@
 // reference to an object that outlives the sequence, and a member sequence of its component
 // are fine).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -74,6 +75,11 @@ public:
                           "a sequence takes its parameters by value: a const reference (or a "
                           "capturing lambda's closure) may die at the first wait");
         }
+
+        // Frames come from the block pool: cannons start and end nested sequences by the
+        // thousand, and a steady frame makes no heap allocation.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Wait wait;
         Handle child;  // a nested sequence being awaited, owned here

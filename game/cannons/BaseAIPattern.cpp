@@ -169,16 +169,16 @@ void BaseAIPattern::FixParts(const engine::GameObject& root) {
 }
 
 void BaseAIPattern::TurnLights(bool turn) {
-    for (auto* light : gameObject().GetComponentsInChildren<engine::Light>(true)) light->SetEnabled(turn);
+    gameObject().ForEachComponentInChildren<engine::Light>(true, [turn](engine::Light& light) { light.SetEnabled(turn); });
 }
 
 std::pair<engine::Transform*, engine::Transform*> BaseAIPattern::Parts(const engine::GameObject& root) {
     // Inactive ones count: a copy coming out of its pool is enabled root first, before its
     // children read as active.
-    auto renderers = root.GetComponentsInChildren<engine::MeshRenderer>(true);
-    if (renderers.size() < 2) return {nullptr, nullptr};
-    engine::Transform* first = &renderers[0]->transform();
-    engine::Transform* second = &renderers[1]->transform();
+    auto [a, b] = FirstTwoBelow<engine::MeshRenderer>(root, true);
+    if (!b) return {nullptr, nullptr};
+    engine::Transform* first = &a->transform();
+    engine::Transform* second = &b->transform();
     if (first->gameObject().name() == "left_cannon") return {first, second};
     return {second, first};
 }
@@ -229,7 +229,7 @@ bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin, const engi
 }
 
 void BaseAIPattern::HitReport(const char* cannonName) {
-    GameTrace::Emit("cannon_hit", {{"name", cannonName}});
+    if (GameTrace::Enabled()) GameTrace::Emit("cannon_hit", {{"name", cannonName}});
     PlayerManager* player = PlayerManager::Instance();
     if (player) player->Hit();
     StopSfx(sfxShot);
@@ -322,10 +322,9 @@ void BaseAIPattern::SetMoves(int32_t moves) {
 
 std::pair<engine::Light*, engine::Light*> BaseAIPattern::ExtraLights(Cannon* extra) {
     if (!extra) return {nullptr, nullptr};
-    auto markers = extra->gameObject().GetComponentsInChildren<EngageLight>();
-    engine::Light* first = markers.size() > 0 ? markers[0]->gameObject().GetComponent<engine::Light>() : nullptr;
-    engine::Light* second = markers.size() > 1 ? markers[1]->gameObject().GetComponent<engine::Light>() : nullptr;
-    return {first, second};
+    auto [first, second] = FirstTwoBelow<EngageLight>(extra->gameObject(), false);
+    auto light = [](EngageLight* marker) { return marker ? marker->gameObject().GetComponent<engine::Light>() : nullptr; };
+    return {light(first), light(second)};
 }
 
 engine::Sequence BaseAIPattern::EaseTo(engine::Transform* target, Vec3 to, float r, float b, float d) {
@@ -476,11 +475,11 @@ Vec3 BaseAIPattern::ExtraCannonTarget(const Cannon& extra, int side, float offse
 BaseAIPattern::ExtraShot BaseAIPattern::ExtraShotOf(Cannon* extra) {
     if (!extra) return {};
     auto* marker = extra->gameObject().GetComponentInChildren<CannonShoot>();
-    auto markers = extra->gameObject().GetComponentsInChildren<LaserEffect>();
-    auto effect = [&](size_t i) {
-        return i < markers.size() ? markers[i]->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+    auto [first, second] = FirstTwoBelow<LaserEffect>(extra->gameObject(), false);
+    auto effect = [](LaserEffect* laser) {
+        return laser ? laser->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
     };
-    return {marker ? &marker->gameObject() : nullptr, effect(0), effect(1)};
+    return {marker ? &marker->gameObject() : nullptr, effect(first), effect(second)};
 }
 
 engine::ParticleSystem* BaseAIPattern::TaggedEffect(const char* tag) {

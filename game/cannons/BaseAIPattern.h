@@ -194,4 +194,14 @@ protected:
 
 private:
     static void FixParts(const engine::GameObject& root);
+    // The first two T that GetComponentsInChildren would list, without making the list.
+    template <class T>
+    static std::pair<T*, T*> FirstTwoBelow(const engine::GameObject& root, bool includeInactive) {
+        std::pair<T*, T*> found{};
+        root.ForEachComponentInChildren<T>(includeInactive, [&](T& t) {
+            if (!found.first) found.first = &t;
+            else if (!found.second) found.second = &t;
+        });
+        return found;
+    }
 };

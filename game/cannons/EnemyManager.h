@@ -4,8 +4,6 @@
 // third point moves on.
 #include <cstdint>
 #include <optional>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -13,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "game/cannons/CannonKind.h"
+#include "game/cannons/ReservedPositions.h"
 #include "game/core/BaseManager.h"
 #include "game/core/GameState.h"
 
@@ -26,13 +25,7 @@ class TopLaserPattern;
 
 class EnemyManager : public BaseManager<EnemyManager> {
 public:
-    // Reserved positions are compared exactly, coordinate by coordinate.
-    struct ExactOrder {
-        bool operator()(const engine::Vec3& a, const engine::Vec3& b) const {
-            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-        }
-    };
-    using PositionSet = std::set<engine::Vec3, ExactOrder>;
+    using PositionSet = ReservedPositions;
 
     // Spacing between cannons that NearEnemy enforces, and the count of reservations above
     // which it gives up.

@@ -13,10 +13,10 @@ void Lift(engine::Transform& t, float dy) { ExtensionMethods::SetPositionY(t, t.
 
 // A fresh quarter turn for every mesh, so repeated pieces do not look alike.
 void TurnMeshes(engine::GameObject& obj) {
-    for (auto* mesh : obj.GetComponentsInChildren<engine::MeshRenderer>()) {
+    obj.ForEachComponentInChildren<engine::MeshRenderer>(false, [](engine::MeshRenderer& mesh) {
         const int k = engine::Random::Default().Range(0, 4);
-        mesh->transform().SetLocalRotation(engine::Quat::Euler(90.0f * static_cast<float>(k), 270, 90));
-    }
+        mesh.transform().SetLocalRotation(engine::Quat::Euler(90.0f * static_cast<float>(k), 270, 90));
+    });
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ public:
     // True once a line could not be written (a full disk): the trace is no longer whole.
     static bool Failed();
 
-    // Writes {"event": name, ...fields, "t": game time, "rt": real time}.
+    // Writes {"event": name, ...fields, "t": game time, "rt": real time}. Events of steady
+    // play ask Enabled() first: building their fields is a heap allocation a frame should not
+    // make for a trace nobody writes.
     static void Emit(std::string_view event, nlohmann::json fields = nlohmann::json::object());
     static void State(GameState state);
 };

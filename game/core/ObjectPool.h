@@ -2,7 +2,11 @@
 // Reusable copies of templates: one first-in first-out list of inactive copies per template.
 // Templates and copies are known by a component; the pool acts on the objects carrying them.
 #include <deque>
+#include <functional>
 #include <map>
+#include <utility>
+
+#include "engine/BlockPool.h"
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -38,15 +42,23 @@ public:
     static int Count(engine::Component& prefab);
     static void Clear();
 
+    // Copies go in and out on every wave: the lists' blocks and nodes come from the block pool,
+    // so a steady frame allocates nothing.
+    template <class T>
+    using Pooled = engine::BlockPoolAllocator<T>;
+    template <class K, class V>
+    using Lookup = std::map<K, V, std::less<K>, Pooled<std::pair<const K, V>>>;
+    using Copies = std::deque<engine::Ref<engine::Component>, Pooled<engine::Ref<engine::Component>>>;
+
     // Pooled copies of each template, oldest first; a copy is referenced by its component.
-    std::map<const engine::GameObject*, std::deque<engine::Ref<engine::Component>>> objectLookup;
+    Lookup<const engine::GameObject*, Copies> objectLookup;
     // Copies handed out, with the template they came from. The entry keeps a reference to the
     // copy so that one destroyed from outside is not mistaken for a new object at its address.
     struct HandedOut {
         const engine::GameObject* prefab;
         engine::Ref<engine::Component> copy;
     };
-    std::map<const engine::Component*, HandedOut> templateLookup;
+    Lookup<const engine::Component*, HandedOut> templateLookup;
 
 private:
     template <class Pred>

@@ -42,7 +42,7 @@ void CollectPowerup::HidePowerup() {
     engine::GameObject& crystal = gameObject();
     if (IsSpawnersCrystal()) {
         if (auto* manager = PowerupManager::Instance()) manager->SetIsCollected(true);
-        for (auto* effect : crystal.GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Stop(false);
+        crystal.ForEachComponentInChildren<engine::ParticleSystem>(true, [](auto& effect) { effect.Stop(false); });
     }
     ExtensionMethods::SetPositionZ(crystal.transform(), kHiddenDepth);
 }

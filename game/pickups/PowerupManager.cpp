@@ -58,9 +58,10 @@ void PowerupManager::InstantiatePowerup() {
     if (!currentPowerup) return;
     currentPowerup->transform().SetPosition({p.x, y, p.z});
     if (auto* collector = currentPowerup->GetComponent<CollectPowerup>()) collector->Rearm();
-    for (auto* effect : currentPowerup->GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Play(false);
+    currentPowerup->ForEachComponentInChildren<engine::ParticleSystem>(true, [](auto& effect) { effect.Play(false); });
     if (auto* audio = AudioManager::Instance()) audio->Play(sfxCrystalShow, GameplaySfx::CrystalAppears);
-    GameTrace::Emit("crystal_placed", {{"tag", currentPowerup->tag()}, {"position", {p.x, y, p.z}}});
+    if (GameTrace::Enabled())
+        GameTrace::Emit("crystal_placed", {{"tag", currentPowerup->tag()}, {"position", {p.x, y, p.z}}});
 }
 
 engine::Sequence PowerupManager::InstantiateStar(engine::Vec3 startPosition) {
@@ -97,7 +98,7 @@ void PowerupManager::Collect(engine::GameObject& powerup) {
     } else if (audio) {
         audio->Play(sfxCrystalYellowGet);
     }
-    GameTrace::Emit("crystal_collected", {{"tag", powerup.tag()}});
+    if (GameTrace::Enabled()) GameTrace::Emit("crystal_collected", {{"tag", powerup.tag()}});
 }
 
 engine::Sequence PowerupManager::SpawnPowerups() {

@@ -6,7 +6,7 @@
 engine::Sequence Star::Activate() {
     if (auto* player = PlayerManager::Instance()) {
         player->AddYellowCrystals();
-        GameTrace::Emit("yellow_crystals", {{"count", player->YellowCrystals()}});
+        if (GameTrace::Enabled()) GameTrace::Emit("yellow_crystals", {{"count", player->YellowCrystals()}});
     }
     co_await engine::NextFrame{};
 }

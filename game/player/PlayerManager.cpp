@@ -150,7 +150,7 @@ void PlayerManager::ToggleGravity() {
     engine::Time::timeScale = 1;
     engine::Physics::SetGravity(engine::Physics::gravity() * -1.0f);
     gravityReversed = !gravityReversed;
-    GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
+    if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
     if (gravityReversed)
         if (auto* gui = GUIManager::Instance()) StartSequence(gui->DecreaseInversedGravityTimer());
 }
@@ -236,7 +236,7 @@ void PlayerManager::SaveBestScore() {
 }
 
 void PlayerManager::HandleOnChangeScore() {
-    GameTrace::Emit("score", {{"score", score}});
+    if (GameTrace::Enabled()) GameTrace::Emit("score", {{"score", score}});
     OnChangeScore.Raise(score);
 }
 
@@ -350,7 +350,7 @@ void PlayerManager::Hit() {
     if (dying) return;
     if (invincible) {
         ++hitsTaken;
-        GameTrace::Emit("hit", {{"invincible", true}, {"hits", hitsTaken}});
+        if (GameTrace::Enabled()) GameTrace::Emit("hit", {{"invincible", true}, {"hits", hitsTaken}});
         return;
     }
     --numberOfForceField;

@@ -10,7 +10,8 @@ void CameraManager::FlashScreen(engine::Color color, float duration) {
 }
 
 engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
-    GameTrace::Emit("flash", {{"color", {color.r, color.g, color.b}}, {"duration", duration}});
+    if (GameTrace::Enabled())
+        GameTrace::Emit("flash", {{"color", {color.r, color.g, color.b}}, {"duration", duration}});
     if (flashImage) flashImage->SetEnabled(true);
     float t = 0;
     while (t < duration) {

@@ -141,7 +141,8 @@ void AnalyticsManager::SendRecord(int index) {
 int AnalyticsManager::NewRecord(AnalyticsEvents kind) {
     const int index = countIndex;
     SetCountIndex(index + 1);
-    GameTrace::Emit("analytics_write", {{"index", index}, {"kind", AnalyticsEventName(kind)}});
+    if (GameTrace::Enabled())
+        GameTrace::Emit("analytics_write", {{"index", index}, {"kind", AnalyticsEventName(kind)}});
     return index;
 }
 

@@ -88,6 +88,35 @@ TEST_F(SceneTest, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake)
     EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDisable", "a:OnEnable"}));
 }
 
+// Makes a sibling the first time it is enabled, while its parent's activation walks the children.
+struct SiblingMaker : Hooks {
+    void OnEnable() override {
+        Hooks::OnEnable();
+        if (made) return;
+        made = true;
+        SceneManager::Batch batch;
+        GameObject& sibling = GameObject::Create("late", *gameObject().parent());
+        sibling.AddComponent<Hooks>().id = "late";
+    }
+    bool made = false;
+};
+
+TEST_F(SceneTest, ActivationVisitsTheChildrenItFoundEvenWhenAHookAddsOne) {
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    {
+        SceneManager::Batch batch;
+        GameObject::Create("a", parent).AddComponent<SiblingMaker>().id = "a";
+        GameObject::Create("b", parent).AddComponent<Hooks>().id = "b";
+    }
+    calls.clear();
+    parent.SetActive(true);
+    // The late one joined an active parent: awoken and enabled as it was added, and not again.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "late:Awake", "late:OnEnable", "b:Awake",
+                                               "b:OnEnable"}));
+    EXPECT_EQ(parent.children().size(), 3u);
+}
+
 TEST_F(SceneTest, ComponentSearchIsDepthFirstInChildOrder) {
     auto& root = GameObject::Create("root");
     auto& first = GameObject::Create("first", root);
