@@ -55,20 +55,6 @@ std::string_view DrawList::Keep(std::string_view s) {
     return {chars_.data() + at, s.size()};
 }
 
-DrawCommand& DrawList::Add(DrawCommand::Kind kind, Rect rect, Color color) {
-    DrawCommand& d = commands_.emplace_back();
-    d.kind = kind;
-    d.rect = rect;
-    d.color = color;
-    return d;
-}
-
-void DrawList::FillRect(Rect r, Color c, float angleDeg) {
-    Add(DrawCommand::Kind::Rect, r, c).angleDeg = angleDeg;
-}
-
-void DrawList::FillEllipse(Rect r, Color c) { Add(DrawCommand::Kind::Ellipse, r, c); }
-
 void DrawList::Line(Vec2 from, Vec2 to, float thickness, Color c) {
     DrawCommand& d = Add(DrawCommand::Kind::Line, {}, c);
     d.from = from;

@@ -27,6 +27,11 @@ struct DrawCommand {
     std::string_view font;  // Text: a font family name the backend resolves
     float size = 0;         // Text: pixel height
     TextAlign align = TextAlign::Left;
+
+    DrawCommand() = default;
+    // Made field by field where it is to stay: value-initialising a command in place clears
+    // all of it first, which costs more than the fields.
+    DrawCommand(Kind k, Rect r, Color c) : kind(k), rect(r), color(c) {}
 };
 
 class DrawList {
@@ -38,8 +43,9 @@ public:
     DrawList(DrawList&&) noexcept = default;
     DrawList& operator=(DrawList&&) noexcept = default;
 
-    void FillRect(Rect r, Color c, float angleDeg = 0);
-    void FillEllipse(Rect r, Color c);
+    // Inline, with the command made where it stays: the world adds hundreds a frame.
+    void FillRect(Rect r, Color c, float angleDeg = 0) { Add(DrawCommand::Kind::Rect, r, c).angleDeg = angleDeg; }
+    void FillEllipse(Rect r, Color c) { Add(DrawCommand::Kind::Ellipse, r, c); }
     void Line(Vec2 from, Vec2 to, float thickness, Color c);
     void Text(std::string_view text, Rect box, float size, Color c, TextAlign align, std::string_view font = {});
     void Sprite(std::string_view path, Rect r, Color tint, float angleDeg = 0);
@@ -60,7 +66,7 @@ public:
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
 private:
-    DrawCommand& Add(DrawCommand::Kind kind, Rect rect, Color color);
+    DrawCommand& Add(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }
     // A copy of `s` in the list's own characters.
     std::string_view Keep(std::string_view s);
     // Points every command's texts at `to`, a copy of the characters now at `from`.

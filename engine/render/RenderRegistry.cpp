@@ -21,13 +21,14 @@ template <class T>
 struct Roster {
     struct Member {
         T* item;
+        const GameObject* object;      // the item's, kept so the once-a-frame look needs one step less
         std::uint64_t rank = kUnseen;  // object's place in the walk, then the component's
         const Scene* scene = nullptr;  // where it was when ranked
     };
     std::vector<Member> members;
     std::vector<Member> ordered;  // ranked members, in rank order (unseen ones left out)
 
-    void Join(T& t) { members.push_back({&t}); }
+    void Join(T& t) { members.push_back({&t, &t.gameObject()}); }
     bool Leave(T& t) {
         const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.item == &t; });
         if (it == members.end()) return false;
@@ -36,7 +37,7 @@ struct Roster {
     }
     bool Moved() const {
         for (const Member& m : members)
-            if (m.item->gameObject().scene() != m.scene) return true;
+            if (m.object->scene() != m.scene) return true;
         return false;
     }
 };
@@ -57,7 +58,8 @@ struct Registry {
     std::uint64_t walked = 0;
     std::int64_t checkedFrame = -1;  // the frame whose moves between scenes were looked for
     std::vector<Roster<Drawable>::Member> sorted;  // by sorting order, then rank
-    std::vector<const Drawable*> drawOrder;
+    std::vector<const Drawable*> drawOrder;        // `sorted`'s items
+    bool drawOrderStale = true;
     std::vector<const Light*> lightOrder;
     std::vector<Camera*> cameraOrder;
 };
@@ -73,8 +75,8 @@ template <class T>
 void Seat(Roster<T>& roster, std::vector<Registry::Seat>& seats) {
     for (auto& m : roster.members) {
         m.rank = kUnseen;
-        m.scene = m.item->gameObject().scene();
-        seats.push_back({&m.item->gameObject(), &m.rank, &m.scene, m.item});
+        m.scene = m.object->scene();
+        seats.push_back({m.object, &m.rank, &m.scene, m.item});
     }
 }
 
@@ -126,9 +128,29 @@ void Rank(Registry& r) {
     Order(r.lights);
     Order(r.cameras);
     r.sorted = r.drawables.ordered;
+    r.drawOrderStale = true;
     Items(r.lights, r.lightOrder);
     Items(r.cameras, r.cameraOrder);
     r.stale = false;
+}
+
+// Sorting orders may change any time. By insertion, as the list sorted last frame usually
+// still is; true when anything moved.
+bool Resort(std::vector<Roster<Drawable>::Member>& sorted) {
+    const auto before = [](const auto& a, const auto& b) {
+        return a.item->sortingOrder != b.item->sortingOrder ? a.item->sortingOrder < b.item->sortingOrder
+                                                            : a.rank < b.rank;
+    };
+    bool moved = false;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (!before(sorted[i], sorted[i - 1])) continue;
+        const auto m = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && before(m, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+        sorted[j] = m;
+        moved = true;
+    }
+    return moved;
 }
 
 bool MovedSinceRanked(Registry& r) {
@@ -164,21 +186,11 @@ void RenderRegistry::Leave(Camera& c) { R().stale |= R().cameras.Leave(c); }
 
 const std::vector<const Drawable*>& RenderRegistry::DrawablesInOrder() {
     Registry& r = Current();
-    // Sorting orders may change any time. By insertion, as the list sorted last frame usually
-    // still is.
-    auto& sorted = r.sorted;
-    const auto before = [](const auto& a, const auto& b) {
-        return a.item->sortingOrder != b.item->sortingOrder ? a.item->sortingOrder < b.item->sortingOrder
-                                                            : a.rank < b.rank;
-    };
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-        const auto m = sorted[i];
-        std::size_t j = i;
-        for (; j > 0 && before(m, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
-        sorted[j] = m;
+    if (Resort(r.sorted) || r.drawOrderStale) {
+        r.drawOrder.clear();
+        for (const auto& m : r.sorted) r.drawOrder.push_back(m.item);
+        r.drawOrderStale = false;
     }
-    r.drawOrder.clear();
-    for (const auto& m : sorted) r.drawOrder.push_back(m.item);
     return r.drawOrder;
 }
 
