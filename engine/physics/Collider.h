@@ -47,6 +47,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // IsDestroyed() without its two virtual calls, for the world's check of every collider at
+    // every sync: destroyed itself, or its object is (an object's state is Object's flag).
+    bool Gone() const;
     ColliderShape shape_;
     PhysicsWorld* world_ = nullptr;
     void* slot_ = nullptr;  // the world's record of this collider

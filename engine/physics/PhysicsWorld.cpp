@@ -62,8 +62,9 @@ Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 // Bitwise, so that a NaN size reads as unchanged rather than rebuilt every step. Value by
 // value: a memcmp of the freshly written array stalls on reading back what was just stored.
-bool SameBits(const float (&a)[7], const float (&b)[7]) {
-    for (int i = 0; i < 7; ++i)
+template <size_t N>
+bool SameBits(const float (&a)[N], const float* b) {
+    for (size_t i = 0; i < N; ++i)
         if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
     return true;
 }
@@ -366,28 +367,11 @@ struct PhysicsWorld::Impl {
     // --- colliders -----------------------------------------------------------------------
 
     bool BuildShape(ColliderSlot& s, const Collider& c, Vec3 scale) {
-        // The inputs as the game left them; most steps they are what they were.
-        float input[7] = {scale.x, scale.y, scale.z, 0, 0, 0, 0};
-        switch (c.shape()) {
-            case ColliderShape::Sphere:
-                input[3] = static_cast<const SphereCollider&>(c).radius;
-                break;
-            case ColliderShape::Box: {
-                const Vec3 size = static_cast<const BoxCollider&>(c).size;
-                input[3] = size.x;
-                input[4] = size.y;
-                input[5] = size.z;
-                break;
-            }
-            case ColliderShape::Capsule: {
-                const auto& capsule = static_cast<const CapsuleCollider&>(c);
-                input[3] = capsule.radius;
-                input[4] = capsule.height;
-                input[5] = static_cast<float>(capsule.direction);
-                break;
-            }
-        }
-        input[6] = static_cast<float>(c.shape());
+        // The inputs as the game left them: the scale, then the shape fields.
+        float input[7] = {scale.x, scale.y, scale.z};
+        float fields[4];
+        ShapeFields(c, fields);
+        std::copy(fields, fields + 4, input + 3);
         if (s.shape && SameBits(input, s.input)) return false;
         std::memcpy(s.input, input, sizeof input);
 
@@ -573,17 +557,48 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // The shape fields as the game left them, as BuildShape keeps them after the scale.
+    static void ShapeFields(const Collider& c, float (&fields)[4]) {
+        fields[1] = fields[2] = 0;
+        switch (c.shape()) {
+            case ColliderShape::Sphere:
+                fields[0] = static_cast<const SphereCollider&>(c).radius;
+                break;
+            case ColliderShape::Box: {
+                const Vec3 size = static_cast<const BoxCollider&>(c).size;
+                fields[0] = size.x;
+                fields[1] = size.y;
+                fields[2] = size.z;
+                break;
+            }
+            case ColliderShape::Capsule: {
+                const auto& capsule = static_cast<const CapsuleCollider&>(c);
+                fields[0] = capsule.radius;
+                fields[1] = capsule.height;
+                fields[2] = static_cast<float>(capsule.direction);
+                break;
+            }
+        }
+        fields[3] = static_cast<float>(c.shape());
+    }
+
     void SyncCollider(ColliderSlot& s) {
         Collider& c = *s.collider;
-        const GameObject& obj = c.gameObject();
+        const bool trigger = c.isTrigger;
+        s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
         const bool moved = Relocate(s);
+        if (!moved && trigger == s.isTrigger && s.shape) {
+            // Same place (so the same scale), kind and shape fields: its pose, entry and part
+            // of the body's shape are as the last sync left them (the body's own moves move
+            // the collider's transform). What most colliders find most of the time.
+            float fields[4];
+            ShapeFields(c, fields);
+            if (SameBits(fields, s.input + 3)) return;
+        }
+        const GameObject& obj = c.gameObject();
         const Place& place = s.place;
         const Vec3 scale = place.scale;
         const bool reshaped = BuildShape(s, c, scale);
-        const bool trigger = c.isTrigger;
-        s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
-        // Same place, shape, body and kind: its pose, leaves and part of the body's shape are
-        // as the last sync left them (the body's own moves move the collider's transform).
         if (!moved && !reshaped && trigger == s.isTrigger) return;
         BodySlot* body = place.body;
         const auto role = trigger || body ? ColliderSlot::Role::QueryOnly : ColliderSlot::Role::Static;
@@ -630,7 +645,7 @@ struct PhysicsWorld::Impl {
         }
         for (size_t i = 0; i < colliders.size();) {
             ColliderSlot* s = colliders[i];
-            if (s->collider->IsDestroyed()) {
+            if (s->collider->Gone()) {
                 RemoveCollider(*s->collider, false);
                 continue;
             }
@@ -1001,6 +1016,9 @@ struct PhysicsWorld::Impl {
         }
     };
 };
+
+// Here, where the world's sync can inline it.
+bool Collider::Gone() const { return destroyed_ || gameObject().Object::IsDestroyed(); }
 
 // --- PhysicsWorld ----------------------------------------------------------------------------
 

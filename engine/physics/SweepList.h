@@ -7,9 +7,10 @@
 // Each item keeps its own place in the list (`sweepIndex`, kNotListed when it is not in), so
 // moving one costs nothing until the next walk; Order() then puts right what moved, cheaply
 // when little did (the order of one walk is mostly the order of the next). The axis is the
-// one along which the boxes spread the most.
+// one along which the fewest boxes overlap.
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -140,27 +141,34 @@ private:
         ordered_ = true;
     }
 
-    // The axis along which the boxes' lower bounds spread the most; it changes only when
-    // another spreads twice as far, so that a scene does not make the list re-sort all the
-    // time.
+    // The axis along which the fewest pairs of boxes overlap, which is what a sweep along it
+    // visits. It changes only when another is clearly better, so that a scene does not make
+    // the list re-sort all the time.
     void ChooseAxis() {
         if (entries_.size() < 2) return;
-        float lo[3], hi[3];
-        for (int k = 0; k < 3; ++k) lo[k] = hi[k] = entries_[0].box.lo[k];
-        for (const Entry& e : entries_)
-            for (int k = 0; k < 3; ++k) {
-                lo[k] = std::min(lo[k], e.box.lo[k]);
-                hi[k] = std::max(hi[k], e.box.lo[k]);
-            }
+        std::size_t visits[3];
+        for (int k = 0; k < 3; ++k) visits[k] = OverlapsAlong(k);
         int best = axis_;
         for (int k = 0; k < 3; ++k)
-            if (hi[k] - lo[k] > 2 * (hi[best] - lo[best])) best = k;
+            if (4 * visits[k] < 3 * visits[best]) best = k;
         axis_ = best;
+    }
+
+    std::size_t OverlapsAlong(int axis) {
+        spans_.clear();
+        for (const Entry& e : entries_) spans_.push_back({e.box.lo[axis], e.box.hi[axis]});
+        std::sort(spans_.begin(), spans_.end());
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < spans_.size(); ++i)
+            for (std::size_t j = i + 1; j < spans_.size() && spans_[j].first <= spans_[i].second; ++j)
+                ++count;
+        return count;
     }
 
     static constexpr int kOrdersPerAxisChoice = 64;
 
     std::vector<Entry> entries_;
+    std::vector<std::pair<float, float>> spans_;  // kept for ChooseAxis, so it does not allocate
     int axis_ = 1;
     int ordersSinceAxis_ = kOrdersPerAxisChoice - 1;  // the first walk chooses
     bool ordered_ = true;
