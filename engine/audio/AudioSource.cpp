@@ -53,6 +53,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Awake() {
+    oneShots_.reserve(kOneShotsKept);  // room made once, not as play first fills it
     if (AudioMixer* mixer = AudioMixer::Current(); mixer && !clip.empty()) mixer->Preload(clip);
     if (playOnAwake) Play();
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -123,6 +124,10 @@ struct Place {
 // bodies through it), its entry in the sweep list, its shape in world units and the pose it
 // was last given.
 struct ColliderSlot {
+    // Colliders come and go with the objects the shaft recycles: slots are the block pool's.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* slot, std::size_t size) noexcept { BlockPool::Give(slot, size); }
+
     // What every sync reads first, together: most colliders stop there.
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's, kept to spare the walk to it

@@ -233,7 +233,9 @@ void BaseAIPattern::HitReport(const char* cannonName) {
     PlayerManager* player = PlayerManager::Instance();
     if (player) player->Hit();
     StopSfx(sfxShot);
-    if (player) player->SaveAnalyticsCannonsLogs(cannonName);
+    // A hit the testing flag shrugs off killed nobody: no record of it (a long invincible run
+    // would otherwise store one per hit).
+    if (player && !player->invincible) player->SaveAnalyticsCannonsLogs(cannonName);
 }
 
 engine::Sequence BaseAIPattern::ShotStart(CannonParts parts) {

@@ -14,6 +14,7 @@
 #include "game/cannons/EnemyType.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "support/CannonKind.h"
 #include "support/HeadlessRunFixture.h"
 
@@ -47,6 +48,22 @@ TEST_F(CannonRunTest, APilotHoldingMidHeightIsKilledByALaserWithinTwoMinutes) {
     ASSERT_EQ(State(), GameState::GameOver) << "alive after two minutes";
     EXPECT_NE(pilot.KilledBy(), EnemyType::LaserGlow) << "not the glow at the bottom";
     EXPECT_NE(Trace().find("\"cannon_hit\""), std::string::npos);
+}
+
+TEST_F(CannonRunTest, LaserHitsAnInvinciblePilotShrugsOffLeaveNoAnalyticsRecord) {
+    options.invincible = true;
+    voltrix::Game game(options, log);
+    ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
+    PlayerManager& pilot = *PlayerManager::Instance();
+    const int records = AnalyticsManager::Instance()->CountIndex();
+    const double start = engine::Time::time;
+    while (engine::Time::time - start < 120 && pilot.hitsTaken < 3) {
+        Steer(pilot);
+        game.Frame();
+    }
+    ASSERT_GE(pilot.hitsTaken, 3);
+    EXPECT_EQ(State(), GameState::Start);
+    EXPECT_EQ(AnalyticsManager::Instance()->CountIndex(), records);
 }
 
 // Every cannon kind that comes in the first ten levels gets to fire on screen before its
