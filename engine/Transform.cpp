@@ -34,11 +34,11 @@ void Transform::MarkMoved() {
 // without being told.
 bool Transform::Current() const { return current_ && owner_.parent() == refreshedUnder_; }
 
-// Neither turned nor scaled: most scenery, whose world map is the parent's moved.
+// Neither turned nor scaled: most scenery, whose world pose is the parent's moved.
 bool Transform::Plain() const {
     const Quat& r = localRotation_;
     const Vec3& s = localScale_;
-    return r.x == 0 && r.y == 0 && r.z == 0 && s.x == 1 && s.y == 1 && s.z == 1;
+    return r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
 }
 
 void Transform::Refresh() const {
@@ -46,16 +46,19 @@ void Transform::Refresh() const {
     if (p && !p->Current()) p->Refresh();
     if (!p) {
         localToWorld_ = Affine::Pose(localPosition_, localRotation_, localScale_);
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
     } else if (Plain()) {
         localToWorld_ = p->localToWorld_;
         localToWorld_.origin = p->localToWorld_.Apply(localPosition_);
+        worldRotation_ = p->worldRotation_;
+        worldScale_ = p->worldScale_;
     } else {
         localToWorld_ = p->localToWorld_ * Affine::Pose(localPosition_, localRotation_, localScale_);
+        worldRotation_ = p->worldRotation_ * localRotation_;
+        const Vec3 s = p->worldScale_;
+        worldScale_ = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
     }
-    worldRotation_ = p ? p->worldRotation_ * localRotation_ : localRotation_;
-    worldScale_ = p ? Vec3{p->worldScale_.x * localScale_.x, p->worldScale_.y * localScale_.y,
-                           p->worldScale_.z * localScale_.z}
-                    : localScale_;
     refreshedUnder_ = owner_.parent();
     ++version_;
     current_ = true;

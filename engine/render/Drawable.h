@@ -1,6 +1,8 @@
 #pragma once
 // Anything the scene draws in the world: the render pass asks every active drawable, in
 // order of `sortingOrder`, to add its shapes to the frame's draw list through the camera.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/Component.h"
@@ -27,8 +29,16 @@ private:
     RenderRegistry::Membership<Drawable> membership_{*this};
 };
 
-// The box around a circle, or around the segment from `a` to `b` widened by `r`.
-Rect WorldBox(Vec3 centre, float r);
-Rect WorldBox(Vec3 a, Vec3 b, float r);
+// The box around a circle, or around the segment from `a` to `b` widened by `r`. Inline:
+// the culling pass asks for one per drawable per frame.
+inline Rect WorldBox(Vec3 centre, float r) {
+    r = std::abs(r);
+    return {centre.x - r, centre.y - r, 2 * r, 2 * r};
+}
+inline Rect WorldBox(Vec3 a, Vec3 b, float r) {
+    r = std::abs(r);
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0 - r, y0 - r, std::abs(a.x - b.x) + 2 * r, std::abs(a.y - b.y) + 2 * r};
+}
 
 }  // namespace engine
