@@ -152,7 +152,6 @@ struct ColliderSlot {
     bool inSimulation = false;  // a static solid near a body, in Bullet's world
     size_t nearIndex = 0;       // in Impl::nearStatics
     std::uint64_t wanted = 0;   // last step a body was near it
-    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};
     Vec3 position;  // world centre of the shape
     Quat rotation;
     BodySlot* body = nullptr;    // the body it moves with
@@ -274,35 +273,22 @@ struct PhysicsWorld::Impl {
 
     // --- bodies --------------------------------------------------------------------------
 
-    // Where a collider is, found in one walk up its object's parents: the centre as
-    // Transform::TransformPoint computes it, and the nearest body.
+    // Where a collider is, from its transform's kept world pose, and the nearest body above
+    // it (a walk up the parents only while there are bodies to look for).
     Place Locate(const Collider& c) const {
+        const Transform& t = c.transform();
         Place place;
-        Vec3 p = c.center;
-        for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
-            const Transform& t = o->transform();
-            const Vec3 ls = t.localScale();
-            const Quat lr = t.localRotation();
-            // Most scenery is neither turned nor scaled: skip the arithmetic that would not
-            // change anything (an exact identity leaves every value as it is).
-            const bool unscaled = ls.x == 1 && ls.y == 1 && ls.z == 1;
-            const Vec3 scaled = unscaled ? p : Mul(p, ls);
-            if (lr.x == 0 && lr.y == 0 && lr.z == 0) {
-                p = t.localPosition() + scaled;
-            } else {
-                p = t.localPosition() + lr * scaled;
-                place.rotation = lr * place.rotation;
-            }
-            if (!unscaled) place.scale = Mul(place.scale, ls);
-            if (!place.body)
-                for (BodySlot* b : bodies)
-                    if (b->object == o) {
-                        place.body = b;
-                        break;
-                    }
-        }
-        place.position = p;
-        place.scale = {std::fabs(place.scale.x), std::fabs(place.scale.y), std::fabs(place.scale.z)};
+        place.position = t.TransformPoint(c.center);
+        place.rotation = t.rotation();
+        const Vec3 scale = t.worldScale();
+        place.scale = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+        if (bodies.empty()) return place;
+        for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+            for (BodySlot* b : bodies)
+                if (b->object == o) {
+                    place.body = b;
+                    return place;
+                }
         return place;
     }
 
@@ -458,20 +444,26 @@ struct PhysicsWorld::Impl {
     void GatherNearStatics(float dt) {
         ++stamp;
         for (BodySlot* b : bodies) {
-            if (b->kinematic || !b->collides || b->parts.empty()) continue;
-            btVector3 lo = b->parts[0]->aabbMin, hi = b->parts[0]->aabbMax;
-            for (ColliderSlot* part : b->parts) {
-                lo.setMin(part->aabbMin);
-                hi.setMax(part->aabbMax);
+            if (b->kinematic || !b->collides) continue;
+            SweepList<ColliderSlot>::Box near;
+            bool placed = false;
+            for (const ColliderSlot* part : b->parts) {
+                if (!sweep.Listed(*part)) continue;
+                const auto& box = sweep.BoxOf(*part);
+                for (int k = 0; k < 3; ++k) {
+                    near.lo[k] = placed ? std::min(near.lo[k], box.lo[k]) : box.lo[k];
+                    near.hi[k] = placed ? std::max(near.hi[k], box.hi[k]) : box.hi[k];
+                }
+                placed = true;
             }
+            if (!placed) continue;
             const Rigidbody& body = *b->body;
             const float accel = body.force_.Length() / b->mass + gravityLength;
             const float reach = (body.velocity_.Length() + accel * dt) * dt + kNearMargin;
             if (!Finite(reach)) continue;
-            SweepList<ColliderSlot>::Box near;
             for (int k = 0; k < 3; ++k) {
-                near.lo[k] = lo[k] - reach;
-                near.hi[k] = hi[k] + reach;
+                near.lo[k] -= reach;
+                near.hi[k] += reach;
             }
             sweep.ForEachOverlapping(near, [&](ColliderSlot& c) {
                 if (c.role != ColliderSlot::Role::Static) return;
@@ -512,17 +504,15 @@ struct PhysicsWorld::Impl {
         const float pad = kBoundsPad +
                           kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
         const Vec3 padded = extent + Vec3{pad, pad, pad};
-        s.aabbMin = ToBt(p - padded);
-        s.aabbMax = ToBt(p + padded);
-        SweepList<ColliderSlot>::Box box;
-        for (int k = 0; k < 3; ++k) {
-            box.lo[k] = s.aabbMin[k];
-            box.hi[k] = s.aabbMax[k];
-        }
-        if (sweep.Listed(s))
-            sweep.Update(s, box);
-        else
-            sweep.Insert(s, box);
+        // Written in place, value by value: a box built aside and copied in whole stalls on
+        // reading back what was just stored.
+        auto& box = sweep.Listed(s) ? sweep.Reshape(s) : sweep.Insert(s);
+        box.lo[0] = p.x - padded.x;
+        box.lo[1] = p.y - padded.y;
+        box.lo[2] = p.z - padded.z;
+        box.hi[0] = p.x + padded.x;
+        box.hi[1] = p.y + padded.y;
+        box.hi[2] = p.z + padded.z;
         if (s.inSimulation) world.updateSingleAabb(&s.object);
     }
 

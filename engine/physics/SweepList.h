@@ -25,14 +25,17 @@ public:
         float hi[3] = {0, 0, 0};
     };
 
-    void Insert(Item& item, const Box& box) {
+    // Lists the item; its box is to be filled in before the next walk.
+    Box& Insert(Item& item) {
         item.sweepIndex = entries_.size();
-        entries_.push_back({box, &item});
+        entries_.push_back({Box{}, &item});
         ordered_ = false;
+        return entries_.back().box;
     }
-    void Update(Item& item, const Box& box) {
-        entries_[item.sweepIndex].box = box;
+    // The listed item's box, to be written anew; the next walk puts the order right.
+    Box& Reshape(Item& item) {
         ordered_ = false;
+        return entries_[item.sweepIndex].box;
     }
     void Remove(Item& item) {
         // Shifting keeps the rest in order.
