@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "game/cannons/Cannon.h"
 #include "game/cannons/ChasingPattern.h"
 #include "game/cannons/DynamicDoublePattern.h"
 #include "game/cannons/DynamicPattern.h"
@@ -58,15 +59,19 @@ void EnemyManager::CreatePoolCannons() {
     if (chasingCannon) ObjectPool::CreatePool(*chasingCannon);
     if (topLaserCannon) ObjectPool::CreatePool(*topLaserCannon);
 
-    // Every cannon object is created and enabled once now, so no wave creates one later.
-    std::vector<BaseAIPattern*> taken;
-    taken.reserve(kPrewarmCopies * 5);
+    // Every cannon object is created and enabled once now, so no wave creates one later: the
+    // patterns, the top laser, and an extra cannon for every double pattern copy.
+    std::vector<engine::Component*> taken;
+    taken.reserve(kPrewarmCopies * 7 + 1);
     for (int copy = 0; copy < kPrewarmCopies; ++copy)
         for (CannonKind kind : kWaveKinds) taken.push_back(SpawnCannon(kind, {}));
-    TopLaserPattern* topLaser = topLaserCannon ? ObjectPool::Spawn(*topLaserCannon) : nullptr;
-    for (BaseAIPattern* cannon : taken)
+    if (topLaserCannon) taken.push_back(ObjectPool::Spawn(*topLaserCannon));
+    if (auto* extra = engine::Resources::Load<Cannon>("Templates/Cannon")) {
+        ObjectPool::CreatePool(*extra);
+        for (int copy = 0; copy < 2 * kPrewarmCopies; ++copy) taken.push_back(ObjectPool::Spawn(*extra));
+    }
+    for (engine::Component* cannon : taken)
         if (cannon) ObjectPool::Recycle(*cannon);
-    if (topLaser) ObjectPool::Recycle(*topLaser);
 
     currentLevel = 0;
     DestroyEnemies();

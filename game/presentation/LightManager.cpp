@@ -33,6 +33,7 @@ engine::Sequence LightManager::ChangeColor(std::uint32_t color) {
             co_await engine::NextFrame{};
         }
     }
+    if (!GameTrace::Enabled()) co_return;
     for (size_t i = 0; i < lights.size(); ++i) {
         if (!lights[i]) continue;
         const engine::Color c = lights[i]->color;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
+#include "game/cannons/Cannon.h"
 #include "game/cannons/ChasingPattern.h"
 #include "game/cannons/DynamicDoublePattern.h"
 #include "game/cannons/DynamicPattern.h"
@@ -57,7 +59,7 @@ protected:
     size_t consumed = 0;
 };
 
-TEST_F(EnemyManagerTest, CreationFillsTenOfEachWaveKindAndOneTopLaserEachEnabledOnceAndSpawnsNothing) {
+TEST_F(EnemyManagerTest, CreationFillsTenOfEachWaveKindOneTopLaserAndTheExtraCannonsEachEnabledOnceAndSpawnsNothing) {
     const std::pair<BaseAIPattern*, int> pools[] = {
         {enemies->staticCannon, 10},      {enemies->staticDoubleCannon, 10}, {enemies->dynamicCannon, 10},
         {enemies->dynamicDoubleCannon, 10}, {enemies->chasingCannon, 10},    {enemies->topLaserCannon, 1}};
@@ -65,6 +67,10 @@ TEST_F(EnemyManagerTest, CreationFillsTenOfEachWaveKindAndOneTopLaserEachEnabled
         ASSERT_NE(prefab, nullptr);
         EXPECT_EQ(ObjectPool::Count(*prefab), count);
     }
+    // One extra cannon for each copy of the two double patterns.
+    Cannon* extra = engine::Resources::Load<Cannon>("Templates/Cannon");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(ObjectPool::Count(*extra), 20);
     int pooled = 0;
     engine::SceneManager::ForEachLoadedObject([&](engine::GameObject& o) {
         if (auto* p = o.GetComponent<BaseAIPattern>()) {
