@@ -123,10 +123,11 @@ FlightPlan FlightPlanner::Fly(const PilotState& pilot, const std::vector<Beam>& 
     FlightPlan plan{targetY, 0, ys[kShotStep]};
     float lowest = ys[0], highest = ys[0];
     for (float y : ys) {
-        plan.cost += BoundsCost(y);
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
     }
+    if (lowest < extents_.bottom || highest > extents_.top)
+        for (float y : ys) plan.cost += BoundsCost(y);
     for (const Beam& b : beams) {
         if (plan.cost > enough) return plan;
         float low = b.low, high = b.high;
