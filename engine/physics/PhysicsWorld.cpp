@@ -577,19 +577,25 @@ struct PhysicsWorld::Impl {
         fields[3] = static_cast<float>(c.shape());
     }
 
+    // What most colliders find at most syncs: the same place (so the same scale), kind and
+    // shape fields as the last sync left them. Their pose, entry and part of the body's shape
+    // are still right then (the body's own moves move the collider's transform). Kept apart
+    // from the rest of the sync, so that this is all they cost.
+    bool Unchanged(ColliderSlot& s) const {
+        const Collider& c = *s.collider;
+        s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
+        if (!s.shape || c.isTrigger != s.isTrigger || s.placeBodies != bodySet ||
+            !(c.center == s.placeCenter) || s.transform->worldVersion() != s.placeVersion)
+            return false;
+        float fields[4];
+        ShapeFields(c, fields);
+        return SameBits(fields, s.input + 3);
+    }
+
     void SyncCollider(ColliderSlot& s) {
         Collider& c = *s.collider;
         const bool trigger = c.isTrigger;
-        s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
         const bool moved = Relocate(s);
-        if (!moved && trigger == s.isTrigger && s.shape) {
-            // Same place (so the same scale), kind and shape fields: its pose, entry and part
-            // of the body's shape are as the last sync left them (the body's own moves move
-            // the collider's transform). What most colliders find most of the time.
-            float fields[4];
-            ShapeFields(c, fields);
-            if (SameBits(fields, s.input + 3)) return;
-        }
         const GameObject& obj = c.gameObject();
         const Place& place = s.place;
         const Vec3 scale = place.scale;
@@ -644,7 +650,7 @@ struct PhysicsWorld::Impl {
                 RemoveCollider(*s->collider, false);
                 continue;
             }
-            SyncCollider(*s);
+            if (!Unchanged(*s)) SyncCollider(*s);
             ++i;
         }
         for (BodySlot* b : bodies)
