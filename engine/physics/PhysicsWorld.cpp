@@ -480,6 +480,40 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // No two things in the simulation could touch this step: no static solid is near a body,
+    // and at most one body that collides has a shape, or none of them is dynamic.
+    bool NothingCanTouch() const {
+        if (!nearStatics.empty()) return false;
+        int dynamic = 0, kinematic = 0;
+        for (const BodySlot* b : bodies) {
+            if (!b->inWorld || !b->collides || b->parts.empty()) continue;
+            ++(b->kinematic ? kinematic : dynamic);
+        }
+        return dynamic == 0 || (dynamic == 1 && kinematic == 0);
+    }
+
+    // The step of a simulation where nothing touches, without its search for contacts: the
+    // motion of every body as Bullet's own step makes it (gravity joins the forces, the solver
+    // adds their impulse to the velocity, the body moves by that velocity; kinematic bodies
+    // note the pose they push from).
+    void MoveAlone(float dt) {
+        for (BodySlot* b : bodies) {
+            if (!b->inWorld) continue;
+            btRigidBody& rb = b->rb;
+            if (b->kinematic) {
+                rb.saveKinematicState(dt);
+                continue;
+            }
+            rb.applyGravity();
+            rb.applyDamping(dt);
+            rb.setLinearVelocity(rb.getLinearVelocity() + rb.getTotalForce() * rb.getInvMass() * dt);
+            btTransform moved;
+            rb.predictIntegratedTransform(dt, moved);
+            rb.proceedToTransform(moved);
+            rb.clearForces();
+        }
+    }
+
     void PlaceInBroadphase(ColliderSlot& s, ColliderSlot::Role role) {
         LeaveSimulation(s);
         s.object.setCollisionShape(s.shape.get());
@@ -1104,7 +1138,10 @@ void PhysicsWorld::StepPhysics(float dt) {
 
     im.gravityLength = gravity_.Length();
     im.GatherNearStatics(dt);
-    im.world.stepSimulation(dt, 0);
+    if (im.NothingCanTouch())
+        im.MoveAlone(dt);
+    else
+        im.world.stepSimulation(dt, 0);
 
     for (BodySlot* b : im.bodies) {
         if (b->kinematic) continue;

@@ -152,6 +152,40 @@ TEST_F(PhysicsTest, ContinuousForceAddsForceOverMassTimesStepForOneStep) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyMovesExactlyAsWhenSomethingElseCouldTouchIt) {
+    // Alone, a body's step skips the search for contacts; with a second body in the
+    // simulation (far off, never touching) the whole step runs. The motion is the same to the
+    // last bit, under gravity, a changing push and a teleport.
+    auto fly = [&](bool company) {
+        SceneManager::Shutdown();
+        GameObject& pilot = Make("pilot", {0, 5, 0});
+        auto& body = Body(pilot, 1.3f);
+        pilot.AddComponent<CapsuleCollider>(0.4f, 1.6f);
+        body.SetVelocity({0.5f, 3, -0.25f});
+        if (company) {
+            GameObject& far = Make("far", {500, 0, 0});
+            Body(far, 2, false);
+            far.AddComponent<SphereCollider>(0.5f);
+        }
+        std::vector<Vec3> track;
+        for (int n = 0; n < 40; ++n) {
+            body.AddForce({std::sin(n * 0.7f) * 4, 12.5f * (n % 3), 0.3f});
+            if (n == 20) pilot.transform().SetPosition({1, 2, 3});
+            Step();
+            track.push_back(pilot.transform().position());
+            track.push_back(body.velocity());
+        }
+        return track;
+    };
+    const std::vector<Vec3> alone = fly(false), together = fly(true);
+    ASSERT_EQ(alone.size(), together.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(alone[i].x, together[i].x) << i;
+        EXPECT_EQ(alone[i].y, together[i].y) << i;
+        EXPECT_EQ(alone[i].z, together[i].z) << i;
+    }
+}
+
 TEST_F(PhysicsTest, GravityVectorAndPerBodyGravity) {
     GameObject& a = Make("a", {0, 0, 0});
     auto& falling = Body(a);
