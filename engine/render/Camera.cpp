@@ -45,9 +45,19 @@ bool Camera::ViewIsCurrent(std::uint64_t poseVersion, Vec2 screen) const {
 }
 
 const Camera::View& Camera::view() const {
+    if (held_) return view_;
     const std::uint64_t poseVersion = transform().worldVersion();
     const Vec2 screen = ScreenSize();
-    if (ViewIsCurrent(poseVersion, screen)) return view_;
+    if (!ViewIsCurrent(poseVersion, screen)) MakeView(poseVersion, screen);
+    return view_;
+}
+
+Camera::HeldView::HeldView(const Camera& camera) : camera_(camera), wasHeld_(camera.held_) {
+    camera.view();
+    camera.held_ = true;
+}
+
+void Camera::MakeView(std::uint64_t poseVersion, Vec2 screen) const {
     View& v = view_;
     v.poseVersion_ = poseVersion;
     v.orthographicSize_ = orthographicSize;
@@ -59,8 +69,17 @@ const Camera::View& Camera::view() const {
     v.halfH_ = orthographicSize;
     v.halfW_ = orthographicSize * aspect;
     v.pixelsPerUnit_ = orthographicSize > 0 ? screen.y * viewport.h / (2 * orthographicSize) : 0;
+    // The camera's own axes seen from the world (the rows of its inverse rotation), scaled to
+    // pixels; screen y grows downwards. A view without width or height maps everything to its edge.
+    const Quat toLocal = v.rotation_.Inverse();
+    const Vec3 ex = toLocal * Vec3{1, 0, 0}, ey = toLocal * Vec3{0, 1, 0}, ez = toLocal * Vec3{0, 0, 1};
+    const float kx = v.halfW_ > 0 ? screen.x * viewport.w / (2 * v.halfW_) : 0;
+    const float ky = v.halfH_ > 0 ? screen.y * viewport.h / (2 * v.halfH_) : 0;
+    v.toScreenX_ = Vec3{ex.x, ey.x, ez.x} * kx;
+    v.toScreenY_ = Vec3{ex.y, ey.y, ez.y} * -ky;
+    v.screenOrigin_ = {screen.x * viewport.x + (v.halfW_ > 0 ? screen.x * viewport.w / 2 : 0),
+                       screen.y - screen.y * viewport.y - (v.halfH_ > 0 ? screen.y * viewport.h / 2 : 0)};
     viewMade_ = true;
-    return v;
 }
 
 float Camera::WorldToScreenScale() const { return view().WorldToScreenScale(); }
@@ -80,13 +99,6 @@ Vec2 Camera::WorldToScreen(Vec3 world) const { return view().WorldToScreen(world
 Vec3 Camera::View::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = rotation_.Inverse() * (world - position_);
     return {halfW_ > 0 ? (local.x / halfW_ + 1) / 2 : 0, halfH_ > 0 ? (local.y / halfH_ + 1) / 2 : 0, local.z};
-}
-
-Vec2 Camera::View::WorldToScreen(Vec3 world) const {
-    const Vec3 v = WorldToViewportPoint(world);
-    const float x = (viewport_.x + v.x * viewport_.w) * screen_.x;
-    const float yUp = (viewport_.y + v.y * viewport_.h) * screen_.y;
-    return {x, screen_.y - yUp};
 }
 
 }  // namespace engine

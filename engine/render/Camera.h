@@ -18,7 +18,11 @@ public:
     class View {
     public:
         Vec3 WorldToViewportPoint(Vec3 world) const;
-        Vec2 WorldToScreen(Vec3 world) const;
+        // One affine map from the world to the screen.
+        Vec2 WorldToScreen(Vec3 world) const {
+            const Vec3 d = world - position_;
+            return {screenOrigin_.x + Vec3::Dot(toScreenX_, d), screenOrigin_.y + Vec3::Dot(toScreenY_, d)};
+        }
         float WorldToScreenScale() const { return pixelsPerUnit_; }
 
     private:
@@ -32,6 +36,9 @@ public:
         Quat rotation_;
         float halfW_ = 0, halfH_ = 0;
         float pixelsPerUnit_ = 0;
+        // Screen pixels of the camera's position, and per world unit away from it.
+        Vec2 screenOrigin_;
+        Vec3 toScreenX_, toScreenY_;
     };
 
     float orthographicSize = 5;
@@ -52,6 +59,19 @@ public:
     Vec2 ScreenSize() const;
     // Made again only once the pose, the size, the viewport or the screen has changed.
     const View& view() const;
+    // For as long as it lives, nothing moves the camera nor resizes the screen (a frame's world
+    // being drawn): the view is taken as it was when held, without looking whether it still is.
+    class HeldView {
+    public:
+        explicit HeldView(const Camera& camera);
+        ~HeldView() { camera_.held_ = wasHeld_; }
+        HeldView(const HeldView&) = delete;
+        HeldView& operator=(const HeldView&) = delete;
+
+    private:
+        const Camera& camera_;
+        bool wasHeld_;
+    };
     // The part of the world's x-y plane it shows (y up), when it looks straight down the z axis.
     std::optional<Rect> WorldView() const;
 
@@ -63,8 +83,11 @@ private:
     bool ViewIsCurrent(std::uint64_t poseVersion, Vec2 screen) const;
 
     RenderRegistry::Membership<Camera> membership_{*this};
+    void MakeView(std::uint64_t poseVersion, Vec2 screen) const;
+
     mutable View view_;
     mutable bool viewMade_ = false;
+    mutable bool held_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ void FetchAhead(const std::vector<const Drawable*>& order, std::size_t i) {
 // The world through `camera`, what lies wholly outside its view left out. A camera fitted to a
 // narrower or wider screen draws only inside its viewport: the bands beside it stay empty.
 void DrawWorld(DrawList& out, const Camera& camera) {
+    const Camera::HeldView held(camera);  // drawing moves nothing
     const std::optional<Rect> view = camera.WorldView();
     const bool clipped = !FillsTheScreen(camera.viewport);
     if (clipped) out.PushClip(ViewportPixels(camera));
