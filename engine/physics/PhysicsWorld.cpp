@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -10,13 +9,12 @@
 #include <limits>
 #include <vector>
 
-#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSlot.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SweepList.h"
 
 namespace engine {
 
@@ -70,105 +68,7 @@ bool SameBits(const float (&a)[N], const float* b) {
     return true;
 }
 
-Vec3 AxisVector(int axis) {
-    return axis == 0 ? Vec3{1, 0, 0} : (axis == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
-}
-
-// Closest points between segments p1q1 and p2q2 (either may be a point); returns the squared
-// distance.
-float SegmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
-    const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
-    const float a = Vec3::Dot(d1, d1), e = Vec3::Dot(d2, d2), f = Vec3::Dot(d2, r);
-    constexpr float kEps = 1e-12f;
-    float s = 0, t = 0;
-    if (a <= kEps && e <= kEps) {
-        // both points
-    } else if (a <= kEps) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        const float c = Vec3::Dot(d1, r);
-        if (e <= kEps) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            const float b = Vec3::Dot(d1, d2);
-            const float denom = a * e - b * b;
-            s = denom > kEps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1) {
-                t = 1;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
-            }
-        }
-    }
-    const Vec3 diff = (p1 + d1 * s) - (p2 + d2 * t);
-    return Vec3::Dot(diff, diff);
-}
-
 }  // namespace
-
-struct BodySlot;
-
-// Where a collider is: the world centre of its shape, its world rotation, the product of the
-// scales above it (the shape's size follows it) and the body it moves with.
-struct Place {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale{1, 1, 1};
-    BodySlot* body = nullptr;
-};
-
-// The world's record of one collider: its Bullet object (a static solid collides with
-// bodies through it), its entry in the sweep list, its shape in world units and the pose it
-// was last given.
-struct ColliderSlot {
-    // Colliders come and go with the objects the shaft recycles: slots are the block pool's.
-    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
-    static void operator delete(void* slot, std::size_t size) noexcept { BlockPool::Give(slot, size); }
-
-    // What every sync reads first, together: most colliders stop there.
-    Collider* collider = nullptr;
-    const Transform* transform = nullptr;  // the collider's, kept to spare the walk to it
-    // The place last found, and what it was found from: the transform's world version, the
-    // collider's centre and the world's set of bodies. While they hold, it is still right.
-    std::uint64_t placeVersion = 0;
-    std::uint64_t placeBodies = 0;
-    Vec3 placeCenter;
-    float input[7] = {};  // scale and shape fields the dims were made from
-    bool isTrigger = false;
-    bool posed = false;
-    std::uint32_t layerBit = 1;
-
-    std::uint64_t serial = 0;  // registration order; identifies pairs
-    size_t index = 0;          // in Impl::colliders
-    size_t sweepIndex = kNotListed;  // in Impl::sweep, once posed
-    std::unique_ptr<btConvexInternalShape> shape;
-    ColliderShape kind = ColliderShape::Sphere;
-    float dims[3] = {-1, -1, -1};  // sphere r | box half extents | capsule r, half segment
-    int axis = 1;
-    enum class Role { None, Static, QueryOnly } role = Role::None;  // Static: a solid, no body
-    bool inSimulation = false;  // a static solid near a body, in Bullet's world
-    size_t nearIndex = 0;       // in Impl::nearStatics
-    std::uint64_t wanted = 0;   // last step a body was near it
-    Vec3 position;  // world centre of the shape
-    Quat rotation;
-    BodySlot* body = nullptr;    // the body it moves with
-    BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
-    // Pose in partOf's frame; identity until the first sync places it (btTransform's own
-    // default leaves it unset).
-    btTransform local = btTransform::getIdentity();
-    Place place;
-    bool participates = false;   // in this step's trigger pass
-    // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
-    // pairs are tested again; pairs of two unchanged colliders keep their last result. A
-    // changed collider is in Impl::changedSlots.
-    bool changed = true;
-    btCollisionObject object;
-
-    Vec3 SegmentHalf() const { return rotation * (AxisVector(axis) * dims[1]); }
-};
 
 struct BodySlot {
     explicit BodySlot(Rigidbody& b)
@@ -534,7 +434,7 @@ struct PhysicsWorld::Impl {
         s.posed = true;
         MarkChanged(s);
         s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
-        const Vec3 extent = Extents(s);
+        const Vec3 extent = ShapeExtents(s);
         const float pad = kBoundsPad +
                           kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
         const Vec3 padded = extent + Vec3{pad, pad, pad};
@@ -548,29 +448,6 @@ struct PhysicsWorld::Impl {
         box.hi[1] = p.y + padded.y;
         box.hi[2] = p.z + padded.z;
         if (s.inSimulation) world.updateSingleAabb(&s.object);
-    }
-
-    // Half the size of the box around the shape at its pose, along each world axis.
-    static Vec3 Extents(const ColliderSlot& s) {
-        switch (s.kind) {
-            case ColliderShape::Sphere:
-                return {s.dims[0], s.dims[0], s.dims[0]};
-            case ColliderShape::Capsule: {
-                const Vec3 h = s.SegmentHalf();
-                const float r = s.dims[0];
-                return {std::fabs(h.x) + r, std::fabs(h.y) + r, std::fabs(h.z) + r};
-            }
-            case ColliderShape::Box:
-                break;
-        }
-        const Quat q = s.rotation;
-        if (q.x == 0 && q.y == 0 && q.z == 0) return {s.dims[0], s.dims[1], s.dims[2]};
-        Vec3 extent{};
-        for (int k = 0; k < 3; ++k) {
-            const Vec3 edge = q * (AxisVector(k) * s.dims[k]);
-            extent = extent + Vec3{std::fabs(edge.x), std::fabs(edge.y), std::fabs(edge.z)};
-        }
-        return extent;
     }
 
     // Walks the collider's place out again when something it depends on changed; true then.
@@ -759,73 +636,6 @@ struct PhysicsWorld::Impl {
 
     // --- triggers ------------------------------------------------------------------------
 
-    static bool Overlap(const ColliderSlot& a, const ColliderSlot& b) {
-        using S = ColliderShape;
-        const bool aRound = a.kind != S::Box, bRound = b.kind != S::Box;
-        if (aRound && bRound) {
-            const Vec3 ha = a.kind == S::Capsule ? a.SegmentHalf() : Vec3{};
-            const Vec3 hb = b.kind == S::Capsule ? b.SegmentHalf() : Vec3{};
-            const float r = a.dims[0] + b.dims[0];
-            return SegmentSegmentDistance2(a.position - ha, a.position + ha, b.position - hb,
-                                           b.position + hb) <= r * r;
-        }
-        if (a.kind == S::Box && b.kind == S::Box) return BoxBox(a, b);
-        if (a.kind == S::Sphere || b.kind == S::Sphere) {
-            const ColliderSlot& box = a.kind == S::Box ? a : b;
-            const ColliderSlot& sphere = a.kind == S::Box ? b : a;
-            const Vec3 d = box.rotation.Inverse() * (sphere.position - box.position);
-            const Vec3 clamped{std::clamp(d.x, -box.dims[0], box.dims[0]),
-                               std::clamp(d.y, -box.dims[1], box.dims[1]),
-                               std::clamp(d.z, -box.dims[2], box.dims[2])};
-            const Vec3 gap = d - clamped;
-            return Vec3::Dot(gap, gap) <= sphere.dims[0] * sphere.dims[0];
-        }
-        btGjkEpaSolver2::sResults result;
-        btVector3 guess = ToBt(b.position - a.position);
-        if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
-        const bool apart = btGjkEpaSolver2::Distance(a.shape.get(), a.object.getWorldTransform(),
-                                                     b.shape.get(), b.object.getWorldTransform(),
-                                                     guess, result);
-        if (!apart) return true;  // the cores overlap (or the solver gave up on touching shapes)
-        return result.distance <= a.shape->getMargin() + b.shape->getMargin();
-    }
-
-    // Separating-axis test of two oriented boxes; touching counts as overlapping.
-    static bool BoxBox(const ColliderSlot& a, const ColliderSlot& b) {
-        const Vec3 A[3] = {a.rotation * Vec3{1, 0, 0}, a.rotation * Vec3{0, 1, 0},
-                           a.rotation * Vec3{0, 0, 1}};
-        const Vec3 B[3] = {b.rotation * Vec3{1, 0, 0}, b.rotation * Vec3{0, 1, 0},
-                           b.rotation * Vec3{0, 0, 1}};
-        const float* ea = a.dims;
-        const float* eb = b.dims;
-        float R[3][3], AbsR[3][3];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                R[i][j] = Vec3::Dot(A[i], B[j]);
-                AbsR[i][j] = std::fabs(R[i][j]) + 1e-6f;  // parallel edges give a zero cross
-            }
-        const Vec3 tw = b.position - a.position;
-        const float t[3] = {Vec3::Dot(tw, A[0]), Vec3::Dot(tw, A[1]), Vec3::Dot(tw, A[2])};
-        for (int i = 0; i < 3; ++i) {
-            const float rb = eb[0] * AbsR[i][0] + eb[1] * AbsR[i][1] + eb[2] * AbsR[i][2];
-            if (std::fabs(t[i]) > ea[i] + rb) return false;
-        }
-        for (int j = 0; j < 3; ++j) {
-            const float ra = ea[0] * AbsR[0][j] + ea[1] * AbsR[1][j] + ea[2] * AbsR[2][j];
-            if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) > ra + eb[j]) return false;
-        }
-        for (int i = 0; i < 3; ++i) {
-            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-            for (int j = 0; j < 3; ++j) {
-                const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-                const float ra = ea[i1] * AbsR[i2][j] + ea[i2] * AbsR[i1][j];
-                const float rb = eb[j1] * AbsR[i][j2] + eb[j2] * AbsR[i][j1];
-                if (std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
-            }
-        }
-        return true;
-    }
-
     // Only colliders that changed since the last pass are looked at again: pairs of two
     // unchanged colliders keep their result, so a still scene costs next to nothing.
     void FindOverlaps() {
@@ -840,7 +650,7 @@ struct PhysicsWorld::Impl {
             if (!c.participates || !o.participates || (!c.isTrigger && !o.isTrigger)) return;
             if (&c.collider->gameObject() == &o.collider->gameObject()) return;
             if (c.body && c.body == o.body) return;
-            if (Overlap(c, o)) next.push_back(c.serial < o.serial ? Pair{&c, &o} : Pair{&o, &c});
+            if (ShapesOverlap(c, o)) next.push_back(c.serial < o.serial ? Pair{&c, &o} : Pair{&o, &c});
         };
         if (changedSlots.size() * kSweepShare >= colliders.size()) {
             // Much has moved: one sweep over every overlapping pair.
@@ -922,113 +732,6 @@ struct PhysicsWorld::Impl {
 
     // --- ray casts -----------------------------------------------------------------------
 
-    // Ray (origin o, unit direction d) against one collider: the entry distance and normal.
-    // A ray starting inside the volume does not hit it.
-    static bool RayHit(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n) {
-        switch (s.kind) {
-            case ColliderShape::Sphere:
-                return RaySphere(s.position, s.dims[0], o, d, t, n);
-            case ColliderShape::Capsule:
-                return RayCapsule(s.position - s.SegmentHalf(), s.position + s.SegmentHalf(),
-                                  s.dims[0], o, d, t, n);
-            case ColliderShape::Box:
-                return RayBox(s, o, d, t, n);
-        }
-        return false;
-    }
-
-    static bool RaySphere(Vec3 c, float r, Vec3 o, Vec3 d, float& t, Vec3& n) {
-        const Vec3 oc = o - c;
-        const float cc = Vec3::Dot(oc, oc) - r * r;
-        if (cc <= 0) return false;  // starts inside
-        const float b = Vec3::Dot(oc, d);
-        if (b >= 0) return false;   // pointing away
-        const float h = b * b - cc;
-        if (h < 0) return false;
-        t = -b - std::sqrt(h);
-        n = (o + d * t - c).Normalized();
-        return true;
-    }
-
-    static bool RayCapsule(Vec3 pa, Vec3 pb, float r, Vec3 o, Vec3 d, float& t, Vec3& n) {
-        const Vec3 ba = pb - pa;
-        const float baba = Vec3::Dot(ba, ba);
-        if (SegmentSegmentDistance2(o, o, pa, pb) <= r * r) return false;  // starts inside
-        float best = -1;
-        Vec3 bestN;
-        if (baba > 1e-12f) {
-            const Vec3 oa = o - pa;
-            const float bard = Vec3::Dot(ba, d), baoa = Vec3::Dot(ba, oa);
-            const float rdoa = Vec3::Dot(d, oa), oaoa = Vec3::Dot(oa, oa);
-            const float a = baba - bard * bard;
-            const float b = baba * rdoa - baoa * bard;
-            const float c = baba * oaoa - baoa * baoa - r * r * baba;
-            const float h = b * b - a * c;
-            if (a > 1e-12f && h >= 0) {
-                const float tc = (-b - std::sqrt(h)) / a;
-                const float y = baoa + tc * bard;
-                if (tc >= 0 && y > 0 && y < baba) {
-                    best = tc;
-                    const Vec3 p = o + d * tc;
-                    bestN = (p - (pa + ba * (y / baba))).Normalized();
-                }
-            }
-        }
-        for (Vec3 cap : {pa, pb}) {
-            float tc;
-            Vec3 nc;
-            if (RaySphere(cap, r, o, d, tc, nc) && (best < 0 || tc < best)) {
-                best = tc;
-                bestN = nc;
-            }
-        }
-        if (best < 0) return false;
-        t = best;
-        n = bestN;
-        return true;
-    }
-
-    static bool RayBox(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n) {
-        const Quat inv = s.rotation.Inverse();
-        const Vec3 lo = inv * (o - s.position);
-        const Vec3 ld = inv * d;
-        const float lov[3] = {lo.x, lo.y, lo.z}, ldv[3] = {ld.x, ld.y, ld.z};
-        float tNear = -std::numeric_limits<float>::infinity();
-        float tFar = std::numeric_limits<float>::infinity();
-        int axis = -1;
-        float sign = 0;
-        bool inside = true;
-        for (int k = 0; k < 3; ++k) {
-            const float h = s.dims[k];
-            if (std::fabs(lov[k]) > h) inside = false;
-            if (std::fabs(ldv[k]) < 1e-12f) {
-                if (std::fabs(lov[k]) > h) return false;
-                continue;
-            }
-            float t1 = (-h - lov[k]) / ldv[k], t2 = (h - lov[k]) / ldv[k];
-            float enterSign = -1;
-            if (t1 > t2) {
-                std::swap(t1, t2);
-                enterSign = 1;
-            }
-            if (t1 > tNear) {
-                tNear = t1;
-                axis = k;
-                sign = enterSign;
-            }
-            tFar = std::min(tFar, t2);
-            if (tNear > tFar) return false;
-        }
-        if (inside || axis < 0 || tNear < 0) return false;
-        t = tNear;
-        Vec3 ln{};
-        if (axis == 0) ln.x = sign;
-        if (axis == 1) ln.y = sign;
-        if (axis == 2) ln.z = sign;
-        n = s.rotation * ln;
-        return true;
-    }
-
     struct RayCollect {
         Vec3 origin, dir;
         float reach = 0;
@@ -1041,7 +744,7 @@ struct PhysicsWorld::Impl {
             if (!(s.layerBit & mask) || (s.isTrigger && !triggers)) return;
             float t;
             Vec3 n;
-            if (!RayHit(s, origin, dir, t, n) || t > reach) return;
+            if (!RayHitsShape(s, origin, dir, t, n) || t > reach) return;
             // Of two surfaces at the same distance, the older collider's.
             if (!hit || t < distance || (t == distance && s.serial < hit->serial)) {
                 hit = &s;
