@@ -18,7 +18,10 @@ std::uint32_t Component::NextClassId() {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-bool Component::IsDestroyed() const { return destroyed_ || !owner_ || owner_->IsDestroyed(); }
+void Component::SetOwner(GameObject* owner) {
+    owner_ = owner;
+    holder_ = owner;
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && owner_->activeInHierarchy();

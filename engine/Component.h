@@ -17,11 +17,11 @@ class Collider;
 
 class Component : public Object, public std::enable_shared_from_this<Component> {
 public:
+    Component() { part_ = true; }
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
-    bool IsDestroyed() const override;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -96,6 +96,7 @@ private:
     friend class GameObject;
     friend class SceneManager;
     friend class Lifecycle;
+    void SetOwner(GameObject* owner);
     void StepSequences();
     void SweepSequences();
     void KeepSequencingUpToDate();

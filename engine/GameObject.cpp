@@ -11,7 +11,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
-    for (auto& c : components_) c->owner_ = nullptr;
+    for (auto& c : components_) c->SetOwner(nullptr);
 }
 
 GameObject& GameObject::Create(const std::string& name) {
@@ -50,7 +50,7 @@ void GameObject::Destroy(Component& component) {
 }
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
-    c->owner_ = this;
+    c->SetOwner(this);
     components_.push_back(c);
     SceneManager::RegisterComponent(*c);
     if (!pendingAwake_ && activeInHierarchy_) {

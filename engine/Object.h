@@ -9,11 +9,15 @@ namespace engine {
 class Object {
 public:
     virtual ~Object() = default;
-    virtual bool IsDestroyed() const { return destroyed_; }
+    // Destroyed itself, or a part (a component) of an object that is destroyed or gone. Every
+    // use of a Ref asks, so it is a plain read rather than a virtual call.
+    bool IsDestroyed() const { return destroyed_ || (part_ && (!holder_ || holder_->destroyed_)); }
 
 protected:
     friend class SceneRegistryAccess;
     bool destroyed_ = false;
+    bool part_ = false;               // lives only as long as its holder
+    const Object* holder_ = nullptr;  // what it is a part of, while that exists
 };
 
 template <class T>

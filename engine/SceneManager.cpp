@@ -349,7 +349,7 @@ void SceneManager::RunLateUpdate() {
 void SceneManager::RunSequences() {
     auto& r = R();
     r.sequencing.Run(r.nextSerial, [](Component& c) {
-        if (!c.IsDestroyed() && c.gameObject().activeInHierarchy()) c.StepSequences();
+        if (!c.IsDestroyed() && c.owner_->activeInHierarchy_) c.StepSequences();
     });
 }
 
