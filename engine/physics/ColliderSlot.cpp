@@ -199,9 +199,8 @@ bool ShapesOverlap(const ColliderSlot& a, const ColliderSlot& b) {
     btGjkEpaSolver2::sResults result;
     btVector3 guess = ToBt(b.position - a.position);
     if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
-    const bool apart = btGjkEpaSolver2::Distance(a.shape.get(), a.object.getWorldTransform(),
-                                                 b.shape.get(), b.object.getWorldTransform(),
-                                                 guess, result);
+    const bool apart = btGjkEpaSolver2::Distance(a.shape.get(), a.BulletPose(), b.shape.get(),
+                                                 b.BulletPose(), guess, result);
     if (!apart) return true;  // the cores overlap (or the solver gave up on touching shapes)
     return result.distance <= a.shape->getMargin() + b.shape->getMargin();
 }

@@ -76,6 +76,13 @@ struct ColliderSlot {
     bool changed = true;
     btCollisionObject object;
 
+    // The pose as Bullet takes it. Written into `object` only where Bullet reads it (a static
+    // solid in the simulation); the body's shape and the general overlap test make it here.
+    btTransform BulletPose() const {
+        return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                           btVector3(position.x, position.y, position.z));
+    }
+
     Vec3 SegmentHalf() const { return rotation * (AxisVector(axis) * dims[1]); }
 };
 

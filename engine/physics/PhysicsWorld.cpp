@@ -322,6 +322,7 @@ struct PhysicsWorld::Impl {
     }
 
     void EnterSimulation(ColliderSlot& s) {
+        s.object.setWorldTransform(s.BulletPose());
         world.addCollisionObject(&s.object, kGroupStatic, kGroupDynamic);
         // Static objects are left out of the per-step bounds update; the sync moves them.
         s.object.forceActivationState(ISLAND_SLEEPING);
@@ -433,7 +434,6 @@ struct PhysicsWorld::Impl {
         s.rotation = q;
         s.posed = true;
         MarkChanged(s);
-        s.object.setWorldTransform(btTransform(ToBt(q), ToBt(p)));
         const Vec3 extent = ShapeExtents(s);
         const float pad = kBoundsPad +
                           kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
@@ -447,7 +447,10 @@ struct PhysicsWorld::Impl {
         box.hi[0] = p.x + padded.x;
         box.hi[1] = p.y + padded.y;
         box.hi[2] = p.z + padded.z;
-        if (s.inSimulation) world.updateSingleAabb(&s.object);
+        if (s.inSimulation) {
+            s.object.setWorldTransform(s.BulletPose());
+            world.updateSingleAabb(&s.object);
+        }
     }
 
     // Walks the collider's place out again when something it depends on changed; true then.
@@ -536,7 +539,7 @@ struct PhysicsWorld::Impl {
             local = btTransform(btQuaternion::getIdentity(), ToBt(Mul(c.center, scale)));
         } else {
             const btTransform bodyPose(ToBt(partOf->rotation), ToBt(partOf->position));
-            local = bodyPose.inverse() * s.object.getWorldTransform();
+            local = bodyPose.inverse() * s.BulletPose();
         }
         if (!(local.getOrigin() - s.local.getOrigin()).fuzzyZero() ||
             std::fabs(std::fabs(local.getRotation().dot(s.local.getRotation())) - 1) > 1e-6f) {
