@@ -42,14 +42,6 @@ Rect ViewportPixels(const Camera& camera) {
     return {v.x * screen.x, (1 - v.y - v.h) * screen.y, v.w * screen.x, v.h * screen.y};
 }
 
-// The drawables and their objects lie all over the heap and a frame walks hundreds of them,
-// most only to find them out of view: each one's memory is asked for a few drawables ahead, so
-// the walk does not stand waiting for it (a sixth of the world's drawing).
-void FetchAhead(const std::vector<const Drawable*>& order, std::size_t i) {
-    if (i + 8 < order.size()) __builtin_prefetch(order[i + 8]);
-    if (i + 4 < order.size()) __builtin_prefetch(&order[i + 4]->gameObject());
-}
-
 // The world through `camera`, what lies wholly outside its view left out. A camera fitted to a
 // narrower or wider screen draws only inside its viewport: the bands beside it stay empty.
 void DrawWorld(DrawList& out, const Camera& camera) {
@@ -58,10 +50,7 @@ void DrawWorld(DrawList& out, const Camera& camera) {
     const bool clipped = !FillsTheScreen(camera.viewport);
     if (clipped) out.PushClip(ViewportPixels(camera));
     const size_t worldStart = out.Commands().size();
-    const std::vector<const Drawable*>& order = RenderRegistry::DrawablesInOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        FetchAhead(order, i);
-        const Drawable* d = order[i];
+    for (const Drawable* d : RenderRegistry::DrawablesInOrder()) {
         if (!d->IsActiveAndEnabled()) continue;
         if (view)
             if (const std::optional<Rect> box = d->WorldBounds(); box && Outside(*box, *view)) continue;
