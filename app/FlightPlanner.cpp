@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "game/player/PlayerManager.h"
 
@@ -58,6 +59,74 @@ void FlyPath(const PilotState& pilot, float targetY, int steps, std::array<float
         touching = touch;
         Step(s, touch, boost);
         ys[static_cast<std::size_t>(i)] = s.y;
+    }
+}
+
+// Several candidate flights flown together, four to a vector and two vectors side by side:
+// lane by lane the same arithmetic as FlyPath, without its branches (they would guess wrong
+// for one lane or another), in about the time FlyPath takes for one.
+constexpr int kWidth = 4;
+constexpr int kGroups = 2;
+constexpr int kLanes = kWidth * kGroups;
+using Lanes = float __attribute__((vector_size(kWidth * sizeof(float))));
+using LaneMask = std::int32_t __attribute__((vector_size(kWidth * sizeof(float))));  // all ones: true
+using Path = std::array<float, kSteps>;
+
+Lanes Broadcast(float value) { return Lanes{value, value, value, value}; }
+
+// heights[i][g] holds group g's heights at the end of step i + 1.
+struct Flights {
+    std::array<std::array<Lanes, kGroups>, kSteps> heights;
+    Path Of(int lane) const {
+        Path path;
+        for (std::size_t i = 0; i < path.size(); ++i) path[i] = heights[i][static_cast<std::size_t>(lane / kWidth)][lane % kWidth];
+        return path;
+    }
+};
+
+// FlightPlanner::Touch, lane by lane.
+LaneMask Touches(const PilotState& world, Lanes y, Lanes vy, Lanes targetY) {
+    const LaneMask wantUp = y + kLead * vy < targetY;
+    const LaneMask touch = world.reversed ? ~wantUp : wantUp;
+    const bool turnNear = world.reversed && world.turnsBackIn >= 0 && world.turnsBackIn < FlightPlanner::kTurnGuard;
+    return turnNear ? touch & ~(vy < 0) : touch;  // holding off for the turn
+}
+
+// Step, lane by lane.
+void StepTogether(Lanes& y, Lanes& vy, const PilotState& world, LaneMask thrust, LaneMask boost) {
+    const float sign = world.reversed ? -1.0f : 1.0f;
+    const Lanes up = vy * sign;
+    const Lanes speed = vy < 0 ? -vy : vy;
+    const Lanes push = world.forceUp + (boost ? speed * PlayerManager::kInitialForceFactor : Broadcast(0));
+    const Lanes pull = -(up < 0 ? Broadcast(world.forceDown) : Broadcast(PlayerManager::kRisingBrake));
+    vy += (world.gravity + sign * (thrust ? push : pull)) * kStep;
+    y += vy * kStep;
+}
+
+// FlyPath for each lane's target, all kSteps steps.
+void FlyTogether(const PilotState& pilot, const std::array<Lanes, kGroups>& targets, Flights& flights) {
+    PilotState world = pilot;  // gravity and its turn, the same for every flight
+    std::array<Lanes, kGroups> y, vy;
+    std::array<LaneMask, kGroups> touching;
+    y.fill(Broadcast(pilot.y));
+    vy.fill(Broadcast(pilot.vy));
+    touching.fill(Broadcast(pilot.thrusting ? 1.0f : 0.0f) > 0);
+    for (int i = 0; i < kSteps; ++i) {
+        if (world.reversed && pilot.turnsBackIn >= 0) {
+            world.turnsBackIn = std::max(pilot.turnsBackIn - static_cast<float>(i) * kStep, 0.0f);
+            if (static_cast<float>(i) * kStep >= pilot.turnsBackIn) {
+                for (int g = 0; g < kGroups; ++g) touching[g] &= ~(vy[g] < 0);  // as in FlyPath
+                world.reversed = false;
+                world.gravity = -world.gravity;
+                world.turnsBackIn = -1;
+            }
+        }
+        for (std::size_t g = 0; g < kGroups; ++g) {
+            const LaneMask touch = Touches(world, y[g], vy[g], targets[g]);
+            StepTogether(y[g], vy[g], world, touch, touch & ~touching[g]);
+            touching[g] = touch;
+            flights.heights[static_cast<std::size_t>(i)][g] = y[g];
+        }
     }
 }
 
@@ -117,8 +186,13 @@ float FlightPlanner::HeightAfter(const PilotState& pilot, float targetY, float s
 
 FlightPlan FlightPlanner::Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY,
                               float enough) const {
-    std::array<float, kSteps> ys{};
+    Path ys;
     FlyPath(pilot, targetY, kSteps, ys);
+    return Score(pilot, beams, targetY, ys, enough);
+}
+
+FlightPlan FlightPlanner::Score(const PilotState& pilot, const std::vector<Beam>& beams, float targetY,
+                                std::span<const float> ys, float enough) const {
     constexpr int kShotStep = static_cast<int>(kShotDelay / kStep + 0.5f) - 1;
     FlightPlan plan{targetY, 0, ys[kShotStep]};
     float lowest = ys[0], highest = ys[0];
@@ -150,22 +224,52 @@ FlightPlan FlightPlanner::Choose(const PilotState& pilot, const std::vector<Beam
                                  float previousTargetY) const {
     FlightPlan best;
     bool first = true;
-    auto consider = [&](float target) {
-        const float leaning = 0.6f * std::abs(target - preferredY) + 0.8f * std::abs(target - previousTargetY);
-        if (!first && leaning >= best.cost) return;
-        FlightPlan plan = Fly(pilot, beams, target, first ? 1e30f : best.cost - leaning);
-        plan.cost += leaning;
+    auto leaning = [&](float target) {
+        return 0.6f * std::abs(target - preferredY) + 0.8f * std::abs(target - previousTargetY);
+    };
+    // A target whose leaning alone costs as much as the best plan so far can only lose.
+    auto loses = [&](float target) { return !first && leaning(target) >= best.cost; };
+    auto consider = [&](float target, std::span<const float> ys) {
+        if (loses(target)) return;
+        FlightPlan plan = Score(pilot, beams, target, ys, first ? 1e30f : best.cost - leaning(target));
+        plan.cost += leaning(target);
         if (first || plan.cost < best.cost) best = plan;
         first = false;
     };
+    // Targets are tried in the order they come; those still in the running are flown together,
+    // up to kLanes at a time (the best only gets cheaper: one that loses now loses later too).
+    std::array<Lanes, kGroups> pending{};
+    std::array<float, kLanes> targets{};
+    int count = 0;
+    Flights flights;
+    Path alone;
+    auto fly = [&] {
+        if (count == 1) {
+            FlyPath(pilot, targets[0], kSteps, alone);
+            consider(targets[0], alone);
+        } else if (count > 1) {
+            for (int k = 0; k < kLanes; ++k) pending[static_cast<std::size_t>(k / kWidth)][k % kWidth] = targets[static_cast<std::size_t>(k)];
+            FlyTogether(pilot, pending, flights);
+            for (int k = 0; k < count; ++k) consider(targets[static_cast<std::size_t>(k)], flights.Of(k));
+        }
+        count = 0;
+    };
+    auto tryTarget = [&](float target) {
+        if (loses(target)) return;
+        targets[static_cast<std::size_t>(count++)] = target;
+        if (count == kLanes) fly();
+    };
     // The likeliest winners first, so the bound on the others is tight early.
-    consider(previousTargetY);
-    consider(preferredY);
-    for (float target = extents_.bottom; target <= extents_.top; target += kCoarseSpacing) consider(target);
+    tryTarget(previousTargetY);
+    fly();
+    tryTarget(preferredY);
+    for (float target = extents_.bottom; target <= extents_.top; target += kCoarseSpacing) tryTarget(target);
+    fly();
     const float coarseBest = best.targetY;
     for (float step : kFineSteps) {
         const float target = coarseBest + step;
-        if (target >= extents_.bottom && target <= extents_.top) consider(target);
+        if (target >= extents_.bottom && target <= extents_.top) tryTarget(target);
     }
+    fly();
     return best;
 }

@@ -2,6 +2,7 @@
 // The autopilot's flight plan: which height to steer for so the pilot stays between the
 // lasers. Each candidate height is flown ahead in a model of the jet pack (the thumb's rule
 // below, the game's forces and gravity) against the forecast beams, and the safest wins.
+#include <span>
 #include <vector>
 
 #include "app/BeamForecast.h"
@@ -71,5 +72,8 @@ public:
 
 private:
     float BoundsCost(float y) const;
+    // Fly's cost for the flight that reaches `heights`, one a physics step.
+    FlightPlan Score(const PilotState& pilot, const std::vector<Beam>& beams, float targetY,
+                     std::span<const float> heights, float enough) const;
     FlightExtents extents_;
 };

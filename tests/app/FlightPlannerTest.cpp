@@ -85,6 +85,19 @@ TEST(FlightPlannerTest, TheHeightAtTheShotIsTheOneTheFlightReaches) {
                 << "from " << pilot.y << " to " << target;
 }
 
+TEST(FlightPlannerTest, TheChosenFlightIsTheFlightFlownAlone) {
+    // The sweep flies its candidates side by side; each must be the flight Fly makes of it. A
+    // beam where the pilot is sends the plan to a height the sweep found.
+    const FlightPlanner planner;
+    const Beam here{-1, 1, 0.2f, 2};
+    for (const PilotState& pilot : {PilotState{0, 0}, PilotState{0, -6, true}, PilotState{0, 7, false},
+                                    PilotState{0, -9, true, true, 9.81f, 20, 5, 0.4f}}) {
+        const FlightPlan plan = planner.Choose(pilot, {here}, 0, 0);
+        EXPECT_GT(std::abs(plan.targetY), 1) << "from speed " << pilot.vy;
+        EXPECT_EQ(plan.yAtShot, planner.Fly(pilot, {here}, plan.targetY).yAtShot) << "from speed " << pilot.vy;
+    }
+}
+
 TEST(FlightPlannerTest, TheThumbTouchesBelowItsTargetReckoningWithSpeedAndMirrorsUpsideDown) {
     struct Case {
         PilotState pilot;
