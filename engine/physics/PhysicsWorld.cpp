@@ -174,22 +174,23 @@ struct PhysicsWorld::Impl {
     // --- bodies --------------------------------------------------------------------------
 
     // Where a collider is, from its transform's kept world pose, and the nearest body above
-    // it (a walk up the parents only while there are bodies to look for).
-    Place Locate(const Collider& c) const {
+    // it (a walk up the parents only while there are bodies to look for). Written into
+    // `place` field by field: a place built aside and copied in whole stalls on reading back
+    // what was just stored.
+    void Locate(const Collider& c, Place& place) const {
         const Transform& t = c.transform();
-        Place place;
         place.position = t.TransformPoint(c.center);
         place.rotation = t.rotation();
         const Vec3 scale = t.worldScale();
         place.scale = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
-        if (bodies.empty()) return place;
+        place.body = nullptr;
+        if (bodies.empty()) return;
         for (const GameObject* o = &c.gameObject(); o; o = o->parent())
             for (BodySlot* b : bodies)
                 if (b->object == o) {
                     place.body = b;
-                    return place;
+                    return;
                 }
-        return place;
     }
 
     void SyncBody(BodySlot& b) {
@@ -459,7 +460,7 @@ struct PhysicsWorld::Impl {
         const std::uint64_t version = s.transform->worldVersion();
         if (version == s.placeVersion && s.placeBodies == bodySet && c.center == s.placeCenter)
             return false;
-        s.place = Locate(c);
+        Locate(c, s.place);
         s.placeVersion = version;
         s.placeCenter = c.center;
         s.placeBodies = bodySet;
@@ -865,7 +866,11 @@ void PhysicsWorld::StepPhysics(float dt) {
         b->position = t.position();
     }
     for (ColliderSlot* s : im.colliders)
-        if (s->body && !s->body->kinematic) im.Pose(*s, im.Locate(*s->collider), false);
+        if (s->body && !s->body->kinematic) {
+            Place place;
+            im.Locate(*s->collider, place);
+            im.Pose(*s, place, false);
+        }
 
     im.UpdateTriggers();
 }
