@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Quat worldRot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    SceneManager::HierarchyChanged();
     transform_.MarkMoved();
     if (newParent) {
         newParent->children_.push_back(this);

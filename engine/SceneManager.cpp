@@ -31,6 +31,7 @@ struct Registry {
     std::array<PassList, Component::kPassCount> passes;
     PassList sequencing;  // components with sequences, in registration order
     std::uint64_t nextSerial = 1;
+    std::uint64_t hierarchyVersion = 1;
     std::vector<SceneEntry> entries;
     std::vector<std::unique_ptr<Scene>> loaded;
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
@@ -78,7 +79,12 @@ std::shared_ptr<GameObject> TakeFromScene(GameObject* obj,
 
 }  // namespace
 
+std::uint64_t SceneManager::HierarchyVersion() { return R().hierarchyVersion; }
+
+void SceneManager::HierarchyChanged() { ++R().hierarchyVersion; }
+
 void SceneManager::DestroyAll(std::vector<std::shared_ptr<GameObject>>& objects) {
+    HierarchyChanged();
     for (auto& o : objects) SceneRegistryAccess::MarkDestroyed(*o);
     for (auto& o : objects)
         if (!o->parent()) Lifecycle::Destroying(*o);
@@ -131,6 +137,7 @@ Scene& SceneManager::TargetScene() {
 }
 
 void SceneManager::Adopt(std::shared_ptr<GameObject> obj, Scene& scene) {
+    HierarchyChanged();
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> walkStack;
     CollectSubtree(*obj, subtree);
@@ -282,6 +289,7 @@ void SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
         for (auto& s : old) DestroyAll(s->objects_);
         if (r.loose) DestroyAll(r.loose->objects_);
     }
+    HierarchyChanged();
     r.loaded.push_back(std::make_unique<Scene>(entry->buildIndex, entry->name));
     Scene* scene = r.loaded.back().get();
     auto build = entry->build;  // the builder may register scenes itself
@@ -370,6 +378,7 @@ void SceneManager::FlushDestroyed() {
         }
         r.destroyingComponents.clear();
         r.destroyingObjects.swap(r.pendingDestroy);
+        if (!r.destroyingObjects.empty()) HierarchyChanged();
         for (auto& root : r.destroyingObjects) {
             Lifecycle::Destroying(*root);
             if (GameObject* p = root->parent_) std::erase(p->children_, root.get());
@@ -388,6 +397,7 @@ void SceneManager::FlushDestroyed() {
 
 void SceneManager::Shutdown() {
     auto& r = R();
+    HierarchyChanged();
     auto loaded = std::move(r.loaded);
     r.loaded.clear();
     for (auto& s : loaded) DestroyAll(s->objects_);

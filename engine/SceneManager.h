@@ -2,6 +2,7 @@
 // The scene registry: the scenes a build knows by index, the loaded scenes and their objects,
 // and the per-frame passes over their components. Together with the frame clock it is the
 // engine's only global state.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ public:
     static Scene* ActiveScene();
     // The object (a root) survives scene loads from now on.
     static void DontDestroyOnLoad(GameObject& obj);
+    // Moves on whenever an object changes parent or scene, objects are freed or scenes come or
+    // go: what is worked out from the hierarchy can tell it still holds from one number.
+    static std::uint64_t HierarchyVersion();
 
     template <class T>
     static T* FindObjectOfType() {
@@ -117,6 +121,7 @@ private:
     static size_t SearchedSceneCount();
     static Scene* SearchedScene(size_t index);
     static void Adopt(std::shared_ptr<GameObject> obj, Scene& scene);
+    static void HierarchyChanged();
     // Scratch room for walks down the hierarchy that must not see the lists change under them.
     static std::vector<GameObject*>& HierarchyWalkStack();
     static void RegisterComponent(Component& c);

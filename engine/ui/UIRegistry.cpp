@@ -72,6 +72,7 @@ struct Registry {
     std::vector<Link> closure;
     std::vector<const GameObject*> roots;
     std::vector<const Scene*> scenes;  // the loaded scenes, in order
+    std::uint64_t hierarchyVersion = 0;  // the hierarchy's, when the closure last held
 };
 
 // Never destroyed: components may end after every other static is gone.
@@ -98,10 +99,16 @@ bool ScenesUnchanged(const Registry& r) {
     return true;
 }
 
-bool Unchanged(const Registry& r) {
-    if (r.dirty || !ScenesUnchanged(r)) return false;
+bool Unchanged(Registry& r) {
+    if (r.dirty) return false;
+    // Most frames move nothing in the hierarchy at all; when something did move, it is mostly
+    // the world's, which the closure tells apart.
+    const std::uint64_t version = SceneManager::HierarchyVersion();
+    if (version == r.hierarchyVersion) return true;
+    if (!ScenesUnchanged(r)) return false;
     for (const Link& link : r.closure)
         if (!link.Unchanged()) return false;
+    r.hierarchyVersion = version;
     return true;
 }
 
@@ -193,6 +200,7 @@ void UIRegistry::Refresh() {
     r.dirty = false;
     CollectParts(r);
     CollectRoots(r);
+    r.hierarchyVersion = SceneManager::HierarchyVersion();
 }
 
 std::size_t UIRegistry::RootCount() { return R().roots.size(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST_F(SceneTest, ActivationVisitsTheChildrenItFoundEvenWhenAHookAddsOne) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "late:Awake", "late:OnEnable", "b:Awake",
                                                "b:OnEnable"}));
     EXPECT_EQ(parent.children().size(), 3u);
+}
+
+TEST_F(SceneTest, TheHierarchyVersionMovesOnWithParentsScenesAndFreedObjectsOnly) {
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    Frames(1);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"switched off", [&] { a.SetActive(false); }, false},
+        {"moved", [&] { a.transform().SetPosition({1, 2, 3}); }, false},
+        {"reparented", [&] { a.SetParent(&b); }, true},
+        {"given the parent it has", [&] { a.SetParent(&b); }, false},
+        {"created", [&] { GameObject::Create("c"); }, true},
+        {"marked destroyed", [&] { GameObject::Destroy(b); }, false},
+        {"freed at the frame's end", [&] { Frames(1); }, true},
+        {"a frame with nothing freed", [&] { Frames(1); }, false},
+    };
+    for (const Step& step : steps) {
+        const auto before = SceneManager::HierarchyVersion();
+        step.act();
+        EXPECT_EQ(SceneManager::HierarchyVersion() != before, step.moves) << step.what;
+    }
 }
 
 TEST_F(SceneTest, ComponentSearchIsDepthFirstInChildOrder) {
