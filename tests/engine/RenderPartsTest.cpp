@@ -132,3 +132,20 @@ TEST_F(RenderPartsTest, ACameraMapsThroughItsPoseSizeViewportAndScreenAsTheyAreN
         EXPECT_NEAR(back.y, point.y, 1e-4) << step.change;
     }
 }
+
+TEST_F(RenderPartsTest, ParticlesLiveOutTheirLivesWithinTheCapAndMakeRoomForNewOnes) {
+    auto& sparks = GameObject::Create("sparks").AddComponent<ParticleSystem>();
+    sparks.startLifetime = 0.5f;  // each lives 0.4 to 0.6 s
+    sparks.maxParticles = 5;
+    sparks.Emit(10);
+    EXPECT_EQ(sparks.particleCount(), 5) << "no more than the cap";
+    Frames(21);  // 0.35 s
+    EXPECT_EQ(sparks.particleCount(), 5) << "none has lived its life yet";
+    sparks.Emit(1);
+    EXPECT_EQ(sparks.particleCount(), 5);
+    Frames(18);  // 0.65 s
+    EXPECT_EQ(sparks.particleCount(), 0) << "all of them have";
+    sparks.Emit(7);
+    EXPECT_EQ(sparks.particleCount(), 5);
+    EXPECT_EQ(sparks.emittedCount(), 10u);
+}
