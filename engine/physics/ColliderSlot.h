@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 struct BodySlot;
 
@@ -64,6 +65,7 @@ struct ColliderSlot {
     Vec3 position;  // world centre of the shape
     Quat rotation;
     BodySlot* body = nullptr;    // the body it moves with
+    GameObject* bodyObject = nullptr;  // the body's object, when it is not the collider's own
     BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
     // Pose in partOf's frame; identity until the first sync places it (btTransform's own
     // default leaves it unset).

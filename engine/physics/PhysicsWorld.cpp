@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderSlot.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerPass.h"
 
 namespace engine {
 
@@ -33,9 +34,6 @@ constexpr int kGroupKinematic = 4;
 // exact tests find touching (plus a share of the coordinates' size, for far-off places).
 constexpr float kBoundsPad = 1e-4f;
 constexpr float kBoundsPadShare = 1e-6f;
-// The trigger pass sweeps every pair once at least one collider in this many has changed;
-// with fewer, it looks around each changed one.
-constexpr size_t kSweepShare = 4;
 // How close a static solid must come to a dynamic body (beyond the body's motion in the
 // step) to join the simulation.
 constexpr float kNearMargin = 0.5f;
@@ -126,29 +124,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t bodySet = 1;
     bool stepping = false;
 
-    struct Pair {
-        ColliderSlot* a;  // lower serial
-        ColliderSlot* b;
-        bool operator<(const Pair& o) const {
-            return a->serial != o.a->serial ? a->serial < o.a->serial : b->serial < o.b->serial;
-        }
-        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
-    };
-    std::vector<Pair> current, next;
-
-    enum class Kind { Enter, Stay, Exit };
-    struct Event {
-        Collider* a;
-        Collider* b;
-        GameObject* aBody;  // object of a's body when it is not a's own object
-        GameObject* bBody;
-        Kind kind;
-    };
-    std::vector<Event> pendingExits, exits, enters, stays, delivering;
-    // Colliders (and their objects up to the root) of pending exits, kept in memory until
-    // the exit has been delivered even if their objects are destroyed meanwhile.
-    std::vector<std::shared_ptr<void>> keepAlive, keepAliveDelivering;
-    std::vector<Component*> receivers;
+    TriggerPass triggers;
     std::vector<ColliderSlot*> changedSlots;  // those changed since the last trigger pass
     std::vector<ColliderSlot*> nearStatics;
     std::uint64_t stamp = 0;
@@ -522,6 +498,7 @@ struct PhysicsWorld::Impl {
         s.isTrigger = trigger;
         if (body != s.body) MarkChanged(s);
         s.body = body;
+        s.bodyObject = body && &body->body->gameObject() != &obj ? &body->body->gameObject() : nullptr;
         if (reshaped || role != s.role) PlaceInBroadphase(s, role);
         Pose(s, place, reshaped);
 
@@ -574,40 +551,12 @@ struct PhysicsWorld::Impl {
 
     // --- registration --------------------------------------------------------------------
 
-    void KeepAlive(Collider& c) {
-        keepAlive.push_back(c.weak_from_this().lock());
-        for (GameObject* o = &c.gameObject(); o; o = o->parent())
-            keepAlive.push_back(o->weak_from_this().lock());
-    }
-
-    Event MakeEvent(const Pair& p, Kind kind) const {
-        auto bodyObject = [](const ColliderSlot& s) -> GameObject* {
-            if (!s.body) return nullptr;
-            GameObject* o = &s.body->body->gameObject();
-            return o == &s.collider->gameObject() ? nullptr : o;
-        };
-        return {p.a->collider, p.b->collider, bodyObject(*p.a), bodyObject(*p.b), kind};
-    }
-
     void RemoveCollider(Collider& c, bool dying) {
         auto* s = static_cast<ColliderSlot*>(c.slot_);
         c.world_ = nullptr;
         c.slot_ = nullptr;
         if (!s) return;
-        for (size_t k = 0; k < current.size();) {
-            const Pair& p = current[k];
-            if (p.a != s && p.b != s) {
-                ++k;
-                continue;
-            }
-            // A collider going away in its destructor can no longer be handed to anyone.
-            if (!dying) {
-                pendingExits.push_back(MakeEvent(p, Kind::Exit));
-                KeepAlive(*p.a->collider);
-                KeepAlive(*p.b->collider);
-            }
-            current.erase(current.begin() + static_cast<long>(k));
-        }
+        triggers.Forget(*s, dying);
         if (s->changed) std::erase(changedSlots, s);
         Detach(*s);
         LeaveSimulation(*s);
@@ -626,6 +575,7 @@ struct PhysicsWorld::Impl {
         for (ColliderSlot* s : colliders) {
             if (s->body == b) {
                 s->body = nullptr;
+                s->bodyObject = nullptr;
                 MarkChanged(*s);
             }
             if (s->partOf == b) s->partOf = nullptr;
@@ -639,100 +589,6 @@ struct PhysicsWorld::Impl {
     }
 
     // --- triggers ------------------------------------------------------------------------
-
-    // Only colliders that changed since the last pass are looked at again: pairs of two
-    // unchanged colliders keep their result, so a still scene costs next to nothing.
-    void FindOverlaps() {
-        // (Destroyed colliders were dropped by the sync at the start of the step.) Whatever
-        // takes a collider into or out of the pass marks it changed.
-        for (ColliderSlot* s : changedSlots) s->participates = s->posed && (!s->body || s->body->collides);
-        next.clear();
-        for (const Pair& p : current)
-            if (!p.a->changed && !p.b->changed) next.push_back(p);
-        // A pair is tested from its changed side, the older one when both changed.
-        auto test = [this](ColliderSlot& c, ColliderSlot& o) {
-            if (!c.participates || !o.participates || (!c.isTrigger && !o.isTrigger)) return;
-            if (&c.collider->gameObject() == &o.collider->gameObject()) return;
-            if (c.body && c.body == o.body) return;
-            if (ShapesOverlap(c, o)) next.push_back(c.serial < o.serial ? Pair{&c, &o} : Pair{&o, &c});
-        };
-        if (changedSlots.size() * kSweepShare >= colliders.size()) {
-            // Much has moved: one sweep over every overlapping pair.
-            sweep.ForEachPair([&](ColliderSlot& x, ColliderSlot& y) {
-                if (!x.changed && !y.changed) return;
-                const bool xFirst = x.changed && (!y.changed || x.serial < y.serial);
-                test(xFirst ? x : y, xFirst ? y : x);
-            });
-        } else {
-            // A few moved: what each of them overlaps.
-            for (ColliderSlot* c : changedSlots) {
-                if (!sweep.Listed(*c)) continue;
-                sweep.ForEachOverlapping(sweep.BoxOf(*c), [&](ColliderSlot& o) {
-                    if (&o == c || (o.changed && o.serial < c->serial)) return;  // met from o's side
-                    test(*c, o);
-                });
-            }
-        }
-        for (ColliderSlot* s : changedSlots) s->changed = false;
-        changedSlots.clear();
-        std::sort(next.begin(), next.end());
-    }
-
-    void Collect(GameObject& obj) {
-        for (const auto& c : obj.components()) receivers.push_back(c.get());
-    }
-
-    void Tell(Collider& self, GameObject* bodyObject, Collider& other, Kind kind) {
-        const size_t start = receivers.size();
-        Collect(self.gameObject());
-        if (bodyObject) Collect(*bodyObject);
-        for (size_t i = start; i < receivers.size(); ++i) {
-            Component* c = receivers[i];
-            if (!c->IsActiveAndEnabled()) continue;
-            switch (kind) {
-                case Kind::Enter: c->OnTriggerEnter(other); break;
-                case Kind::Stay: c->OnTriggerStay(other); break;
-                case Kind::Exit: c->OnTriggerExit(other); break;
-            }
-        }
-        receivers.resize(start);
-    }
-
-    void UpdateTriggers() {
-        FindOverlaps();
-        exits.clear();
-        enters.clear();
-        stays.clear();
-        size_t i = 0, j = 0;
-        while (i < current.size() || j < next.size()) {
-            if (j == next.size() || (i < current.size() && current[i] < next[j])) {
-                exits.push_back(MakeEvent(current[i++], Kind::Exit));
-            } else if (i == current.size() || next[j] < current[i]) {
-                enters.push_back(MakeEvent(next[j++], Kind::Enter));
-            } else {
-                stays.push_back(MakeEvent(next[j++], Kind::Stay));
-                ++i;
-            }
-        }
-        current.swap(next);
-
-        // Callbacks may disable, destroy or move anything, which only queues exits for the
-        // next step; this step's events are delivered as found.
-        delivering.clear();
-        delivering.swap(pendingExits);
-        keepAliveDelivering.clear();
-        keepAliveDelivering.swap(keepAlive);
-        delivering.insert(delivering.end(), exits.begin(), exits.end());
-        delivering.insert(delivering.end(), enters.begin(), enters.end());
-        delivering.insert(delivering.end(), stays.begin(), stays.end());
-        for (size_t k = 0; k < delivering.size(); ++k) {
-            const Event e = delivering[k];
-            Tell(*e.a, e.aBody, *e.b, e.kind);
-            Tell(*e.b, e.bBody, *e.a, e.kind);
-        }
-        delivering.clear();
-        keepAliveDelivering.clear();
-    }
 
     // --- ray casts -----------------------------------------------------------------------
 
@@ -798,13 +654,7 @@ void PhysicsWorld::DetachAll() {
     Impl& im = *impl_;
     while (!im.colliders.empty()) im.RemoveCollider(*im.colliders.back()->collider, true);
     while (!im.bodies.empty()) im.RemoveBody(*im.bodies.back()->body);
-    im.current.clear();
-    im.pendingExits.clear();
-    // Releasing these may end the last reference to destroyed objects; nothing of theirs is
-    // registered any more.
-    auto keep = std::move(im.keepAlive);
-    im.keepAlive.clear();
-    keep.clear();
+    im.triggers.Clear();
 }
 
 void PhysicsWorld::SetGravity(Vec3 g) {
@@ -872,7 +722,10 @@ void PhysicsWorld::StepPhysics(float dt) {
             im.Pose(*s, place, false);
         }
 
-    im.UpdateTriggers();
+    // (Destroyed colliders were dropped by the sync at the start of the step.) Whatever
+    // takes a collider into or out of the pass marks it changed.
+    for (ColliderSlot* s : im.changedSlots) s->participates = s->posed && (!s->body || s->body->collides);
+    im.triggers.Run(im.sweep, im.changedSlots, im.colliders.size());
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
