@@ -36,6 +36,13 @@ void Component::SetEnabled(bool on) {
         Lifecycle::DisableComponent(*this);
 }
 
+void Component::SetUpdateIdle(bool idle) {
+    if (updateIdle_ == idle) return;
+    updateIdle_ = idle;
+    // Only one that is in the passes now moves in or out; the rest join as they are enabled.
+    if (enabledCalled_) SceneManager::UpdateIdleChanged(*this);
+}
+
 SequenceHandle Component::StartSequence(Sequence body) {
     if (IsDestroyed() || !owner_->activeInHierarchy() || !body.Valid()) return {};
     auto state = std::allocate_shared<SequenceState>(BlockPoolAllocator<SequenceState>{});

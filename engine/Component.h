@@ -92,6 +92,12 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+protected:
+    // For a component whose Update has nothing to do for a while (an effect with nothing to
+    // show, a sound not playing): it leaves the Update pass, where it costs nothing, until it
+    // has work again. It keeps its place in the pass's order.
+    void SetUpdateIdle(bool idle);
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -110,6 +116,7 @@ private:
     bool startQueued_ = false;
     bool destroyHooksRun_ = false;
     bool sequencing_ = false;     // in the pass that steps sequences
+    bool updateIdle_ = false;     // out of the Update pass while it has nothing to do
     std::uint8_t passes_ = 1u << kAllPass;
     std::uint64_t serial_ = 0;    // registration order, which every pass follows
     std::uint32_t classId_ = 0;   // the class it was made as

@@ -230,14 +230,24 @@ void SceneManager::UnregisterComponent(Component& c) {
 
 void SceneManager::JoinPasses(Component& c) {
     auto& passes = R().passes;
+    const unsigned joined = c.updateIdle_ ? c.passes_ & ~(1u << Component::kUpdatePass) : c.passes_;
     for (size_t p = 0; p < passes.size(); ++p)
-        if (c.passes_ & (1u << p)) passes[p].Add(c.serial_, c);
+        if (joined & (1u << p)) passes[p].Add(c.serial_, c);
 }
 
 void SceneManager::LeavePasses(Component& c) {
     auto& passes = R().passes;
     for (size_t p = 0; p < passes.size(); ++p)
         if (c.passes_ & (1u << p)) passes[p].Remove(c.serial_);
+}
+
+void SceneManager::UpdateIdleChanged(Component& c) {
+    if (!(c.passes_ & (1u << Component::kUpdatePass))) return;
+    PassList& update = R().passes[Component::kUpdatePass];
+    if (c.updateIdle_)
+        update.Remove(c.serial_);
+    else
+        update.Add(c.serial_, c);
 }
 
 void SceneManager::SequencesBegan(Component& c) { R().sequencing.Add(c.serial_, c); }

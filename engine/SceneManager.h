@@ -128,6 +128,7 @@ private:
     static void UnregisterComponent(Component& c);
     static void JoinPasses(Component& c);
     static void LeavePasses(Component& c);
+    static void UpdateIdleChanged(Component& c);
     static void SequencesBegan(Component& c);
     static void SequencesEnded(Component& c);
     static void QueueDestroy(GameObject& obj);

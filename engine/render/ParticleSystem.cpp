@@ -30,6 +30,7 @@ void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
         if (p.playing_) return;
         p.playing_ = true;
+        p.SetUpdateIdle(false);
         ++p.playCount_;
         p.elapsed_ = 0;
         p.toEmit_ = 0;
@@ -74,6 +75,7 @@ void ParticleSystem::Emit(int count) {
         if (particles_.size() == particles_.capacity()) particles_.reserve(static_cast<std::size_t>(maxParticles));
         particles_.push_back(p);
         ++emitted_;
+        SetUpdateIdle(false);
     }
 }
 
@@ -100,7 +102,11 @@ void ParticleSystem::Update() {
         particles_[alive++] = p;
     }
     particles_.resize(alive);
-    if (!playing_) return;
+    if (!playing_) {
+        // Stopped with nothing left to show: no more visits until it plays or emits again.
+        if (particles_.empty()) SetUpdateIdle(true);
+        return;
+    }
 
     if (isEmitting()) {
         toEmit_ += emission.rateOverTime * dt;

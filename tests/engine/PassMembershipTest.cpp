@@ -29,6 +29,10 @@ struct Actor : engine::Component {
     void LateUpdate() override { calls.push_back(id + ":Late"); }
 };
 
+struct Idler : Actor {
+    using Component::SetUpdateIdle;
+};
+
 struct Base : engine::Component {};
 struct Derived : Base {};
 struct Other : engine::Component {};
@@ -66,6 +70,22 @@ TEST_F(PassMembershipTest, AComponentDisabledInItsOwnUpdateIsLeftOutUntilEnabled
     EXPECT_EQ(UpdatesOfAFrame(), (Calls{"b"}));
     a.onUpdate = nullptr;
     a.SetEnabled(true);
+    EXPECT_EQ(UpdatesOfAFrame(), (Calls{"a", "b"}));  // back in its place, not at the end
+}
+
+TEST_F(PassMembershipTest, AnIdleComponentSkipsOnlyTheUpdatePassUntilItHasWorkAgain) {
+    auto& a = GameObject::Create("a").AddComponent<Idler>();
+    a.id = "a";
+    Make("b");
+    Frames(1);
+    a.SetUpdateIdle(true);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (Calls{"a:Fixed", "b:Fixed", "b", "a:Late", "b:Late"}));
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    EXPECT_EQ(UpdatesOfAFrame(), (Calls{"b"})) << "enabling it again does not end its idling";
+    a.SetUpdateIdle(false);
     EXPECT_EQ(UpdatesOfAFrame(), (Calls{"a", "b"}));  // back in its place, not at the end
 }
 

@@ -50,8 +50,11 @@ TEST_F(RenderPartsTest, AOneShotEffectEndsAfterItsDurationAndDeactivationStopsAn
     Frames(20);
     EXPECT_FALSE(burst.isPlaying());
 
+    Frames(30);  // the last particles are gone too: nothing is left to move
     burst.loop = true;
     burst.Play();
+    Frames(6);
+    EXPECT_NEAR(burst.time(), 0.1f, 1e-4) << "played again, it runs again";
     obj.SetActive(false);
     obj.SetActive(true);
     EXPECT_FALSE(burst.isPlaying());
@@ -148,4 +151,6 @@ TEST_F(RenderPartsTest, ParticlesLiveOutTheirLivesWithinTheCapAndMakeRoomForNewO
     sparks.Emit(7);
     EXPECT_EQ(sparks.particleCount(), 5);
     EXPECT_EQ(sparks.emittedCount(), 10u);
+    Frames(39);
+    EXPECT_EQ(sparks.particleCount(), 0) << "an effect that emits without playing moves them on";
 }
