@@ -14,6 +14,7 @@ constexpr size_t kOneShotsKept = 8;
 
 void AudioSource::Started(float length) {
     playing_ = true;
+    SetUpdateIdle(false);
     ++playCount_;
     remaining_ = std::max(remaining_, std::max(0.0f, length));
     startFrame_ = Time::frameCount;
@@ -59,8 +60,12 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::Update() {
+    if (!playing_ || looping_) {
+        SetUpdateIdle(true);  // nothing to count down until it plays again
+        return;
+    }
     // The frame it started in does not count: it may have started after this ran or before.
-    if (!playing_ || looping_ || Time::frameCount == startFrame_) return;
+    if (Time::frameCount == startFrame_) return;
     remaining_ -= Time::unscaledDeltaTime;
     if (remaining_ <= 0) {
         playing_ = false;
