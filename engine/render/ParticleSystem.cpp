@@ -92,16 +92,16 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
     const Vec3 dv = acceleration * dt;
-    // Moved and the spent ones dropped in one pass, the living kept in their order.
-    std::size_t alive = 0;
+    // All moved in place without a branch; the spent ones are dropped (the living kept in their
+    // order) only in a frame where one has ended, which most frames none has.
+    bool spent = false;
     for (Particle& p : particles_) {
         p.age += dt;
-        if (p.age >= p.lifetime) continue;
+        spent |= p.age >= p.lifetime;
         p.velocity += dv;
         p.position += p.velocity * dt;
-        particles_[alive++] = p;
     }
-    particles_.resize(alive);
+    if (spent) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) {
         // Stopped with nothing left to show: no more visits until it plays or emits again.
         if (particles_.empty()) SetUpdateIdle(true);
