@@ -6,13 +6,19 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kFirstChars = 1024;
+constexpr size_t kFirstCommands = 1024;
+constexpr size_t kFirstChars = 8192;
 
 std::string_view Moved(std::string_view s, const char* from, const char* to) {
     return s.empty() ? s : std::string_view(to + (s.data() - from), s.size());
 }
 
 }  // namespace
+
+DrawList::DrawList() {
+    commands_.reserve(kFirstCommands);
+    chars_.reserve(kFirstChars);
+}
 
 DrawList::DrawList(const DrawList& other) : commands_(other.commands_), chars_(other.chars_) {
     Rebase(other.chars_.data(), chars_.data());

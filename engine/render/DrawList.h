@@ -2,7 +2,8 @@
 // What a frame draws, in logical screen pixels (origin top-left, y down), in painter's order.
 // The game fills it headless too; only a window backend turns it into pixels.
 // A list is filled anew every frame: Clear() keeps the room its commands and texts took, so a
-// frame that draws what the last one drew allocates nothing.
+// frame that draws what the last one drew allocates nothing, and the room a busy frame needs is
+// taken when the list is made.
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,9 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    DrawList() = default;
+    // Takes room for a busy frame's commands and texts at once, so the first frames drawn do
+    // not grow the list step by step.
+    DrawList();
     DrawList(const DrawList& other);
     DrawList& operator=(const DrawList& other);
     // Moving hands the buffers over whole, so the texts' views stay where they point.
