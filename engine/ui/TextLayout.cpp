@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/FontLocator.h"
@@ -63,54 +64,67 @@ struct Measurer {
     float Width(std::string_view s) const { return TextLayout::MeasureLine(family, px, s).x; }
 };
 
+// Writes a block's lines over the strings it held before, so laying a text out again reuses
+// their room instead of making new ones.
+class LineWriter {
+public:
+    explicit LineWriter(std::vector<std::string>& lines) : lines_(lines) {}
+    void Put(std::string_view line) {
+        if (count_ < lines_.size())
+            lines_[count_].assign(line);
+        else
+            lines_.emplace_back(line);
+        ++count_;
+    }
+    void Finish() { lines_.resize(count_); }
+
+private:
+    std::vector<std::string>& lines_;
+    std::size_t count_ = 0;
+};
+
 // A word wider than the line is cut at character boundaries (also how unspaced scripts wrap);
-// its last piece is left in `line` for the next words to join.
-void BreakWord(const Measurer& m, std::string_view word, float maxW, std::vector<std::string>& lines,
-               std::string& line) {
-    std::string piece;
-    std::size_t start = 0;
+// its last piece is returned for the next words to join.
+std::string_view BreakWord(const Measurer& m, std::string_view word, float maxW, LineWriter& out) {
+    std::size_t pieceStart = 0, start = 0;  // the piece is word[pieceStart, start)
     for (std::size_t i = 1; i <= word.size(); ++i) {
         if (i < word.size() && IsContinuation(word[i])) continue;
-        const std::string_view cp = word.substr(start, i - start);
-        start = i;
-        std::string next = piece + std::string(cp);
-        if (!piece.empty() && m.Width(next) > maxW) {
-            lines.push_back(std::move(piece));
-            piece = std::string(cp);
-        } else {
-            piece = std::move(next);
+        if (start > pieceStart && m.Width(word.substr(pieceStart, i - pieceStart)) > maxW) {
+            out.Put(word.substr(pieceStart, start - pieceStart));
+            pieceStart = start;
         }
+        start = i;
     }
-    line = std::move(piece);
+    return word.substr(pieceStart);
 }
 
-void WrapParagraph(const Measurer& m, std::string_view para, float maxW, std::vector<std::string>& lines) {
-    std::string line;
+// Every line is a stretch of the paragraph (words keep the single spaces between them), so the
+// lines are built as views of it and copied only into the block.
+void WrapParagraph(const Measurer& m, std::string_view para, float maxW, LineWriter& out) {
+    std::string_view line;
     std::size_t pos = 0;
     while (pos <= para.size()) {
         std::size_t space = para.find(' ', pos);
         if (space == std::string_view::npos) space = para.size();
-        std::string_view word = para.substr(pos, space - pos);
-        std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+        const std::string_view word = para.substr(pos, space - pos);
+        const auto lineStart = static_cast<std::size_t>(line.data() - para.data());
+        const std::string_view joined = line.empty() ? word : para.substr(lineStart, space - lineStart);
         if (m.Width(joined) <= maxW) {
-            line = std::move(joined);
+            line = joined;
         } else {
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
-            }
-            BreakWord(m, word, maxW, lines, line);
+            if (!line.empty()) out.Put(line);
+            line = BreakWord(m, word, maxW, out);
         }
         pos = space + 1;
     }
-    lines.push_back(line);
+    out.Put(line);
 }
 
-TextBlock LayoutAt(const Text& t, int px) {
-    TextBlock block;
+void LayoutAt(const Text& t, int px, TextBlock& block) {
     block.fontSize = static_cast<float>(px);
     block.lineHeight = TextLayout::LineHeight(t.font, px);
     const Measurer m{t.font, px};
+    LineWriter out(block.lines);
     std::string_view all = t.text;
     std::size_t pos = 0;
     while (pos <= all.size()) {
@@ -118,15 +132,16 @@ TextBlock LayoutAt(const Text& t, int px) {
         if (nl == std::string_view::npos) nl = all.size();
         std::string_view para = all.substr(pos, nl - pos);
         if (t.wrap)
-            WrapParagraph(m, para, t.rect.w, block.lines);
+            WrapParagraph(m, para, t.rect.w, out);
         else
-            block.lines.emplace_back(para);
+            out.Put(para);
         pos = nl + 1;
     }
+    out.Finish();
+    block.size = {};
     for (const auto& line : block.lines) block.size.x = std::max(block.size.x, m.Width(line));
     block.size.y = block.lineHeight * static_cast<float>(block.lines.size());
     block.fits = block.size.x <= t.rect.w + kFitSlack && block.size.y <= t.rect.h + kFitSlack;
-    return block;
 }
 
 }  // namespace
@@ -134,7 +149,10 @@ TextBlock LayoutAt(const Text& t, int px) {
 Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view line) {
     if (TTF_Font* face = SizedFace(family, px)) {
         int w = 0, h = 0;
-        if (line.empty() || TTF_SizeUTF8(face, std::string(line).c_str(), &w, &h) == 0)
+        // SDL_ttf wants the line ended by a '\0': copied into a buffer kept from one measure to the next.
+        thread_local std::string terminated;
+        terminated.assign(line);
+        if (line.empty() || TTF_SizeUTF8(face, terminated.c_str(), &w, &h) == 0)
             return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(face))};
     }
     return {kEstimatedAdvance * static_cast<float>(px * CodepointCount(line)), kEstimatedLineSkip * static_cast<float>(px)};
@@ -146,26 +164,31 @@ float TextLayout::LineHeight(const std::string& family, int px) {
 }
 
 TextBlock TextLayout::Layout(const Text& t) {
+    TextBlock best, trial;
+    Layout(t, best, trial);
+    return best;
+}
+
+void TextLayout::Layout(const Text& t, TextBlock& best, TextBlock& trial) {
     const int largest = std::max(1, static_cast<int>(std::lround(t.fontSize)));
     const int smallest = std::clamp(static_cast<int>(std::ceil(t.minFontSize)), 1, largest);
-    TextBlock best = LayoutAt(t, largest);
-    if (best.fits || smallest == largest) return best;
+    LayoutAt(t, largest, best);
+    if (best.fits || smallest == largest) return;
     // The largest size that fits, by bisection: a smaller size never needs more room.
-    TextBlock low = LayoutAt(t, smallest);
-    if (!low.fits) return low;
+    LayoutAt(t, smallest, trial);
+    std::swap(best, trial);
+    if (!best.fits) return;
     int lo = smallest, hi = largest;  // lo fits, hi does not
-    best = std::move(low);
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
-        TextBlock block = LayoutAt(t, mid);
-        if (block.fits) {
+        LayoutAt(t, mid, trial);
+        if (trial.fits) {
             lo = mid;
-            best = std::move(block);
+            std::swap(best, trial);
         } else {
             hi = mid;
         }
     }
-    return best;
 }
 
 }  // namespace engine

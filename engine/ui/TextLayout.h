@@ -13,6 +13,9 @@ namespace engine {
 class TextLayout {
 public:
     static TextBlock Layout(const Text& text);
+    // The same into `best`, with `trial` for the sizes tried: both keep their room between calls,
+    // so laying out a changed text again allocates only when it needs more lines or longer ones.
+    static void Layout(const Text& text, TextBlock& best, TextBlock& trial);
     static bool Fits(const Text& text) { return Layout(text).fits; }
     // One line's size at a whole pixel size; without a font file for the family, an estimate.
     static Vec2 MeasureLine(const std::string& family, int px, std::string_view line);

@@ -100,8 +100,15 @@ bool Text::LaidOutAsNow() const {
 
 const TextBlock& Text::Layout() const {
     if (!LaidOutAsNow()) {
-        cached_ = TextLayout::Layout(*this);
-        cachedKey_ = {text, font, fontSize, minFontSize, rect.w, rect.h, wrap};
+        TextLayout::Layout(*this, cached_, trial_);
+        LayoutKey& k = cachedKey_;  // field by field: assigning a string reuses its room
+        k.text = text;
+        k.font = font;
+        k.fontSize = fontSize;
+        k.minFontSize = minFontSize;
+        k.w = rect.w;
+        k.h = rect.h;
+        k.wrap = wrap;
         hasCache_ = true;
     }
     return cached_;

@@ -105,6 +105,7 @@ private:
     bool LaidOutAsNow() const;
     mutable LayoutKey cachedKey_;
     mutable TextBlock cached_;
+    mutable TextBlock trial_;  // the sizes tried while shrinking, kept for the next layout
     mutable bool hasCache_ = false;
 };
 

@@ -75,6 +75,31 @@ TEST_F(UITextTest, ShrinksToTheLargestSizeThatFitsNeverBelowTheMinimum) {
     }
 }
 
+// A text laid out again writes over the lines it kept: a change to fewer, shorter or more lines,
+// or to another size, must leave nothing of the last layout behind.
+TEST_F(UITextTest, ALaidOutTextChangedAgainLaysOutAsAFreshOne) {
+    auto& t = Make("", {0, 0, 300, 200}, 48, 12);
+    const char* texts[] = {
+        "Avoid the lasers that cross the shaft from side to side and collect the crystals",
+        "SCORE 12",
+        "Supercalifragilisticexpialidocious and more",
+        "GAME\nOVER\nAGAIN",
+        "Avoid  the lasers",
+        "",
+        "Tap to fly",
+    };
+    for (const char* text : texts) {
+        t.text = text;
+        const TextBlock& kept = t.Layout();
+        const TextBlock fresh = TextLayout::Layout(t);
+        EXPECT_EQ(kept.lines, fresh.lines) << text;
+        EXPECT_FLOAT_EQ(kept.fontSize, fresh.fontSize) << text;
+        EXPECT_EQ(kept.size.x, fresh.size.x) << text;
+        EXPECT_EQ(kept.size.y, fresh.size.y) << text;
+        EXPECT_EQ(kept.fits, fresh.fits) << text;
+    }
+}
+
 TEST_F(UITextTest, ExplicitLineBreaksAndEmptyTextsAreKept) {
     auto& t = Make("GAME\nOVER", {0, 0, 1000, 400}, 60);
     EXPECT_EQ(t.Layout().lines, (std::vector<std::string>{"GAME", "OVER"}));
