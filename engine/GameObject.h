@@ -103,10 +103,11 @@ private:
     void Attach(std::shared_ptr<Component> c);
     void RefreshActiveInHierarchy();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // Next to the destroyed flag, in the same cache line: every pass reads both for each visit.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    std::string name_;
+    std::string tag_ = "Untagged";
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
