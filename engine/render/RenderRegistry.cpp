@@ -43,6 +43,14 @@ struct Roster {
 };
 
 struct Registry {
+    // Room for a busy scene's members at once: a frame that first shows more of them than any
+    // frame before would otherwise grow every list on the way.
+    Registry() {
+        for (auto* v : {&drawables.members, &drawables.ordered, &sorted}) v->reserve(kFirstDrawables);
+        drawOrder.reserve(kFirstDrawables);
+        seats.reserve(kFirstDrawables);
+    }
+    static constexpr std::size_t kFirstDrawables = 1024;
     Roster<Drawable> drawables;
     Roster<Light> lights;
     Roster<Camera> cameras;

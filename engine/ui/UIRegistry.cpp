@@ -63,6 +63,17 @@ struct Entry {
 };
 
 struct Registry {
+    // Room for a full screen of interface at once, so the first refreshes of a busy screen
+    // do not grow the lists step by step.
+    Registry() {
+        live.reserve(kFirstParts);
+        parts.reserve(kFirstParts);
+        entries.reserve(kFirstParts);
+        closure.reserve(kFirstParts);
+        roots.reserve(kFirstRoots);
+    }
+    static constexpr std::size_t kFirstParts = 1024;
+    static constexpr std::size_t kFirstRoots = 64;
     std::vector<UIRegistration*> live;
     bool dirty = true;  // a component came or went since the lists were made
     std::vector<UIPart> parts;
@@ -72,6 +83,7 @@ struct Registry {
     std::vector<Link> closure;
     std::vector<const GameObject*> roots;
     std::vector<const Scene*> scenes;  // the loaded scenes, in order
+    PointerTable seen, isRoot;  // scratch for collecting the roots, kept with its room
     std::uint64_t hierarchyVersion = 0;  // the hierarchy's, when the closure last held
 };
 
@@ -131,7 +143,8 @@ void CollectParts(Registry& r) {
 void CollectRoots(Registry& r) {
     r.closure.clear();
     r.roots.clear();
-    PointerTable seen, isRoot;
+    PointerTable& seen = r.seen;
+    PointerTable& isRoot = r.isRoot;
     seen.Reset(r.entries.size() * 2);
     isRoot.Reset(r.entries.size());
     for (UIRegistration* reg : r.live) {

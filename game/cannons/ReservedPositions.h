@@ -43,8 +43,8 @@ public:
     auto end() const { return positions_.end(); }
 
 private:
-    // A wave's cannons with their tracking targets, before the list grows.
-    static constexpr std::size_t kInitialCapacity = 16;
+    // The most cannons a wave brings, with their tracking targets, before the list grows.
+    static constexpr std::size_t kInitialCapacity = 64;
     static bool Same(engine::Vec3 a, engine::Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     std::vector<engine::Vec3> positions_;
 };
