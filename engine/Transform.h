@@ -69,14 +69,16 @@ private:
     Quat localRotation_;
     Vec3 localScale_{1, 1, 1};
 
-    mutable bool current_ = false;
-    mutable const GameObject* refreshedUnder_ = nullptr;  // the parent the world pose was made under
-    mutable std::uint64_t version_ = 0;
     mutable Affine localToWorld_;
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_{1, 1, 1};
     mutable std::uint64_t inverseVersion_ = 0;  // the version worldToLocal_ was made at
     mutable Affine worldToLocal_;
+    // Last, beside the object's parent that Current() compares them with: the check of a still
+    // transform (physics makes it for every collider at every sync) reads one place.
+    mutable std::uint64_t version_ = 0;
+    mutable const GameObject* refreshedUnder_ = nullptr;  // the parent the world pose was made under
+    mutable bool current_ = false;
 };
 
 }  // namespace engine

@@ -66,6 +66,16 @@ bool SameBits(const float (&a)[N], const float* b) {
     return true;
 }
 
+// A hint to bring the line at `p` into the cache. Written out for x86: GCC drops its
+// __builtin_prefetch of an address it had to load.
+inline void PrefetchLine(const void* p) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 }  // namespace
 
 struct BodySlot {
@@ -526,6 +536,25 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Most colliders are still, and checking one costs little but the wait for its records:
+    // its slot, its collider, the end of its transform (beside the object's parent, what a
+    // still transform's check reads) and its object's first line. Asked for ahead, in stages,
+    // each address read from what the stage before brought in.
+    void Prefetch(size_t i) const {
+        constexpr size_t kSlotAhead = 8, kRecordsAhead = 4, kObjectAhead = 2;
+        const size_t n = colliders.size();
+        if (i + kSlotAhead < n) PrefetchLine(colliders[i + kSlotAhead]);
+        if (i + kRecordsAhead < n) {
+            const ColliderSlot& s = *colliders[i + kRecordsAhead];
+            const auto* c = reinterpret_cast<const char*>(s.collider);
+            PrefetchLine(c);
+            PrefetchLine(c + 64);
+            PrefetchLine(c + 128);
+            PrefetchLine(reinterpret_cast<const char*>(s.transform) + sizeof(Transform));
+        }
+        if (i + kObjectAhead < n) PrefetchLine(&colliders[i + kObjectAhead]->collider->gameObject());
+    }
+
     void Sync() {
         for (size_t i = 0; i < bodies.size();) {
             BodySlot* b = bodies[i];
@@ -537,6 +566,7 @@ struct PhysicsWorld::Impl {
             ++i;
         }
         for (size_t i = 0; i < colliders.size();) {
+            Prefetch(i);
             ColliderSlot* s = colliders[i];
             if (s->collider->Gone()) {
                 RemoveCollider(*s->collider, false);
