@@ -74,7 +74,9 @@ void Component::StepSequences() {
     // Sequences started during this pass wait for the next frame: their first run was at start.
     const size_t count = sequences_.size();
     for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
-        auto state = sequences_[i];
+        // Not a counted copy: nothing leaves the list while one of its sequences runs (the
+        // sweep waits), and its place may move as the running one starts others.
+        SequenceState* state = sequences_[i].get();
         if (!state->Live()) continue;
         state->running = true;
         ++sequenceDepth_;
