@@ -1,8 +1,11 @@
 #pragma once
 // Autopilot play held at one wave level, for the frame benchmarks: an invincible headless game
 // that the autopilot flies until the level comes, then keeps there (the score never reaches
-// the next multiple of three and the shot never charges). The autopilot's thumb moves outside
-// what is timed: a person's thumb costs the game nothing.
+// the next multiple of three and the shot never charges), and plays a minute there before any
+// frame is measured, so what a frame at that level does for the first time (an effect's first
+// emission, a text's first layout, a list reaching its high-water mark) is behind it: the
+// measured frames are the steady state. The autopilot's thumb moves outside what is timed: a
+// person's thumb costs the game nothing.
 #include <string>
 
 #include "app/Autopilot.h"
@@ -16,6 +19,10 @@ public:
         if (!run_.Start()) return;
         for (int frame = 0; frame < 60 * 900 && !AtLevel(level); ++frame) {
             pilot_.BeforeFrame();
+            run_.game().Frame();
+        }
+        for (int frame = 0; frame < kWarmUpFrames && AtLevel(level); ++frame) {
+            Steer();
             run_.game().Frame();
         }
         ready_ = AtLevel(level);
@@ -32,6 +39,7 @@ public:
     static int Level() { return EnemyManager::Instance() ? EnemyManager::Instance()->CurrentLevel() : 0; }
 
 private:
+    static constexpr int kWarmUpFrames = 60 * 60;
     static bool AtLevel(int level) { return PlayingGame::Playing() && Level() >= level; }
     PlayingGame run_;
     Autopilot pilot_;
