@@ -393,6 +393,7 @@ void SceneManager::FlushDestroyed() {
             Lifecycle::Destroying(*root);
             if (GameObject* p = root->parent_) std::erase(p->children_, root.get());
             root->parent_ = nullptr;
+            root->transform_.MarkMoved();  // its children's kept poses were made under the old parent
             r.subtree.clear();
             CollectSubtree(*root, r.subtree);
             for (GameObject* o : r.subtree)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "support/EngineFixture.h"
@@ -93,6 +94,18 @@ TEST_F(TransformTest, TheKeptWorldPoseAndItsInverseFollowEveryChangeAbove) {
             EXPECT_NE(t.position(), oldPosition);
         }
     }
+}
+
+TEST_F(TransformTest, AHierarchyTakenOffItsParentWhenDestroyedPosesItsChildrenAfresh) {
+    // Someone still holds the leaf after its destroyed hierarchy is freed from the root: the
+    // leaf's pose is then the one under a middle that has no parent any more.
+    const std::shared_ptr<GameObject> keep = leaf->shared_from_this();
+    const Vec3 underRoot = leaf->transform().position();
+    GameObject::Destroy(*middle);
+    Frames(1);
+    ASSERT_EQ(middle->parent(), nullptr);
+    EXPECT_NE(leaf->transform().position(), underRoot);
+    ExpectNear(leaf->transform().position(), FreshPoint(leaf->transform(), {}));
 }
 
 TEST_F(TransformTest, PointsGoThroughTheShearedChainAndBack) {
