@@ -97,9 +97,9 @@ TEST_F(TransformTest, TheKeptWorldPoseAndItsInverseFollowEveryChangeAbove) {
 }
 
 TEST_F(TransformTest, AHierarchyTakenOffItsParentWhenDestroyedPosesItsChildrenAfresh) {
-    // Someone still holds the leaf after its destroyed hierarchy is freed from the root: the
-    // leaf's pose is then the one under a middle that has no parent any more.
-    const std::shared_ptr<GameObject> keep = leaf->shared_from_this();
+    // Someone still holds the destroyed hierarchy after it is freed from the root: the leaf's
+    // pose is then the one under a middle that has no parent any more.
+    const std::shared_ptr<GameObject> keepMiddle = middle->shared_from_this(), keepLeaf = leaf->shared_from_this();
     const Vec3 underRoot = leaf->transform().position();
     GameObject::Destroy(*middle);
     Frames(1);
