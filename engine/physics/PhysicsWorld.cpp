@@ -537,8 +537,8 @@ struct PhysicsWorld::Impl {
     }
 
     // Most colliders are still, and checking one costs little but the wait for its records:
-    // its slot, its collider, the end of its transform (beside the object's parent, what a
-    // still transform's check reads) and its object's first line. Asked for ahead, in stages,
+    // its slot, its collider, the last bytes of its transform (where a transform keeps what
+    // the check of a still one reads) and its object's first line. Asked for ahead, in stages,
     // each address read from what the stage before brought in.
     void Prefetch(size_t i) const {
         constexpr size_t kSlotAhead = 8, kRecordsAhead = 4, kObjectAhead = 2;
@@ -550,7 +550,7 @@ struct PhysicsWorld::Impl {
             PrefetchLine(c);
             PrefetchLine(c + 64);
             PrefetchLine(c + 128);
-            PrefetchLine(reinterpret_cast<const char*>(s.transform) + sizeof(Transform));
+            PrefetchLine(reinterpret_cast<const char*>(s.transform) + sizeof(Transform) - 1);
         }
         if (i + kObjectAhead < n) PrefetchLine(&colliders[i + kObjectAhead]->collider->gameObject());
     }
