@@ -1,5 +1,6 @@
 #include "app/MemoryTrace.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,6 +19,14 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The process's CPU time, so the cost of each minute of play can be read from the trace: the
+// trace's own times are game time.
+double CpuMilliseconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return 0.0;
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 long SceneObjects() {
     long count = 0;
     engine::SceneManager::ForEachLoadedObject([&](engine::GameObject&) {
@@ -31,7 +40,8 @@ long SceneObjects() {
 
 void TraceMemory(long frame) {
     if (!GameTrace::Enabled()) return;
-    GameTrace::Emit("memory", {{"frame", frame}, {"rss_kb", ResidentKilobytes()}, {"objects", SceneObjects()}});
+    GameTrace::Emit("memory", {{"frame", frame}, {"rss_kb", ResidentKilobytes()}, {"objects", SceneObjects()},
+                              {"cpu_ms", CpuMilliseconds()}});
 }
 
 }  // namespace voltrix
