@@ -87,10 +87,10 @@ void AnalyticsManager::Awake() {
         countIndex = store->GetInt(kCountIndexKey);
     else
         SetCountIndex(0);
-    // No writer makes a negative counter (a damaged store does): the upload would skip every
-    // record and new ones would be numbered below 0, where no upload looks. The log goes on
-    // after its last record instead.
-    if (countIndex < 0 && store) {
+    // No writer makes a negative counter or one at the end of the numbers (a damaged store
+    // does): the upload would skip every record, and new ones would be numbered below 0, where
+    // no upload looks, or past the last number. The log goes on after its last record instead.
+    if ((countIndex < 0 || countIndex == INT_MAX) && store) {
         const std::vector<int> indexes = LoggedIndexes(*store);
         const int last = indexes.empty() ? -1 : indexes.back();
         SetCountIndex(last < INT_MAX ? last + 1 : INT_MAX);
@@ -140,7 +140,9 @@ void AnalyticsManager::SendRecord(int index) {
 
 int AnalyticsManager::NewRecord(AnalyticsEvents kind) {
     const int index = countIndex;
-    SetCountIndex(index + 1);
+    // Only a store with a record at every number up to the last can get here at the end; the
+    // newest record then takes the last number again rather than wrapping below 0.
+    if (index < INT_MAX) SetCountIndex(index + 1);
     if (GameTrace::Enabled())
         GameTrace::Emit("analytics_write", {{"index", index}, {"kind", AnalyticsEventName(kind)}});
     return index;

@@ -130,13 +130,16 @@ TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) 
         EXPECT_TRUE(store->HasKey("Attack9"));
     }
 
-    // Offline, new records go on after the last one rather than below 0.
-    store->DeleteAll();
-    LogOneGame(CreateScene(false));
-    store->SetInt("CountIndexAnalytics", -3);
-    CreateScene(false).SaveLog(K::Ads, "AdsContinue");
-    EXPECT_EQ(store->GetString("Ads5"), "AdsContinue");
-    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 6);
+    // Offline, new records go on after the last one rather than below 0 or past the last number.
+    for (int counter : {INT_MAX, -3}) {
+        SCOPED_TRACE(counter);
+        store->DeleteAll();
+        LogOneGame(CreateScene(false));
+        store->SetInt("CountIndexAnalytics", counter);
+        CreateScene(false).SaveLog(K::Ads, "AdsContinue");
+        EXPECT_EQ(store->GetString("Ads5"), "AdsContinue");
+        EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 6);
+    }
 }
 
 }  // namespace
