@@ -12,6 +12,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     for (auto& c : components_) c->SetOwner(nullptr);
+    // A child that someone still holds outlives its parent: it becomes a root where it is.
+    for (GameObject* child : children_) {
+        child->parent_ = nullptr;
+        child->transform_.MarkMoved();
+    }
 }
 
 GameObject& GameObject::Create(const std::string& name) {

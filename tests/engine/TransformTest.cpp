@@ -108,6 +108,14 @@ TEST_F(TransformTest, AHierarchyTakenOffItsParentWhenDestroyedPosesItsChildrenAf
     ExpectNear(leaf->transform().position(), FreshPoint(leaf->transform(), {}));
 }
 
+TEST_F(TransformTest, AChildHeldAloneOutlivesItsFreedParentAsARoot) {
+    const std::shared_ptr<GameObject> keepLeaf = leaf->shared_from_this();
+    GameObject::Destroy(*middle);
+    Frames(1);
+    EXPECT_EQ(leaf->parent(), nullptr);
+    ExpectNear(leaf->transform().position(), leaf->transform().localPosition());
+}
+
 TEST_F(TransformTest, PointsGoThroughTheShearedChainAndBack) {
     const Transform& t = leaf->transform();
     for (const Vec3 p : {Vec3{}, Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}, Vec3{-3, 2.5f, 7}}) {
