@@ -4,12 +4,15 @@
 // the next multiple of three and the shot never charges), and plays a minute there before any
 // frame is measured, so what a frame at that level does for the first time (an effect's first
 // emission, a text's first layout, a list reaching its high-water mark) is behind it: the
-// measured frames are the steady state. The autopilot's thumb moves outside what is timed: a
-// person's thumb costs the game nothing.
+// measured frames are the steady state. That minute is played as a player sees it, the draw
+// list filled every frame, so what drawing does for the first time is behind it too. The
+// autopilot's thumb moves outside what is timed: a person's thumb costs the game nothing.
 #include <string>
 
 #include "app/Autopilot.h"
 #include "bench/PlayingGame.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/cannons/EnemyManager.h"
 
 class AutopilotPlay {
@@ -21,9 +24,12 @@ public:
             pilot_.BeforeFrame();
             run_.game().Frame();
         }
+        engine::DrawList list;
         for (int frame = 0; frame < kWarmUpFrames && AtLevel(level); ++frame) {
             Steer();
             run_.game().Frame();
+            list.Clear();
+            engine::SceneRenderer::Render(list);
         }
         ready_ = AtLevel(level);
     }
