@@ -9,6 +9,13 @@
 
 namespace engine {
 
+namespace {
+
+// A component's first sequence takes a whole pool block, room for this many.
+constexpr std::size_t kSequencesPerBlock = BlockPool::kGrain / sizeof(std::shared_ptr<SequenceState>);
+
+}  // namespace
+
 Component::~Component() { SceneManager::UnregisterComponent(*this); }
 
 std::uint32_t Component::NextClassId() {
@@ -47,6 +54,7 @@ SequenceHandle Component::StartSequence(Sequence body) {
     if (IsDestroyed() || !owner_->activeInHierarchy() || !body.Valid()) return {};
     auto state = std::allocate_shared<SequenceState>(BlockPoolAllocator<SequenceState>{});
     state->body = std::move(body);
+    if (sequences_.capacity() == 0) sequences_.reserve(kSequencesPerBlock);
     sequences_.push_back(state);
     KeepSequencingUpToDate();
     state->running = true;
@@ -97,6 +105,7 @@ void Component::SweepSequences() {
         s->body.Reset();
         return true;
     });
+    if (sequences_.empty()) decltype(sequences_)().swap(sequences_);
     KeepSequencingUpToDate();
 }
 

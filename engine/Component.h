@@ -1,11 +1,13 @@
 #pragma once
 // A behaviour attached to a scene object. The engine calls the virtual hooks below; a
 // component overrides the ones it needs.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Object.h"
 #include "engine/Sequence.h"
 
@@ -45,13 +47,17 @@ public:
         } else {
             if (classId_ == ClassIdOf<T>()) return static_cast<T*>(this);
             if (classId_ == 0) return dynamic_cast<T*>(this);
-            static std::vector<std::int8_t> verdicts;  // by class id: 0 unknown, 1 a T, -1 not
-            if (classId_ >= verdicts.size()) verdicts.resize(classId_ + 1, 0);
+            // By class id: 0 unknown, 1 a T, -1 not. A fixed table, so the first question about a
+            // class never allocates; a class past its end is asked dynamic_cast every time.
+            static std::array<std::int8_t, kVerdictClasses> verdicts{};
+            if (classId_ >= verdicts.size()) return dynamic_cast<T*>(this);
             std::int8_t& verdict = verdicts[classId_];
             if (verdict == 0) verdict = dynamic_cast<T*>(this) ? 1 : -1;
             return verdict > 0 ? static_cast<T*>(this) : nullptr;
         }
     }
+    // Room in each class's table of As answers: more than the game has component classes.
+    static constexpr std::size_t kVerdictClasses = 512;
     // A number for each class, from 1 up; 0 is a component whose class is not known.
     template <class T>
     static std::uint32_t ClassIdOf() {
@@ -121,7 +127,9 @@ private:
     std::uint64_t serial_ = 0;    // registration order, which every pass follows
     std::uint32_t classId_ = 0;   // the class it was made as
     int sequenceDepth_ = 0;       // how many of its sequences are on the call stack
-    std::vector<std::shared_ptr<SequenceState>> sequences_;
+    // Its room comes from the block pool and goes back there whenever the last sequence ends,
+    // so a component running sequences for the first time takes room others have given back.
+    std::vector<std::shared_ptr<SequenceState>, BlockPoolAllocator<std::shared_ptr<SequenceState>>> sequences_;
 };
 
 }  // namespace engine
