@@ -23,6 +23,8 @@ class EventSystem : public InputRouter {
 public:
     float dragThreshold = 10;  // logical pixels a press moves before it becomes a drag
 
+    EventSystem() { pointers_.reserve(kFingers); }
+
     void RouteInput() override;
     // Forgets presses, drags and focus (a fresh game).
     void Reset();
@@ -59,6 +61,7 @@ private:
     void Move(Vec2 direction);
     void Submit();
 
+    static constexpr std::size_t kFingers = 10;  // room for every finger of two hands at once
     std::vector<Pointer> pointers_;
     Ref<Selectable> focus_;
     bool focusVisible_ = false;

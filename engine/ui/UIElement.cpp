@@ -114,6 +114,10 @@ const TextBlock& Text::Layout() const {
     return cached_;
 }
 
+void Text::Awake() {
+    if (!text.empty()) Layout();
+}
+
 void Text::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
 
 void Text::DrawPlaced(DrawList& out, const UIPlacement& at) const {

@@ -93,6 +93,10 @@ public:
     std::string font;          // family name: "sans", "sans-bold", "cjk"
     // The laid-out lines, computed again only when something they depend on changed.
     const TextBlock& Layout() const;
+    // Laid out as soon as it is made (on inactive panels, when they are first shown), so the
+    // room for its lines and its font's face are taken then rather than in a frame of play
+    // that first draws it.
+    void Awake() override;
     void DrawUI(DrawList& out, float alpha) const override;
     void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
 

@@ -25,6 +25,7 @@ void UIParticles::Stop(bool clear) {
 }
 
 void UIParticles::Awake() {
+    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));  // it never grows in play
     if (playOnAwake) Play();
 }
 
