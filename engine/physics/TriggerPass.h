@@ -16,6 +16,12 @@ class GameObject;
 
 class TriggerPass {
 public:
+    // Room for a busy step's events up front: a step with more of them than any before would
+    // otherwise grow the lists in play.
+    TriggerPass() {
+        for (auto* v : {&pendingExits, &exits, &enters, &stays, &delivering}) v->reserve(kFirstEvents);
+        for (auto* v : {&keepAlive, &keepAliveDelivering}) v->reserve(kFirstEvents);
+    }
     // Finds this step's overlaps and delivers their events. `changed` lists the colliders
     // that moved, changed, or joined or left the pass since the last run (their
     // `participates` up to date); it is emptied.
@@ -46,6 +52,7 @@ private:
         GameObject* bBody;
         Kind kind;
     };
+    static constexpr std::size_t kFirstEvents = 256;
     std::vector<Event> pendingExits, exits, enters, stays, delivering;
     // Colliders (and their objects up to the root) of pending exits, kept in memory until
     // the exit has been delivered even if their objects are destroyed meanwhile.

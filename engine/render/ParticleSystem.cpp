@@ -71,12 +71,18 @@ void ParticleSystem::Emit(int count) {
         p.position = origin;
         p.velocity = dir * (startSpeed * (0.75f + 0.5f * NextUnit()));
         p.lifetime = std::max(startLifetime * (0.8f + 0.4f * NextUnit()), 1e-3f);
-        // Room for all it may hold at once, taken the first time: it never grows in play.
+        // Room for all it may hold at once is taken when it is made; again here only if the
+        // most it may hold was raised since.
         if (particles_.size() == particles_.capacity()) particles_.reserve(static_cast<std::size_t>(maxParticles));
         particles_.push_back(p);
         ++emitted_;
         SetUpdateIdle(false);
     }
+}
+
+void ParticleSystem::Awake() {
+    // Pooled effects are made up front: their room is taken then, not at a first emission in play.
+    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
 }
 
 void ParticleSystem::OnEnable() {

@@ -54,6 +54,7 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::uint64_t emittedCount() const { return emitted_; }  // since creation
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -48,9 +48,15 @@ struct Registry {
     Registry() {
         for (auto* v : {&drawables.members, &drawables.ordered, &sorted}) v->reserve(kFirstDrawables);
         drawOrder.reserve(kFirstDrawables);
-        seats.reserve(kFirstDrawables);
+        for (auto* v : {&lights.members, &lights.ordered}) v->reserve(kFirstLights);
+        lightOrder.reserve(kFirstLights);
+        for (auto* v : {&cameras.members, &cameras.ordered}) v->reserve(kFirstCameras);
+        cameraOrder.reserve(kFirstCameras);
+        seats.reserve(kFirstDrawables + kFirstLights + kFirstCameras);
     }
     static constexpr std::size_t kFirstDrawables = 1024;
+    static constexpr std::size_t kFirstLights = 128;
+    static constexpr std::size_t kFirstCameras = 8;
     Roster<Drawable> drawables;
     Roster<Light> lights;
     Roster<Camera> cameras;

@@ -43,8 +43,9 @@ public:
     auto end() const { return positions_.end(); }
 
 private:
-    // The most cannons a wave brings, with their tracking targets, before the list grows.
-    static constexpr std::size_t kInitialCapacity = 64;
+    // Tracking targets are held for the rest of the run, a few dozen a minute: room for a
+    // long run's before the list grows.
+    static constexpr std::size_t kInitialCapacity = 1024;
     static bool Same(engine::Vec3 a, engine::Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     std::vector<engine::Vec3> positions_;
 };
