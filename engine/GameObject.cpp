@@ -12,7 +12,8 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     for (auto& c : components_) c->SetOwner(nullptr);
-    // A child that someone still holds outlives its parent: it becomes a root where it is.
+    // A child that someone still holds outlives its parent: it becomes a root, its local pose
+    // now its world pose (as for a destroyed hierarchy taken off its parent).
     for (GameObject* child : children_) {
         child->parent_ = nullptr;
         child->transform_.MarkMoved();
