@@ -27,6 +27,8 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkMoved() {
     if (!current_) return;
     current_ = false;
+    if (!currentBelow_) return;
+    currentBelow_ = false;
     for (GameObject* child : owner_.children()) child->transform().MarkMoved();
 }
 
@@ -59,6 +61,7 @@ void Transform::Refresh() const {
         const Vec3 s = p->worldScale_;
         worldScale_ = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
     }
+    if (p) p->currentBelow_ = true;
     refreshedUnder_ = owner_.parent();
     ++version_;
     current_ = true;

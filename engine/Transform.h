@@ -59,7 +59,9 @@ public:
 
 private:
     // A transform that is not current has no current one below it, so marking stops at the
-    // first one already marked.
+    // first one already marked, and at one none of whose children has been read since it was
+    // last marked: a structure moved every frame whose parts nobody reads (a headless run
+    // draws nothing) costs one mark.
     void Refresh() const;
     bool Current() const;
     bool Plain() const;
@@ -79,6 +81,7 @@ private:
     mutable std::uint64_t version_ = 0;
     mutable const GameObject* refreshedUnder_ = nullptr;  // the parent the world pose was made under
     mutable bool current_ = false;
+    mutable bool currentBelow_ = false;  // a child made its pose from this one since it was marked
 };
 
 }  // namespace engine
