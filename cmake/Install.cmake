@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The application icon at the sizes desktop themes look for, drawn by our own generator.
 set(VOLTRIX_ICON_SIZES 16 24 32 48 64 128 256 512)
 add_executable(voltrix_icon tools/icon/MakeIcon.cpp)
-target_link_libraries(voltrix_icon PRIVATE SDL2::SDL2 PkgConfig::SDL2_IMAGE_MIXER)
+target_link_libraries(voltrix_icon PRIVATE SDL2::SDL2 PkgConfig::SDL2_OPENED_LATER)
 set(VOLTRIX_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(VOLTRIX_ICONS)
 foreach(size ${VOLTRIX_ICON_SIZES})
@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # do not show); the fonts it draws with by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libcurl4, fonts-dejavu-core, fonts-wqy-microhei, fontconfig")
+  "libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libcurl4, fonts-dejavu-core, fonts-wqy-microhei, fontconfig")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
 

@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/platform/SharedLibrary.h"
+#include "engine/platform/SdlLibraryMissing.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ engine::SharedLibrary& Images() {
 #define IMAGES(fn) VOLTRIX_LIBRARY_FUNCTION(Images(), fn)
 
 std::nullptr_t Missing() {
-    SDL_SetError("%s", Images().problem().c_str());
+    engine::SdlLibraryMissing(Images());
     return nullptr;
 }
 

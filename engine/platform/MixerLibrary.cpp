@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/platform/SharedLibrary.h"
+#include "engine/platform/SdlLibraryMissing.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ engine::SharedLibrary& Mixer() {
 
 #define MIXER(fn) VOLTRIX_LIBRARY_FUNCTION(Mixer(), fn)
 
-int Missing() {
-    SDL_SetError("%s", Mixer().problem().c_str());
-    return -1;
-}
+int Missing() { return engine::SdlLibraryMissing(Mixer()); }
 
 }  // namespace
 
