@@ -11,16 +11,21 @@ Transform* Transform::parent() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    MarkMoved();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q;
-    MarkMoved();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
+    LocalChanged();
+}
+
+void Transform::LocalChanged() {
+    if (Transform* p = parent()) ++p->childrenVersion_;
     MarkMoved();
 }
 
@@ -95,7 +100,7 @@ Vec3 Transform::position() const { return localToWorld().origin; }
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
-    MarkMoved();
+    LocalChanged();
 }
 
 Quat Transform::rotation() const {
@@ -106,7 +111,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(Quat world) {
     const Transform* p = parent();
     localRotation_ = p ? p->rotation().Inverse() * world : world;
-    MarkMoved();
+    LocalChanged();
 }
 
 Vec3 Transform::worldScale() const {

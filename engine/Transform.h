@@ -52,12 +52,18 @@ public:
     // transform's own values, any ancestor's, or the parent itself. Equal values mean an
     // unchanged world position, rotation and scale.
     std::uint64_t worldVersion() const;
+    // Changes whenever a child's own position, rotation or scale is set: what a reader keeps in
+    // this transform's space about its children (the boxes they draw in, say) is then out of
+    // date. A child coming or going is the scene hierarchy's change, not this one.
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
 
     // The world pose changed from outside the setters (the object got another parent): this
     // transform and every one below it work theirs out again.
     void MarkMoved();
 
 private:
+    // Its own values were set: the parent's children changed, and so did the world pose here.
+    void LocalChanged();
     // A transform that is not current has no current one below it, so marking stops at the
     // first one already marked, and at one none of whose children has been read since it was
     // last marked: a structure moved every frame whose parts nobody reads (a headless run
@@ -82,6 +88,7 @@ private:
     mutable const GameObject* refreshedUnder_ = nullptr;  // the parent the world pose was made under
     mutable bool current_ = false;
     mutable bool currentBelow_ = false;  // a child made its pose from this one since it was marked
+    std::uint64_t childrenVersion_ = 0;
 };
 
 }  // namespace engine

@@ -148,7 +148,7 @@ GameObject& AddBackgroundImage(GameObject& parent, int index) {
     image.SetTag("Background");
     image.transform().SetPosition({0, kBackgroundSize.y * static_cast<float>(index), kBackgroundDepth});
     auto& sprite = image.AddComponent<engine::SpriteRenderer>();
-    sprite.size = kBackgroundSize;
+    sprite.SetSize(kBackgroundSize);
     // Deep blue fading to violet and back over the six images, so the slow drift shows.
     const float t = static_cast<float>(index % 3) / 2.0f;
     sprite.color = Color::Lerp({0.03f, 0.04f, 0.11f, 1}, {0.09f, 0.04f, 0.14f, 1}, index < 3 ? t : 1 - t);
@@ -163,7 +163,7 @@ GameObject& AddBackgroundImage(GameObject& parent, int index) {
             {scatter.Next(-kStarsHalfWidth, kStarsHalfWidth), scatter.Next(-14.5f, 14.5f), 0});
         auto& dot = star.AddComponent<engine::SpriteRenderer>();
         const float s = scatter.Next(0.056f, 0.15f);
-        dot.size = {s, s};
+        dot.SetSize({s, s});
         dot.color = {0.75f, 0.8f, 1.0f, scatter.Next(0.3f, 0.8f)};
         dot.sortingOrder = kBackgroundOrder + 1;
     }

@@ -47,7 +47,7 @@ engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const
 
 engine::MeshRenderer& AddMesh(GameObject& obj, const MeshSettings& settings) {
     auto& mesh = obj.AddComponent<engine::MeshRenderer>();
-    mesh.size = settings.size;
+    mesh.SetSize(settings.size);
     mesh.color = settings.color;
     mesh.sortingOrder = settings.sortingOrder;
     return mesh;

@@ -58,7 +58,7 @@ struct SoundSettings {
 struct MeshSettings {
     static const engine::MeshRenderer& Bare() { return EngineDefaults<engine::MeshRenderer>(); }
 
-    engine::Vec3 size = Bare().size;
+    engine::Vec3 size = Bare().size();
     engine::Color color = Bare().color;
     int sortingOrder = Bare().sortingOrder;
 };

@@ -20,10 +20,19 @@ public:
     // A box in the world's x-y plane (y up) holding everything Draw adds, or none when it
     // cannot tell: a drawable whose box lies wholly outside the camera's view is not asked.
     virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
+    // True when WorldBounds depends on nothing but the object's world pose and on what the
+    // drawable reports with BoundsChanged: then, while the object keeps its place under its
+    // parent, its box moves as the parent does, and culling may keep it in the parent's space
+    // instead of asking every frame.
+    virtual bool BoundsFollowPose() const { return false; }
 
     // Joining and leaving the frame's drawables: a class that overrides these calls them.
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    // What WorldBounds depends on besides the pose has changed (see BoundsFollowPose).
+    static void BoundsChanged() { RenderRegistry::BoundsChanged(); }
 
 private:
     RenderRegistry::Membership<Drawable> membership_{*this};

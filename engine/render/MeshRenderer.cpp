@@ -10,7 +10,7 @@ namespace engine {
 Rect MeshRenderer::ScreenRect(const Camera& camera) const {
     Vec2 centre = camera.WorldToScreen(transform().position());
     float scale = camera.WorldToScreenScale();
-    float w = std::abs(size.x) * scale, h = std::abs(size.y) * scale;
+    float w = std::abs(size_.x) * scale, h = std::abs(size_.y) * scale;
     return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
@@ -32,7 +32,12 @@ void MeshRenderer::Draw(DrawList& out, const Camera& camera) const {
 
 std::optional<Rect> MeshRenderer::WorldBounds() const {
     // However it is turned, the shape stays within half its diagonal of its centre.
-    return WorldBox(transform().position(), 0.5f * std::sqrt(size.x * size.x + size.y * size.y));
+    return WorldBox(transform().position(), 0.5f * std::sqrt(size_.x * size_.x + size_.y * size_.y));
+}
+
+void MeshRenderer::SetSize(Vec3 size) {
+    size_ = size;
+    BoundsChanged();
 }
 
 }  // namespace engine

@@ -12,8 +12,11 @@ public:
     enum class Shape { Box, Sphere };
 
     Shape shape = Shape::Box;
-    Vec3 size{1, 1, 1};  // world units along the object's own axes
     Color color{1, 1, 1, 1};
+
+    // World units along the object's own axes.
+    Vec3 size() const { return size_; }
+    void SetSize(Vec3 size);
 
     // The screen rectangle (logical pixels) the shape covers through `camera`, unrotated.
     Rect ScreenRect(const Camera& camera) const;
@@ -22,6 +25,10 @@ public:
 
     void Draw(DrawList& out, const Camera& camera) const override;
     std::optional<Rect> WorldBounds() const override;
+    bool BoundsFollowPose() const override { return true; }
+
+private:
+    Vec3 size_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -53,6 +53,8 @@ struct Registry {
         for (auto* v : {&cameras.members, &cameras.ordered}) v->reserve(kFirstCameras);
         cameraOrder.reserve(kFirstCameras);
         seats.reserve(kFirstDrawables + kFirstLights + kFirstCameras);
+        runs.reserve(kFirstDrawables);
+        keptBoxes.reserve(kFirstDrawables);
     }
     static constexpr std::size_t kFirstDrawables = 1024;
     static constexpr std::size_t kFirstLights = 128;
@@ -74,6 +76,12 @@ struct Registry {
     std::vector<Roster<Drawable>::Member> sorted;  // by sorting order, then rank
     std::vector<const Drawable*> drawOrder;        // `sorted`'s items
     bool drawOrderStale = true;
+    std::vector<DrawRun> runs;
+    std::vector<std::optional<Rect>> keptBoxes;
+    bool runsStale = true;
+    std::uint64_t runsHierarchy = 0;  // the hierarchy's version the runs were cut in
+    std::uint64_t rankedHierarchy = 0;
+    std::uint64_t boundsVersion = 1;
     std::vector<const Light*> lightOrder;
     std::vector<Camera*> cameraOrder;
 };
@@ -168,10 +176,33 @@ bool Resort(std::vector<Roster<Drawable>::Member>& sorted) {
 }
 
 bool MovedSinceRanked(Registry& r) {
-    // Moving to another scene needs no hook of ours, so it is looked for once a frame.
+    // Moving to another scene needs no hook of ours, so it is looked for once a frame, and
+    // only when the hierarchy changed: an object changes scenes only with it.
     if (r.checkedFrame == static_cast<std::int64_t>(Time::frameCount)) return false;
     r.checkedFrame = static_cast<std::int64_t>(Time::frameCount);
+    const std::uint64_t hierarchy = SceneManager::HierarchyVersion();
+    if (hierarchy == r.rankedHierarchy) return false;
+    r.rankedHierarchy = hierarchy;
     return r.drawables.Moved() || r.lights.Moved() || r.cameras.Moved();
+}
+
+const Transform* RunParent(const Drawable& d) {
+    const GameObject* parent = d.gameObject().parent();
+    return parent && d.BoundsFollowPose() ? &parent->transform() : nullptr;
+}
+
+void CutRuns(Registry& r) {
+    r.runs.clear();
+    for (std::size_t i = 0; i < r.drawOrder.size(); ++i) {
+        const Transform* parent = RunParent(*r.drawOrder[i]);
+        if (parent && !r.runs.empty() && r.runs.back().parent == parent)
+            ++r.runs.back().count;
+        else
+            r.runs.push_back({.parent = parent, .first = i, .count = 1, .all = std::nullopt});
+    }
+    r.keptBoxes.assign(r.drawOrder.size(), std::nullopt);
+    r.runsHierarchy = SceneManager::HierarchyVersion();
+    r.runsStale = false;
 }
 
 Registry& Current() {
@@ -204,9 +235,21 @@ const std::vector<const Drawable*>& RenderRegistry::DrawablesInOrder() {
         r.drawOrder.clear();
         for (const auto& m : r.sorted) r.drawOrder.push_back(m.item);
         r.drawOrderStale = false;
+        r.runsStale = true;
     }
     return r.drawOrder;
 }
+
+RenderRegistry::Runs RenderRegistry::DrawRuns() {
+    DrawablesInOrder();
+    Registry& r = R();
+    if (r.runsStale || r.runsHierarchy != SceneManager::HierarchyVersion()) CutRuns(r);
+    return {r.drawOrder, r.runs, r.keptBoxes};
+}
+
+void RenderRegistry::BoundsChanged() { ++R().boundsVersion; }
+
+std::uint64_t RenderRegistry::BoundsVersion() { return R().boundsVersion; }
 
 const std::vector<const Light*>& RenderRegistry::Lights() { return Current().lightOrder; }
 

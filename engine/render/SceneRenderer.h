@@ -7,7 +7,11 @@ namespace engine {
 
 class SceneRenderer {
 public:
-    static void Render(DrawList& out);
+    // How the world's drawables are culled: a structure's parts by the boxes kept in the
+    // structure's space (what a frame does), or every drawable asked for its box (what the
+    // first must always agree with).
+    enum class Culling { KeptBoxes, EveryBox };
+    static void Render(DrawList& out, Culling culling = Culling::KeptBoxes);
 };
 
 }  // namespace engine

@@ -17,13 +17,20 @@ public:
     };
 
     std::string sprite;
-    Vec2 size{1, 1};  // before the object's scale
     Color color{1, 1, 1, 1};
+
+    // World units before the object's scale.
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 size);
 
     // The world box around the drawn rectangle, scale and turn included.
     Bounds bounds() const;
     void Draw(DrawList& out, const Camera& camera) const override;
     std::optional<Rect> WorldBounds() const override;
+    bool BoundsFollowPose() const override { return true; }
+
+private:
+    Vec2 size_{1, 1};
 };
 
 }  // namespace engine

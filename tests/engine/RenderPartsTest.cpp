@@ -87,7 +87,7 @@ TEST_F(RenderPartsTest, AMeshIsDrawnAtItsWorldPlaceSizeAndTurn) {
     auto& part = GameObject::Create("part");
     part.transform().SetPosition({-8, 2, 0});
     auto& mesh = part.AddComponent<engine::MeshRenderer>();
-    mesh.size = {1, 2, 1};
+    mesh.SetSize({1, 2, 1});
     engine::Rect r = mesh.ScreenRect(camera);
     EXPECT_NEAR(r.x, (9 - 8 - 0.5f) * 60, 1e-3);
     EXPECT_NEAR(r.y, (16 - 2 - 1) * 60, 1e-3);

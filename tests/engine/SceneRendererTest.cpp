@@ -124,7 +124,7 @@ TEST_F(SceneRendererTest, TheMainCameraAndTheWorldsLightFollowWhatIsSwitchedOn) 
 
 TEST_F(SceneRendererTest, WhatShowsOnTheScreenIsDrawnAndWhatLiesWhollyOutsideIsNot) {
     auto& mesh = GameObject::Create("box").AddComponent<engine::MeshRenderer>();
-    mesh.size = {4, 0.2f, 1};
+    mesh.SetSize({4, 0.2f, 1});
     mesh.transform().SetRotation(engine::Quat::Euler(0, 0, 60));
     auto& parent = GameObject::Create("scaled");
     parent.transform().SetLocalScale({3, 1, 1});
@@ -132,7 +132,7 @@ TEST_F(SceneRendererTest, WhatShowsOnTheScreenIsDrawnAndWhatLiesWhollyOutsideIsN
     sprite.transform().SetLocalRotation(engine::Quat::Euler(0, 0, 30));
     auto& ball = GameObject::Create("ball").AddComponent<engine::MeshRenderer>();
     ball.shape = engine::MeshRenderer::Shape::Sphere;
-    ball.size = {2.5f, 2.5f, 1};
+    ball.SetSize({2.5f, 2.5f, 1});
     auto& sparks = GameObject::Create("sparks").AddComponent<engine::ParticleSystem>();
     sparks.worldSpace = false;  // they go where the object goes
     sparks.startSpeed = 3;
@@ -163,6 +163,55 @@ TEST_F(SceneRendererTest, WhatShowsOnTheScreenIsDrawnAndWhatLiesWhollyOutsideIsN
             }
         }
         d->SetEnabled(false);
+    }
+}
+
+// A structure's parts are culled by the boxes kept in its space: whatever changes one of those
+// boxes, the frame after it draws what asking every part for its box draws.
+TEST_F(SceneRendererTest, AStructuresPartsAreCulledAsTheyAreWhateverMovesOrGrowsThem) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject& structure, engine::MeshRenderer& part, GameObject& other);
+        std::vector<float> drawn;  // the parts' red channels
+    };
+    const Case cases[] = {
+        {"the part moved within it",
+         [](GameObject&, engine::MeshRenderer& p, GameObject&) { p.transform().SetLocalPosition({0, -5, 0}); },
+         {0.1f, 0.4f}},
+        {"the part grew", [](GameObject&, engine::MeshRenderer& p, GameObject&) { p.SetSize({1, 60, 1}); },
+         {0.1f, 0.4f}},
+        {"the structure tipped back",
+         [](GameObject& s, engine::MeshRenderer&, GameObject&) {
+             s.transform().SetLocalRotation(engine::Quat::Euler(85, 0, 0));
+         },
+         {0.1f, 0.2f, 0.3f, 0.4f}},
+        {"the part went under another parent",
+         [](GameObject&, engine::MeshRenderer& p, GameObject& o) { p.gameObject().SetParent(&o, false); },
+         {0.1f, 0.4f}},
+        {"the structure moved",
+         [](GameObject& s, engine::MeshRenderer&, GameObject&) { s.transform().SetPosition({0, -36, 0}); },
+         {0.4f}},
+    };
+    for (const Case& c : cases) {
+        auto& structure = GameObject::Create("structure");
+        auto& other = GameObject::Create("other");
+        other.transform().SetPosition({0, -36, 0});
+        engine::MeshRenderer* part = nullptr;
+        for (int i = 0; i < 4; ++i) {  // the first on the screen, the rest above it
+            auto& mesh = GameObject::Create("part", structure).AddComponent<engine::MeshRenderer>();
+            mesh.color = {0.1f * static_cast<float>(i + 1), 0, 0, 1};
+            mesh.transform().SetLocalPosition({0, 12.0f * static_cast<float>(i), 0});
+            part = &mesh;
+        }
+        EXPECT_EQ(Drawn(), (std::vector<float>{0.1f})) << c.change;
+        c.apply(structure, *part, other);
+        EXPECT_EQ(Drawn(), c.drawn) << c.change;
+        DrawList every;
+        engine::SceneRenderer::Render(every, engine::SceneRenderer::Culling::EveryBox);
+        EXPECT_EQ(every.Commands().size(), c.drawn.size()) << c.change;
+        GameObject::Destroy(structure);
+        GameObject::Destroy(other);
+        Frames(1);
     }
 }
 

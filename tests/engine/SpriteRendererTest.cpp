@@ -15,7 +15,7 @@ TEST_F(SpriteRendererTest, BoundsFollowTheParentsScaleAndATurnSwapsTheSides) {
     auto& obj = GameObject::Create("image", parent);
     obj.transform().SetLocalPosition({1, 1, 0});
     auto& sprite = obj.AddComponent<engine::SpriteRenderer>();
-    sprite.size = {4, 10};
+    sprite.SetSize({4, 10});
 
     auto b = sprite.bounds();
     EXPECT_FLOAT_EQ(b.size.x, 8);
@@ -32,7 +32,7 @@ TEST_F(SpriteRendererTest, DrawsAPlainRectangleUntilAnImageIsSet) {
     auto& cam = GameObject::Create("cam").AddComponent<engine::Camera>();
     cam.orthographicSize = 16;
     auto& sprite = GameObject::Create("image").AddComponent<engine::SpriteRenderer>();
-    sprite.size = {2, 2};
+    sprite.SetSize({2, 2});
     engine::DrawList list;
     sprite.Draw(list, cam);
     sprite.sprite = "Sprites/wall.png";

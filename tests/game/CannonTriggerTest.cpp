@@ -187,7 +187,7 @@ TEST_F(CannonTriggerTest, TheRespawnZoneLiftsEachKindOfSceneryByItsOwnOffset) {
         auto& collider = piece.AddComponent<engine::BoxCollider>();
         auto& light = GameObject::Create("light", piece).AddComponent<engine::Light>();
         light.intensity = 4;
-        GameObject::Create("sprite", piece).AddComponent<engine::SpriteRenderer>().size = {3, 2.5f};
+        GameObject::Create("sprite", piece).AddComponent<engine::SpriteRenderer>().SetSize({3, 2.5f});
         respawn->OnTriggerEnter(collider);
         const Vec3 moved = piece.transform().position() - start;
         EXPECT_NEAR(moved.x, c.shift.x, 1e-3);

@@ -207,7 +207,7 @@ TEST_F(LightManagerTest, TheDirectionalLightsTintTheWorldButNotTheInterface) {
     cameraObject.AddComponent<engine::Camera>();
     auto& box = GameObject::Create("Box").AddComponent<engine::MeshRenderer>();
     box.color = {1, 1, 1, 1};
-    box.size = {1, 1, 1};
+    box.SetSize({1, 1, 1});
     auto& label = GameObject::Create("Label").AddComponent<engine::Image>();
     label.color = {1, 1, 1, 1};
     label.rect = {0, 0, 100, 100};
