@@ -218,23 +218,10 @@ bool RayHitsShape(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n) {
     return false;
 }
 
-Vec3 ShapeExtents(const ColliderSlot& s) {
-    switch (s.kind) {
-        case ColliderShape::Sphere:
-            return {s.dims[0], s.dims[0], s.dims[0]};
-        case ColliderShape::Capsule: {
-            const Vec3 h = s.SegmentHalf();
-            const float r = s.dims[0];
-            return {std::fabs(h.x) + r, std::fabs(h.y) + r, std::fabs(h.z) + r};
-        }
-        case ColliderShape::Box:
-            break;
-    }
-    const Quat q = s.rotation;
-    if (q.x == 0 && q.y == 0 && q.z == 0) return {s.dims[0], s.dims[1], s.dims[2]};
+Vec3 TurnedBoxExtents(const ColliderSlot& s) {
     Vec3 extent{};
     for (int k = 0; k < 3; ++k) {
-        const Vec3 edge = q * (AxisVector(k) * s.dims[k]);
+        const Vec3 edge = s.rotation * (AxisVector(k) * s.dims[k]);
         extent = extent + Vec3{std::fabs(edge.x), std::fabs(edge.y), std::fabs(edge.z)};
     }
     return extent;

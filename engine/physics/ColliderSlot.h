@@ -3,6 +3,7 @@
 // on its shape at its pose: whether two overlap, where a ray enters one, the box around one.
 #include <btBulletCollisionCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -93,7 +94,26 @@ bool ShapesOverlap(const ColliderSlot& a, const ColliderSlot& b);
 // Ray (origin o, unit direction d) against one collider: the entry distance and normal. A ray
 // starting inside the volume does not hit it.
 bool RayHitsShape(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n);
-// Half the size of the box around the shape at its pose, along each world axis.
-Vec3 ShapeExtents(const ColliderSlot& s);
+// Half the size of the box around a turned box, along each world axis.
+Vec3 TurnedBoxExtents(const ColliderSlot& s);
+// Half the size of the box around the shape at its pose, along each world axis. Inline: out
+// of line, the vector comes back in two registers that the caller stores and reads back in
+// other halves, which stalls.
+inline Vec3 ShapeExtents(const ColliderSlot& s) {
+    switch (s.kind) {
+        case ColliderShape::Sphere:
+            return {s.dims[0], s.dims[0], s.dims[0]};
+        case ColliderShape::Capsule: {
+            const Vec3 h = s.SegmentHalf();
+            const float r = s.dims[0];
+            return {std::fabs(h.x) + r, std::fabs(h.y) + r, std::fabs(h.z) + r};
+        }
+        case ColliderShape::Box:
+            break;
+    }
+    const Quat q = s.rotation;
+    if (q.x == 0 && q.y == 0 && q.z == 0) return {s.dims[0], s.dims[1], s.dims[2]};
+    return TurnedBoxExtents(s);
+}
 
 }  // namespace engine

@@ -424,16 +424,16 @@ struct PhysicsWorld::Impl {
         const Vec3 extent = ShapeExtents(s);
         const float pad = kBoundsPad +
                           kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
-        const Vec3 padded = extent + Vec3{pad, pad, pad};
         // Written in place, value by value: a box built aside and copied in whole stalls on
         // reading back what was just stored.
+        const float px = extent.x + pad, py = extent.y + pad, pz = extent.z + pad;
         auto& box = sweep.Listed(s) ? sweep.Reshape(s) : sweep.Insert(s);
-        box.lo[0] = p.x - padded.x;
-        box.lo[1] = p.y - padded.y;
-        box.lo[2] = p.z - padded.z;
-        box.hi[0] = p.x + padded.x;
-        box.hi[1] = p.y + padded.y;
-        box.hi[2] = p.z + padded.z;
+        box.lo[0] = p.x - px;
+        box.lo[1] = p.y - py;
+        box.lo[2] = p.z - pz;
+        box.hi[0] = p.x + px;
+        box.hi[1] = p.y + py;
+        box.hi[2] = p.z + pz;
         if (s.inSimulation) {
             s.object.setWorldTransform(s.BulletPose());
             world.updateSingleAabb(&s.object);
