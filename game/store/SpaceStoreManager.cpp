@@ -176,8 +176,11 @@ void SpaceStoreManager::HandleOnCurrencyBalanceChanged(const std::string&, int, 
     GUIManager* gui = GUIManager::Instance();
     if (!gui) return;
     const std::string balance = std::to_string(engine::Inventory::Instance().CurrencyBalance());
-    if (gui->crystalsSpaceStore) gui->crystalsSpaceStore->text = balance;
-    if (gui->currencyCrystals) gui->currencyCrystals->text = balance;
+    for (engine::Text* shown : {gui->crystalsSpaceStore, gui->currencyCrystals}) {
+        if (!shown) continue;
+        shown->text = balance;
+        shown->Layout();  // now, not in the frame of play that next draws it
+    }
     // What the player can afford changed with the balance: the buy buttons follow it.
     gui->RefreshStoreData();
 }

@@ -68,8 +68,12 @@ void SetSlot(engine::Image* slot, const std::string& icon) {
     if (slot) slot->sprite = icon;
 }
 
+// Laid out at once: a row still off the screen would otherwise be laid out in the frame of play
+// that scrolls it into view.
 void SetText(engine::Text* text, int value) {
-    if (text) text->text = std::to_string(value);
+    if (!text) return;
+    text->text = std::to_string(value);
+    text->Layout();
 }
 
 // What a buy charges: the inventory's price, fixed when it took the catalogue. A configuration
@@ -105,7 +109,7 @@ const GUIManager::StoreRow& GUIManager::RowOf(int powerup) {
 }
 
 void GUIManager::SpaceStoreAction() {
-    if (crystalsSpaceStore) crystalsSpaceStore->text = std::to_string(Inventory().CurrencyBalance());
+    SetText(crystalsSpaceStore, Inventory().CurrencyBalance());
     RefreshStoreData();
     SwitchPanel(spaceStorePanel);
     const bool ledBySparks = (sparkStoreLeft && sparkStoreLeft->isPlaying()) ||
