@@ -31,6 +31,7 @@ struct DrawRun {
     bool kept = false;
     std::uint64_t childrenVersion = 0, boundsVersion = 0;
     std::optional<Rect> all;  // every member's box together; none when one has none
+    float reach = 0;          // how far the farthest reaches from the parent (see SceneRenderer)
 };
 
 class RenderRegistry {

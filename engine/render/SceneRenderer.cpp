@@ -44,16 +44,16 @@ Rect ViewportPixels(const Camera& camera) {
     return {v.x * screen.x, (1 - v.y - v.h) * screen.y, v.w * screen.x, v.h * screen.y};
 }
 
-// The box kept in a parent's space, moved to the parent's `origin`, lies outside `view` by more
-// than the rounding that tells it from the box the drawable gives itself there: so that one
-// lies outside too. The slack is a few hundred times the worst rounding of the sums involved.
-bool SurelyOutside(const Rect& kept, Vec3 origin, const Rect& view) {
-    const float x = kept.x + origin.x, y = kept.y + origin.y;
-    const float scale = std::abs(origin.x) + std::abs(origin.y) + std::abs(kept.x) + std::abs(kept.y) + kept.w +
-                        kept.h + std::abs(view.x) + std::abs(view.y) + view.w + view.h;
-    const float slack = 1e-5f * scale;
-    return x > view.x + view.w + slack || x + kept.w < view.x - slack || y > view.y + view.h + slack ||
-           y + kept.h < view.y - slack;
+// How far a box kept in a parent's space reaches: what the rounding between it and the box the
+// drawable gives itself grows with.
+float Reach(const Rect& kept) { return std::abs(kept.x) + std::abs(kept.y) + kept.w + kept.h; }
+
+// The view in the space of a parent at `origin`, widened by more than the rounding that tells a
+// kept box there from the box its drawable gives itself in the world (a few hundred times the
+// worst rounding of the sums involved): a kept box wholly outside it is wholly outside the view.
+Rect ViewAround(const Rect& view, Vec3 origin, float reach) {
+    const float slack = 1e-5f * (std::abs(origin.x) + std::abs(origin.y) + reach + Reach(view));
+    return {view.x - origin.x - slack, view.y - origin.y - slack, view.w + 2 * slack, view.h + 2 * slack};
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -80,6 +80,7 @@ bool Keep(DrawRun& run, const std::vector<const Drawable*>& order, std::vector<s
     if (run.kept && run.childrenVersion == children && run.boundsVersion == bounds) return true;
     const Vec3 origin = parent.position();
     run.all.reset();
+    run.reach = 0;
     bool everyBox = true;
     for (std::size_t i = run.first; i < run.first + run.count; ++i) {
         std::optional<Rect>& kept = boxes[i];
@@ -91,6 +92,7 @@ bool Keep(DrawRun& run, const std::vector<const Drawable*>& order, std::vector<s
         kept->x -= origin.x;
         kept->y -= origin.y;
         run.all = run.all ? Union(*run.all, *kept) : *kept;
+        run.reach = std::max(run.reach, Reach(*kept));
     }
     if (!everyBox) run.all.reset();
     run.kept = true;
@@ -117,10 +119,10 @@ void DrawRunOf(DrawList& out, DrawRun& run, const RenderRegistry::Runs& all, con
         for (std::size_t i = run.first; i < end; ++i) DrawIfSeen(out, *order[i], camera, view);
         return;
     }
-    const Vec3 origin = run.parent->position();
-    if (run.all && SurelyOutside(*run.all, origin, *view)) return;
+    const Rect around = ViewAround(*view, run.parent->position(), run.reach);
+    if (run.all && Outside(*run.all, around)) return;
     for (std::size_t i = run.first; i < end; ++i)
-        if (!boxes[i] || !SurelyOutside(*boxes[i], origin, *view)) DrawIfSeen(out, *order[i], camera, view);
+        if (!boxes[i] || !Outside(*boxes[i], around)) DrawIfSeen(out, *order[i], camera, view);
 }
 
 // The world through `camera`, what lies wholly outside its view left out. A camera fitted to a
