@@ -74,14 +74,10 @@ using Path = std::array<float, kSteps>;
 
 Lanes Broadcast(float value) { return Lanes{value, value, value, value}; }
 
-// heights[i][g] holds group g's heights at the end of step i + 1.
+// Each lane's heights, laid out as Score reads them: paths[lane][i] is the height at the end of
+// step i + 1.
 struct Flights {
-    std::array<std::array<Lanes, kGroups>, kSteps> heights;
-    Path Of(int lane) const {
-        Path path;
-        for (std::size_t i = 0; i < path.size(); ++i) path[i] = heights[i][static_cast<std::size_t>(lane / kWidth)][lane % kWidth];
-        return path;
-    }
+    std::array<Path, kLanes> paths;
 };
 
 // FlightPlanner::Touch, lane by lane.
@@ -125,7 +121,8 @@ void FlyTogether(const PilotState& pilot, const std::array<Lanes, kGroups>& targ
             const LaneMask touch = Touches(world, y[g], vy[g], targets[g]);
             StepTogether(y[g], vy[g], world, touch, touch & ~touching[g]);
             touching[g] = touch;
-            flights.heights[static_cast<std::size_t>(i)][g] = y[g];
+            for (std::size_t lane = 0; lane < kWidth; ++lane)
+                flights.paths[g * kWidth + lane][static_cast<std::size_t>(i)] = y[g][lane];
         }
     }
 }
@@ -250,7 +247,7 @@ FlightPlan FlightPlanner::Choose(const PilotState& pilot, const std::vector<Beam
         } else if (count > 1) {
             for (int k = 0; k < kLanes; ++k) pending[static_cast<std::size_t>(k / kWidth)][k % kWidth] = targets[static_cast<std::size_t>(k)];
             FlyTogether(pilot, pending, flights);
-            for (int k = 0; k < count; ++k) consider(targets[static_cast<std::size_t>(k)], flights.Of(k));
+            for (int k = 0; k < count; ++k) consider(targets[static_cast<std::size_t>(k)], flights.paths[static_cast<std::size_t>(k)]);
         }
         count = 0;
     };
