@@ -484,7 +484,6 @@ struct PhysicsWorld::Impl {
     // from the rest of the sync, so that this is all they cost.
     bool Unchanged(ColliderSlot& s) const {
         const Collider& c = *s.collider;
-        s.layerBit = c.layer >= 0 && c.layer < 32 ? 1u << c.layer : 1u;
         if (!s.shape || c.isTrigger != s.isTrigger || s.placeBodies != bodySet ||
             !(c.center == s.placeCenter) || s.transform->worldVersion() != s.placeVersion)
             return false;
@@ -555,7 +554,10 @@ struct PhysicsWorld::Impl {
         if (i + kObjectAhead < n) PrefetchLine(&colliders[i + kObjectAhead]->collider->gameObject());
     }
 
-    void Sync() {
+    // `layers`: a ray cast brings up to date only the colliders it may hit; one on another
+    // layer keeps its last pose (no ray in these layers can see it) until the next step or a
+    // ray that looks at it, which finds it where its transform is then.
+    void Sync(std::uint32_t layers = kAllLayers) {
         for (size_t i = 0; i < bodies.size();) {
             BodySlot* b = bodies[i];
             if (b->body->IsDestroyed()) {
@@ -572,7 +574,9 @@ struct PhysicsWorld::Impl {
                 RemoveCollider(*s->collider, false);
                 continue;
             }
-            if (!Unchanged(*s)) SyncCollider(*s);
+            const int layer = s->collider->layer;
+            s->layerBit = layer >= 0 && layer < 32 ? 1u << layer : 1u;
+            if ((s->layerBit & layers) && !Unchanged(*s)) SyncCollider(*s);
             ++i;
         }
         for (BodySlot* b : bodies)
@@ -765,7 +769,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     const float len = direction.Length();
     if (!(len > 0) || !Finite(len)) return std::nullopt;
     Impl& im = *impl_;
-    im.Sync();
+    im.Sync(layerMask);
 
     Impl::RayCollect ray;
     ray.origin = origin;

@@ -70,9 +70,9 @@ public:
     // The closest collider along the ray within maxDistance whose layer is in layerMask
     // (triggers only when hitTriggers). Colliders whose volume contains the origin are not
     // hit. Sees every collider at its transform's current place, even between steps: each
-    // cast first brings up to date the colliders whose transforms (or fields) changed since
-    // the last sync; the others cost a comparison or two. An empty result for a zero or
-    // non-finite direction, or a maxDistance that is not positive.
+    // cast first brings up to date the colliders in its layers whose transforms (or fields)
+    // changed since the last sync; the others cost a comparison or two. An empty result for
+    // a zero or non-finite direction, or a maxDistance that is not positive.
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       std::uint32_t layerMask = kAllLayers,

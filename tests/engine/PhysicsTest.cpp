@@ -759,6 +759,51 @@ TEST_F(PhysicsTest, RaycastLayerMasksTriggersAndTheColliderItStartsIn) {
     }
 }
 
+TEST_F(PhysicsTest, AColliderMovedWhileRaysLeftItsLayerOutIsMetWhereItIsNow) {
+    // A marker on the ignore-raycast layer moves between steps while rays that leave its
+    // layer out are cast; a ray that looks at its layer, and the next step, find it where it
+    // is then.
+    struct Case {
+        const char* name;
+        Vec3 to;          // where the marker is moved before the rays
+        bool movedBack;   // and moved back before the last ray and the step
+        const char* log;  // what the pilot hears at the step
+    };
+    const Case cases[] = {
+        {"onto the pilot", {0, 3, 0}, false, "pilot+marker"},
+        {"onto the pilot and back", {0, 3, 0}, true, ""},
+        {"away", {0, -30, 0}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        GameObject& pilot = Make("pilot", {0, 3, 0});
+        pilot.AddComponent<SphereCollider>(0.5f);
+        pilot.AddComponent<Recorder>(log);
+        const Vec3 home{5, 0, 0};
+        GameObject& marker = Make("marker", home);
+        Trigger(marker.AddComponent<BoxCollider>(Vec3{2, 2, 2})).layer = kIgnoreRaycastLayer;
+        Step();
+
+        marker.transform().SetPosition(c.to);
+        EXPECT_FALSE(world->Raycast({0, 0, 0}, {1, 0, 0}, 10, kDefaultRaycastLayers));
+        auto atNew = world->Raycast({0, 0, 0}, c.to.Normalized(), 100, kAllLayers);
+        ASSERT_TRUE(atNew);
+        EXPECT_EQ(&atNew->collider->gameObject(), &marker);
+        if (c.movedBack) marker.transform().SetPosition(home);
+        EXPECT_FALSE(world->Raycast({0, 0, 0}, {0, 1, 0}, 10, 1u << 8));
+        auto last = world->Raycast({0, 0, 0}, {1, 0, 0}, 10, kAllLayers);
+        EXPECT_EQ(last.has_value(), c.movedBack);
+        Step();
+        std::string heard;
+        for (const std::string& e : log) heard += e;
+        EXPECT_EQ(heard, c.log);
+        GameObject::Destroy(pilot);
+        GameObject::Destroy(marker);
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, RaycastHitsEachShapeAtItsSurface) {
     struct Case {
         const char* name;
