@@ -1,5 +1,5 @@
 #pragma once
-// Counts the heap allocations the calling thread makes (the benchmarks replace operator new),
+// Counts the heap allocations the calling thread makes (the benchmarks replace the C allocator),
 // so a frame benchmark can report how many a steady-state frame makes.
 namespace bench {
 
