@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -105,6 +106,30 @@ struct BodySlot {
     bool partsDirty = false;
 };
 
+// Bullet's own allocations (shapes, broad-phase proxies and tree nodes, its arrays) come from
+// the block pool, so a body or collider that comes and goes in play costs no heap allocation.
+// Bullet's free does not say the size, so each block starts with it.
+struct BulletMemory {
+    static constexpr std::size_t kHeader = 16;  // keeps the alignment the pool gives
+
+    static void* Allocate(std::size_t size) {
+        auto* block = static_cast<char*>(BlockPool::Take(size + kHeader));
+        *reinterpret_cast<std::size_t*>(block) = size + kHeader;
+        return block + kHeader;
+    }
+    static void Free(void* memory) {
+        if (!memory) return;
+        char* block = static_cast<char*>(memory) - kHeader;
+        BlockPool::Give(block, *reinterpret_cast<std::size_t*>(block));
+    }
+    // Set before Bullet makes anything: the first world's own members are Bullet's first
+    // allocations, and each must be freed by the allocator that made it.
+    BulletMemory() {
+        static const bool set = (btAlignedAllocSetCustom(Allocate, Free), true);
+        (void)set;
+    }
+};
+
 struct PhysicsWorld::Impl {
     static btDefaultCollisionConstructionInfo ConstructionInfo() {
         btDefaultCollisionConstructionInfo info;
@@ -120,6 +145,7 @@ struct PhysicsWorld::Impl {
         world.setGravity(btVector3(0, 0, 0));  // each body gets its own, see StepPhysics
     }
 
+    BulletMemory memory;  // first: before any member that allocates
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
