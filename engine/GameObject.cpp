@@ -12,8 +12,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     for (auto& c : components_) c->SetOwner(nullptr);
-    // A child that someone still holds outlives its parent: it becomes a root, its local pose
-    // now its world pose (as for a destroyed hierarchy taken off its parent).
+    // A destroyed hierarchy's objects are freed in no particular order, and one that someone
+    // still holds outlives the rest: each unlinks itself as it goes, so no pointer is left to a
+    // freed object. A child left behind becomes a root, its local pose now its world pose (as
+    // for a destroyed hierarchy taken off its parent).
+    if (parent_) std::erase(parent_->children_, this);
     for (GameObject* child : children_) {
         child->parent_ = nullptr;
         child->transform_.MarkMoved();
