@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,14 +43,69 @@ Face& FaceFor(const std::string& family) {
     return faces.emplace(family, face).first->second;
 }
 
-TTF_Font* SizedFace(const std::string& family, int px) {
-    Face& face = FaceFor(family);
-    if (!face.font) return nullptr;
+TTF_Font* SizedFace(Face& face, int px) {
     if (face.px != px) {
         if (TTF_SetFontSize(face.font, px) != 0) return nullptr;
         face.px = px;
     }
     return face.font;
+}
+
+// Lines and line skips already measured, so that the same words at a size measured before (a
+// text made again, the sizes a shrinking text tries, the same label on many buttons) cost no
+// measure: each change of the face's size empties its glyph cache, and every glyph measured after
+// it is loaded and hinted again. A face at a size measures a line the same every time, so a kept
+// size is the size measured. Slots are fixed and overwritten, so the table never allocates after
+// its first use; a line longer than a slot is measured every time.
+class MeasureMemo {
+public:
+    const Vec2* Find(const Face& face, int px, std::string_view line) const {
+        const Slot& s = slots_[SlotOf(face, px, line)];
+        return s.face == &face && s.px == px && std::string_view(s.text, s.length) == line ? &s.size : nullptr;
+    }
+    void Keep(const Face& face, int px, std::string_view line, Vec2 size) {
+        if (line.size() > kMaxLine) return;
+        Slot& s = slots_[SlotOf(face, px, line)];
+        s = {&face, px, static_cast<unsigned char>(line.size()), {}, size};
+        std::copy(line.begin(), line.end(), s.text);
+    }
+    const float* FindSkip(const Face& face, int px) const {
+        for (const SizeSkip& k : skips_)
+            if (k.face == &face && k.px == px) return &k.skip;
+        return nullptr;
+    }
+    void KeepSkip(const Face& face, int px, float skip) {
+        if (skips_.size() < kMaxSkips) skips_.push_back({&face, px, skip});
+    }
+    MeasureMemo() { skips_.reserve(kMaxSkips); }
+
+private:
+    static constexpr std::size_t kSlots = 2048;
+    static constexpr std::size_t kMaxLine = 46;
+    static constexpr std::size_t kMaxSkips = 128;
+    struct Slot {
+        const Face* face = nullptr;
+        int px = 0;
+        unsigned char length = 0;
+        char text[kMaxLine] = {};
+        Vec2 size;
+    };
+    struct SizeSkip {
+        const Face* face;
+        int px;
+        float skip;
+    };
+    static std::size_t SlotOf(const Face& face, int px, std::string_view line) {
+        const std::size_t h = std::hash<std::string_view>{}(line) ^ (std::hash<const void*>{}(&face) * 31u + static_cast<std::size_t>(px)) * 0x9E3779B97F4A7C15ull;
+        return h % kSlots;
+    }
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+    std::vector<SizeSkip> skips_;
+};
+
+MeasureMemo& Memo() {
+    static auto& memo = *new MeasureMemo;
+    return memo;
 }
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -147,19 +203,34 @@ void LayoutAt(const Text& t, int px, TextBlock& block) {
 }  // namespace
 
 Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view line) {
-    if (TTF_Font* face = SizedFace(family, px)) {
-        int w = 0, h = 0;
-        // SDL_ttf wants the line ended by a '\0': copied into a buffer kept from one measure to the next.
-        thread_local std::string terminated;
-        terminated.assign(line);
-        if (line.empty() || TTF_SizeUTF8(face, terminated.c_str(), &w, &h) == 0)
-            return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(face))};
+    Face& face = FaceFor(family);
+    if (face.font) {
+        if (const Vec2* kept = Memo().Find(face, px, line)) return *kept;
+        if (TTF_Font* font = SizedFace(face, px)) {
+            int w = 0, h = 0;
+            // SDL_ttf wants the line ended by a '\0': copied into a buffer kept from one measure to the next.
+            thread_local std::string terminated;
+            terminated.assign(line);
+            if (line.empty() || TTF_SizeUTF8(font, terminated.c_str(), &w, &h) == 0) {
+                const Vec2 size{static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+                Memo().Keep(face, px, line, size);
+                return size;
+            }
+        }
     }
     return {kEstimatedAdvance * static_cast<float>(px * CodepointCount(line)), kEstimatedLineSkip * static_cast<float>(px)};
 }
 
 float TextLayout::LineHeight(const std::string& family, int px) {
-    if (TTF_Font* face = SizedFace(family, px)) return static_cast<float>(TTF_FontLineSkip(face));
+    Face& face = FaceFor(family);
+    if (face.font) {
+        if (const float* kept = Memo().FindSkip(face, px)) return *kept;
+        if (TTF_Font* font = SizedFace(face, px)) {
+            const auto skip = static_cast<float>(TTF_FontLineSkip(font));
+            Memo().KeepSkip(face, px, skip);
+            return skip;
+        }
+    }
     return kEstimatedLineSkip * static_cast<float>(px);
 }
 

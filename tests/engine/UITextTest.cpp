@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/TextLayout.h"
@@ -105,6 +106,35 @@ TEST_F(UITextTest, ExplicitLineBreaksAndEmptyTextsAreKept) {
     EXPECT_EQ(t.Layout().lines, (std::vector<std::string>{"GAME", "OVER"}));
     t.text = "";
     EXPECT_TRUE(TextLayout::Fits(t));
+}
+
+// Measures are kept between calls: each must come back as first measured, in whatever order,
+// and lines differing only in size, family, a last letter or past the kept length are told apart.
+TEST_F(UITextTest, ALineMeasuresTheSameEveryTimeAndUnlikeItsNeighbours) {
+    const std::string longLine(60, 'M');
+    struct Case {
+        std::string family;
+        int px;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"sans", 20, "SCORE"},    {"sans", 40, "SCORE"},  {"sans", 20, "SCORES"},       {"sans-bold", 40, "SCORE"},
+        {"sans", 20, ""},         {"cjk", 20, "涡轮起步"}, {"sans", 20, longLine},        {"sans", 20, longLine + "M"},
+        {"sans", 20, longLine.substr(0, 46)},
+    };
+    std::vector<engine::Vec2> first;
+    for (const auto& c : cases) first.push_back(TextLayout::MeasureLine(c.family, c.px, c.line));
+    for (std::size_t i = cases.size(); i-- > 0;) {
+        const auto again = TextLayout::MeasureLine(cases[i].family, cases[i].px, cases[i].line);
+        EXPECT_EQ(again.x, first[i].x) << cases[i].family << " " << cases[i].px << " " << cases[i].line;
+        EXPECT_EQ(again.y, first[i].y) << cases[i].family << " " << cases[i].px << " " << cases[i].line;
+    }
+    EXPECT_LT(first[0].x, first[1].x);  // the size
+    EXPECT_LT(first[0].y, first[1].y);
+    EXPECT_LT(first[0].x, first[2].x);  // a letter more
+    EXPECT_LT(first[6].x, first[7].x);  // past the kept length
+    EXPECT_LT(first[8].x, first[6].x);
+    EXPECT_LT(TextLayout::LineHeight("sans", 20), TextLayout::LineHeight("sans", 40));
 }
 
 TEST_F(UITextTest, DrawingPutsEachLineInsideTheRectangleCentredAndFollowsChanges) {
