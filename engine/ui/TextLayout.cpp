@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -22,12 +23,24 @@ constexpr float kEstimatedLineSkip = 1.17f;
 // Slack for rounding between the measure and the rectangle.
 constexpr float kFitSlack = 0.5f;
 
-// One open face per family, resized for each measure. Lives as long as the process: opening a
-// face reads its file, and every text asks again whenever it changes. Never destroyed, so the
-// faces stay held to the very end (a leak checker sees them kept, not lost).
+// A few open faces per family, each kept at the size it was last set to; a size none of them has
+// resizes the one used longest ago. Setting a face's size empties its glyph cache, so a text
+// shrinking to fit, or texts of a few sizes laid out in turn, would otherwise load and hint the
+// same glyphs again at every change; opening a face costs more than a resize, so there are few.
+// They live as long as the process: opening a face reads its file, and every text asks again
+// whenever it changes. Never destroyed, so the faces stay held to the very end (a leak checker
+// sees them kept, not lost).
+constexpr std::size_t kFacesPerFamily = 3;
+
 struct Face {
-    TTF_Font* font = nullptr;
-    int px = 0;  // the size it is set to: setting a size empties the face's glyph cache
+    std::string path;
+    struct Sized {
+        TTF_Font* font = nullptr;
+        int px = 0;
+        unsigned long lastUse = 0;
+    };
+    std::array<Sized, kFacesPerFamily> sized;  // the first opened with the family, the others when first needed
+    bool HasFont() const { return sized[0].font != nullptr; }
 };
 
 Face& FaceFor(const std::string& family) {
@@ -36,19 +49,36 @@ Face& FaceFor(const std::string& family) {
     if (it != faces.end()) return it->second;
     Face face;
     if (TTF_WasInit() > 0 || TTF_Init() == 0) {
-        const std::string path = FontLocator::FindOrLatin(family);  // measured as it is drawn
-        if (!path.empty()) face.font = TTF_OpenFont(path.c_str(), 16);
-        face.px = 16;
+        face.path = FontLocator::FindOrLatin(family);  // measured as it is drawn
+        if (!face.path.empty()) face.sized[0] = {TTF_OpenFont(face.path.c_str(), 16), 16, 0};
     }
-    return faces.emplace(family, face).first->second;
+    return faces.emplace(family, std::move(face)).first->second;
 }
 
 TTF_Font* SizedFace(Face& face, int px) {
-    if (face.px != px) {
-        if (TTF_SetFontSize(face.font, px) != 0) return nullptr;
-        face.px = px;
+    static unsigned long uses = 0;
+    ++uses;
+    Face::Sized* oldest = &face.sized[0];
+    for (auto& s : face.sized) {
+        if (s.font && s.px == px) {
+            s.lastUse = uses;
+            return s.font;
+        }
+        if (s.lastUse < oldest->lastUse) oldest = &s;
     }
-    return face.font;
+    if (!oldest->font) {
+        if (TTF_Font* opened = TTF_OpenFont(face.path.c_str(), px)) {
+            *oldest = {opened, px, uses};
+            return opened;
+        }
+        oldest = &face.sized[0];  // no other face opens: the first one is resized instead
+    }
+    if (oldest->px != px) {
+        if (TTF_SetFontSize(oldest->font, px) != 0) return nullptr;
+        oldest->px = px;
+    }
+    oldest->lastUse = uses;
+    return oldest->font;
 }
 
 // Lines and line skips already measured, so that the same words at a size measured before (a
@@ -204,7 +234,7 @@ void LayoutAt(const Text& t, int px, TextBlock& block) {
 
 Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view line) {
     Face& face = FaceFor(family);
-    if (face.font) {
+    if (face.HasFont()) {
         if (const Vec2* kept = Memo().Find(face, px, line)) return *kept;
         if (TTF_Font* font = SizedFace(face, px)) {
             int w = 0, h = 0;
@@ -223,7 +253,7 @@ Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view
 
 float TextLayout::LineHeight(const std::string& family, int px) {
     Face& face = FaceFor(family);
-    if (face.font) {
+    if (face.HasFont()) {
         if (const float* kept = Memo().FindSkip(face, px)) return *kept;
         if (TTF_Font* font = SizedFace(face, px)) {
             const auto skip = static_cast<float>(TTF_FontLineSkip(font));

@@ -121,6 +121,7 @@ TEST_F(UITextTest, ALineMeasuresTheSameEveryTimeAndUnlikeItsNeighbours) {
         {"sans", 20, "SCORE"},    {"sans", 40, "SCORE"},  {"sans", 20, "SCORES"},       {"sans-bold", 40, "SCORE"},
         {"sans", 20, ""},         {"cjk", 20, "涡轮起步"}, {"sans", 20, longLine},        {"sans", 20, longLine + "M"},
         {"sans", 20, longLine.substr(0, 46)},
+        {"sans", 30, longLine},   {"sans", 40, longLine}, {"sans", 50, longLine},       {"sans", 60, longLine},
     };
     std::vector<engine::Vec2> first;
     for (const auto& c : cases) first.push_back(TextLayout::MeasureLine(c.family, c.px, c.line));
@@ -134,6 +135,7 @@ TEST_F(UITextTest, ALineMeasuresTheSameEveryTimeAndUnlikeItsNeighbours) {
     EXPECT_LT(first[0].x, first[2].x);  // a letter more
     EXPECT_LT(first[6].x, first[7].x);  // past the kept length
     EXPECT_LT(first[8].x, first[6].x);
+    for (std::size_t i = 9; i < cases.size(); ++i) EXPECT_LT(first[i - 1].x, first[i].x) << cases[i].px;  // more sizes than open faces
     EXPECT_LT(TextLayout::LineHeight("sans", 20), TextLayout::LineHeight("sans", 40));
 }
 
