@@ -1,6 +1,7 @@
-// SDL_ttf, opened when a text is first measured or lettered (a headless game never does, and
-// SDL_ttf links the font and shaping libraries): the functions the game and its tools call,
-// each handed on to the library's own. Without the library they fail as it does without a font.
+// SDL_ttf, opened when a text is first measured or lettered rather than with the executable
+// (it links the font and shaping libraries, and a tool that never sets a text needs none of
+// them): the functions the game and its tools call, each handed on to the library's own.
+// Without the library they fail as it does without a font.
 #include <SDL.h>
 #include <SDL_ttf.h>
 

@@ -43,9 +43,10 @@ public:
     auto end() const { return positions_.end(); }
 
 private:
-    // Tracking targets are held for the rest of the run, a few dozen a minute: room for a
-    // long run's before the list grows.
-    static constexpr std::size_t kInitialCapacity = 1024;
+    // Tracking targets are held for the rest of the run, under twenty a minute once the later
+    // levels come (a million-frame run, 4.6 hours of play, ends holding between 4,096 and
+    // 8,192): room for such a run's before the list grows, 96 KB.
+    static constexpr std::size_t kInitialCapacity = 8192;
     static bool Same(engine::Vec3 a, engine::Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     std::vector<engine::Vec3> positions_;
 };
