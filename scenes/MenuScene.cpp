@@ -18,12 +18,16 @@ const ui::TextStyle kGlyph{96, style::kText, style::kFont};
 
 engine::Rect Inside(engine::Rect r) { return {0, 0, r.w, r.h}; }
 
+// A label keeps this far from its button's sides, so a long word shrinks before it touches them.
+constexpr float kLabelMargin = 24;
+engine::Rect LabelArea(engine::Rect r) { return {kLabelMargin, 0, r.w - 2 * kLabelMargin, r.h}; }
+
 // A menu button showing a table text.
 engine::Button& TextButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                            std::initializer_list<ui::Action> actions, std::string_view key,
                            const ui::TextStyle& look = kButtonText) {
     auto& button = ui::Button(name, parent, rect, actions);
-    ui::TableText(key, button.gameObject(), Inside(rect), look);
+    ui::TableText(key, button.gameObject(), LabelArea(rect), look);
     return button;
 }
 
