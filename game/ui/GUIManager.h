@@ -332,6 +332,7 @@ private:
     void RefreshRow(const StoreRow& row);
     engine::Sequence ShowBubble(Bubble bubble);
     void CloseBubble(const Bubble& bubble);
+    void CloseStoreBubbles();
 
     bool refreshingStore = false;  // toggles set by a refresh already show the inventory
 

@@ -47,6 +47,7 @@ void CountDigit(engine::Text* timer, const char* which, int digit) {
 }  // namespace
 
 void GUIManager::MainMenu() {
+    CloseStoreBubbles();
     SwitchPanel(mainMenuPanel);
     // Balance changes write it; until the first one it would show no balance at all.
     if (currencyCrystals) currencyCrystals->text = std::to_string(engine::Inventory::Instance().CurrencyBalance());

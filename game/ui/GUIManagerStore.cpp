@@ -231,6 +231,18 @@ engine::Sequence GUIManager::StartHowToGetYellowCrystalsTutorial() {
     return ShowBubble(kHowToGetYellowCrystalsBubble);
 }
 
+// The back key leaves the store even under a bubble (the bubble takes touches, not keys): the
+// bubble goes with the screen it explains instead of covering the main menu.
+void GUIManager::CloseStoreBubbles() {
+    const auto open = [this](const Bubble& bubble) {
+        const Panel* panel = this->*bubble.panel;
+        return panel && panel->blocksRaycasts;
+    };
+    if (open(kSpaceStoreBubble)) CloseSpaceStoreTutorial();
+    for (const Bubble* bubble : {&kHowToBuyBubble, &kHowToEquipBubble, &kHowToGetYellowCrystalsBubble})
+        if (open(*bubble)) CloseBubble(*bubble);
+}
+
 void GUIManager::CloseSpaceStoreTutorial() {
     CloseBubble(kSpaceStoreBubble);
     if (helpSpaceStoreAnimator) helpSpaceStoreAnimator->SetEnabled(false);

@@ -322,4 +322,21 @@ TEST_F(SpaceStoreScreenTest, ABubbleWhoseScreenWasLeftWaitsForTheNextVisit) {
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::HowToGetYellowCrystalTutorial));
 }
 
+// The bubble takes touches, not the back key: it leaves with the store, and the list moves again.
+TEST_F(SpaceStoreScreenTest, TheBackKeyUnderABubbleLeavesTheStoreAndTakesTheBubbleAlong) {
+    SeenTheBubbles();
+    PersistenceHelper::Save(DataKey::HowToGetYellowCrystalTutorial, false);
+    gui->MenuAction();
+    OpenStore();
+    Seconds(0.4);
+    ASSERT_TRUE(BubbleShown(gui->helpHowToGetYellowCrystalsPanel, gui->helpHowToGetYellowCrystals));
+    ui.Press(engine::Key::Back);
+    EXPECT_EQ(Panel(), "MainMenuPanel");
+    EXPECT_FALSE(Shown(gui->helpHowToGetYellowCrystalsPanel));
+    EXPECT_FALSE(gui->helpHowToGetYellowCrystals->enabled());
+    EXPECT_TRUE(gui->scrollSpaceStore->enabled());
+    ASSERT_TRUE(ui.Tap("StoreButton"));
+    EXPECT_EQ(Panel(), "SpaceStorePanel") << "nothing covers the main menu";
+}
+
 }  // namespace
