@@ -2,16 +2,12 @@
 // updates, the layout of every text, and the draw list built from the interface tree, with the
 // heap allocations a frame makes (`allocs_per_frame`, the first frame's included). On a
 // menu laid out like the game's (a screen of buttons with labels, switches, sparks, a paged
-// scroll view of eight help pages with long wrapped texts) while a finger drags the pages, and
-// on the game's own main menu.
+// scroll view of eight help pages with long wrapped texts) while a finger drags the pages (the
+// game's own main menu is measured in InterfaceBench.cpp).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/Game.h"
 #include "bench/AllocationCounter.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -26,7 +22,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIParticles.h"
-#include "game/core/GameManager.h"
 
 namespace {
 
@@ -130,37 +125,5 @@ void BM_InterfaceFrameWhileDragging(benchmark::State& state) {
     engine::Input::Reset();
 }
 BENCHMARK(BM_InterfaceFrameWhileDragging)->Unit(benchmark::kMicrosecond);
-
-// The game's own main menu, headless: its frame and the draw list of what it shows.
-void BM_MainMenuFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "voltrix-bench-main-menu";
-    std::filesystem::remove_all(dir);
-    std::ostringstream log;
-    {
-        voltrix::GameOptions options;
-        options.dataDir = dir;
-        options.headless = true;
-        voltrix::Game game(options, log);
-        const bool atMenu = game.RunUntil(
-            [] {
-                auto* gm = GameManager::Instance();
-                return gm && gm->CurrentGameState() == GameState::MainMenu;
-            },
-            600);
-        engine::DrawList list;
-        const long before = bench::AllocationsSoFar();
-        for (auto _ : state) {
-            game.Frame();
-            list.Clear();
-            engine::SceneRenderer::Render(list);
-        }
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(bench::AllocationsSoFar() - before) / static_cast<double>(state.iterations());
-        if (!atMenu) state.SkipWithError("the game never showed its main menu");
-        state.counters["commands"] = static_cast<double>(list.Commands().size());
-    }
-    std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
