@@ -41,6 +41,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/resources/ ${CMAKE_SOURCE_DIR}/resources/
 install(FILES desktop/voltrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/games.voltrix.Voltrix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${VOLTRIX_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# The licence, in the machine-readable form distributions read (it also names the fonts' licences).
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME voltrix)
