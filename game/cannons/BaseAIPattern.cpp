@@ -9,18 +9,12 @@
 #include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "game/cannons/ChasingPattern.h"
-#include "game/cannons/DynamicDoublePattern.h"
-#include "game/cannons/DynamicPattern.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/cannons/CannonParts.h"
 #include "game/cannons/CannonShoot.h"
 #include "game/cannons/EngageLight.h"
 #include "game/cannons/ExtraCannonParts.h"
 #include "game/cannons/LaserEffect.h"
-#include "game/cannons/StaticDoublePattern.h"
-#include "game/cannons/StaticPattern.h"
-#include "game/cannons/TopLaserPattern.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameTrace.h"
 #include "game/core/ObjectPool.h"
@@ -102,24 +96,11 @@ engine::Sequence BaseAIPattern::Disappear() {
             right->SetPosition(SequenceHelper::SequenceLerp(right->position(), rightTarget, p * 0.5f));
         co_await engine::NextFrame{};
     }
-    engine::GameObject& root = gameObject();
-    engine::Component* pooled = nullptr;
-    if (auto* s = root.GetComponent<StaticPattern>()) pooled = s;
-    else if (auto* sd = root.GetComponent<StaticDoublePattern>()) pooled = sd;
-    else if (auto* d = root.GetComponent<DynamicPattern>()) pooled = d;
-    else if (auto* dd = root.GetComponent<DynamicDoublePattern>()) pooled = dd;
-    else if (auto* c = root.GetComponent<ChasingPattern>()) pooled = c;
-    else if (auto* t = root.GetComponent<TopLaserPattern>()) pooled = t;
-    // A double pattern dismissed before its cool-down still carries its extra cannon. It goes
-    // back to its pool as well: left hanging on the pattern, every such wave would keep one
-    // more for good, and the pattern would bring it along on its next wave.
-    if (auto* extra = dynamic_cast<ExtraCannonParts*>(this)) {
-        if (Cannon* cannon = extra->duplicatedCannon.get()) ObjectPool::Recycle(*cannon);
-        extra->duplicatedCannon = engine::Ref<Cannon>();
-    }
     // Deactivates this object and so stops this very sequence: nothing may follow.
-    if (pooled) ObjectPool::Recycle(*pooled);
+    Recycle();
 }
+
+void BaseAIPattern::Recycle() { ObjectPool::Recycle(*this); }
 
 Vec3 BaseAIPattern::FindNextPosition() {
     endPosition = transform().position();
@@ -166,10 +147,6 @@ void BaseAIPattern::FixParts(const engine::GameObject& root) {
     if (left) ExtensionMethods::SetPositionX(*left, ViewportToWorld({0.02f, 0, left->position().z}).x);
     if (right)
         ExtensionMethods::SetPositionX(*right, ViewportToWorld({0.98f, 0, right->position().z}).x);
-}
-
-void BaseAIPattern::TurnLights(bool turn) {
-    gameObject().ForEachComponentInChildren<engine::Light>(true, [turn](engine::Light& light) { light.SetEnabled(turn); });
 }
 
 std::pair<engine::Transform*, engine::Transform*> BaseAIPattern::Parts(const engine::GameObject& root) {
@@ -460,7 +437,11 @@ engine::Sequence BaseAIPattern::RetractExtraCannon(ExtraCannonParts& parts, floa
     Cannon* extra = parts.duplicatedCannon.get();
     co_await EaseTo(extra ? &extra->transform() : nullptr, transform().position(), Rate(moveDuration), bound,
                     moveDuration);
-    if ((extra = parts.duplicatedCannon.get())) ObjectPool::Recycle(*extra);
+    ReturnExtraCannon(parts);
+}
+
+void BaseAIPattern::ReturnExtraCannon(ExtraCannonParts& parts) {
+    if (Cannon* extra = parts.duplicatedCannon.get()) ObjectPool::Recycle(*extra);
     parts.duplicatedCannon = engine::Ref<Cannon>();
 }
 

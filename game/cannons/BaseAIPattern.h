@@ -59,6 +59,12 @@ public:
     virtual engine::Sequence Engage() = 0;
     virtual engine::Sequence Shoot() = 0;
     virtual engine::Sequence Disengage() = 0;
+    // The end of Disappear(): the pattern goes back to its pool, which deactivates its object
+    // and so ends its phase loop. A pattern with more to give back does so first.
+    virtual void Recycle();
+    // Whether a recycling volume that the hit volume enters returns the pattern to its pool,
+    // as it stands.
+    virtual bool RecycledByVolume() const { return true; }
 
     engine::Sequence StateControl();
     void ChangeAIState(AIState next);
@@ -68,7 +74,6 @@ public:
     engine::Vec3 FindNextPosition(engine::Vec3 playerPosition, engine::Vec3 cannonPosition);
     void FixPositionsOnDevice();
     void FixPositionsOnDevice(Cannon& cannon);
-    void TurnLights(bool turn);
 
     void OnEnable() override;
 
@@ -187,6 +192,8 @@ protected:
     // Slides the extra cannon back into the root (rate 1 / moveDuration, bound `bound`,
     // duration moveDuration) and returns it to its pool.
     engine::Sequence RetractExtraCannon(ExtraCannonParts& extra, float bound);
+    // Returns the extra cannon, if deployed, to its pool.
+    static void ReturnExtraCannon(ExtraCannonParts& extra);
     // The light of each of the first two EngageLight markers below the extra cannon.
     static std::pair<engine::Light*, engine::Light*> ExtraLights(Cannon* extra);
     // The effect on the first scene object with `tag` (a scene-wide search).

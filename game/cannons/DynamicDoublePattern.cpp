@@ -45,6 +45,12 @@ engine::Sequence DynamicDoublePattern::Shoot() {
     ShotFinish(*this, extra);
 }
 
+// As the static double's: the extra cannon goes back with the pattern.
+void DynamicDoublePattern::Recycle() {
+    ReturnExtraCannon(*this);
+    BaseAIPattern::Recycle();
+}
+
 engine::Sequence DynamicDoublePattern::Disengage() {
     co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
     co_await RampExtraLights(duplicatedCannon, 2, disengageDuration);

@@ -15,4 +15,5 @@ public:
     engine::Sequence Engage() override;
     engine::Sequence Shoot() override;
     engine::Sequence Disengage() override;
+    void Recycle() override;
 };

@@ -37,6 +37,14 @@ engine::Sequence StaticDoublePattern::Shoot() {
     ShotFinish(*this, extra);
 }
 
+// Dismissed before its cool-down, the pattern still carries its extra cannon. It goes back to
+// its pool as well: left hanging on the pattern, every such wave would keep one more for good,
+// and the pattern would bring it along on its next wave.
+void StaticDoublePattern::Recycle() {
+    ReturnExtraCannon(*this);
+    BaseAIPattern::Recycle();
+}
+
 engine::Sequence StaticDoublePattern::Disengage() {
     co_await RampLights(leftEngageLight, rightEngageLight, 2, Rate(disengageDuration), disengageDuration);
     co_await RampExtraLights(duplicatedCannon, 2, disengageDuration);

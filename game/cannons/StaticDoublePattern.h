@@ -12,4 +12,5 @@ public:
     engine::Sequence Engage() override;
     engine::Sequence Shoot() override;
     engine::Sequence Disengage() override;
+    void Recycle() override;
 };

@@ -25,4 +25,7 @@ public:
     engine::Sequence Engage() override;
     engine::Sequence Shoot() override;
     engine::Sequence Disengage() override;
+    // No pool holds it: dismissed, it slides its parts out and stays where the scene put it.
+    void Recycle() override {}
+    bool RecycledByVolume() const override { return false; }
 };

@@ -15,4 +15,6 @@ public:
     engine::Sequence Engage() override;
     engine::Sequence Shoot() override;
     engine::Sequence Disengage() override;
+    // The recycling volumes leave it alone: it leaves after its shot.
+    bool RecycledByVolume() const override { return false; }
 };
