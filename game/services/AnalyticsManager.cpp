@@ -103,8 +103,6 @@ void AnalyticsManager::SetCountIndex(int value) {
     if (engine::Preferences* store = PersistenceHelper::Store()) store->SetInt(kCountIndexKey, value);
 }
 
-void AnalyticsManager::RestartCountIndex() { SetCountIndex(0); }
-
 void AnalyticsManager::EnviaDadosAnalytics() {
     ConnectionManager* connection = ConnectionManager::Instance();
     if (!connection || !connection->CheckInternetConnection()) return;

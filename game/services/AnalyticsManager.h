@@ -21,7 +21,6 @@ public:
 
     int CountIndex() const { return countIndex; }
     void SetCountIndex(int value);  // written to the store at once
-    void RestartCountIndex();
     // Sends every complete record in index order when online, deleting each right after its
     // event is handed to the analytics service of OnlineServices (deleted all the same when
     // there is none), and restarts the counter. Offline it leaves the log as it is.
