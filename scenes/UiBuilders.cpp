@@ -95,8 +95,8 @@ engine::Text& TableText(const std::string& name, std::string_view key, engine::G
 void Bind(engine::Button& button, std::initializer_list<Action> actions) {
     button.onClick.Subscribe([name = button.gameObject().name(), list = std::vector<Action>(actions)] {
         GameTrace::Emit("click", {{"control", name}});
-        for (Action action : list)
-            if (GUIManager* gui = GUIManager::Instance()) (gui->*action)();
+        for (const Action& action : list)
+            if (GUIManager* gui = GUIManager::Instance()) action(*gui);
     });
 }
 
@@ -122,17 +122,17 @@ engine::Button& ImageButton(const std::string& name, engine::GameObject& parent,
     return button;
 }
 
-engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action) {
+engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action) {
     auto& toggle = Child(name, parent).AddComponent<engine::Toggle>();
     toggle.rect = rect;
     toggle.onPointerClick.Subscribe([name] { GameTrace::Emit("click", {{"control", name}}); });
     toggle.onValueChanged.Subscribe([action](bool) {
-        if (GUIManager* gui = GUIManager::Instance()) (gui->*action)();
+        if (GUIManager* gui = GUIManager::Instance()) action(*gui);
     });
     return toggle;
 }
 
-engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action) {
+engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action) {
     auto& toggle = Toggle(name, parent, rect, action);
     toggle.normal.color = style::kButton;
     toggle.pressed.color = style::kButtonPressed;

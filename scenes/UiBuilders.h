@@ -1,10 +1,12 @@
 #pragma once
 // The small builders the interface's scene files share: a panel, a box, a text from the
 // language table, an image with words from the language folder, a button or toggle bound to
-// the interface's actions. Rectangles are logical pixels relative to the parent element.
+// the actions of the interface's parts. Rectangles are logical pixels relative to the parent element.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -16,7 +18,18 @@
 
 namespace ui {
 
-using Action = void (GUIManager::*)();
+// What a control runs: a member of the interface part that owns the action, with the arguments
+// bound here (a store row's power-up), run on that part of the scene's GUIManager.
+class Action {
+public:
+    template <class Part, class... Args>
+    Action(void (Part::*member)(Args...), std::type_identity_t<Args>... args)
+        : run_([member, args...](GUIManager& gui) { (gui.PartOf<Part>().*member)(args...); }) {}
+    void operator()(GUIManager& gui) const { run_(gui); }
+
+private:
+    std::function<void(GUIManager&)> run_;
+};
 
 // A layout rectangle that takes no touches.
 engine::GameObject& Node(const std::string& name, engine::GameObject& parent, engine::Rect rect);
@@ -50,8 +63,7 @@ inline engine::Text& TableText(std::string_view key, engine::GameObject& parent,
 // The table's text of `key`; empty for a key the table lacks.
 std::string TableString(std::string_view key);
 
-// Every click is traced with the control's name, then runs the actions in order on the
-// scene's GUIManager.
+// Every click is traced with the control's name, then runs the actions in order.
 void Bind(engine::Button& button, std::initializer_list<Action> actions);
 engine::Button& Button(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                        std::initializer_list<Action> actions, engine::Color color = style::kButton);
@@ -61,9 +73,9 @@ engine::Button& ImageButton(const std::string& name, engine::GameObject& parent,
                             std::initializer_list<Action> actions, const std::string& imageName,
                             std::string_view imagePath, std::string_view textKey);
 // A toggle that draws nothing of its own; every change runs `action`.
-engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action);
+engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action);
 // A switch: a button-coloured box with a red mark inside while it is on.
-engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, Action action);
+engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action);
 engine::UIParticles& Sparks(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                             engine::Color color = style::kCrystalYellow);
 

@@ -203,10 +203,6 @@ void GUIManager::ResetEnergy() {
     if (energyFlow) energyFlow->fillAmount = 0;
 }
 
-void GUIManager::CompleteEnergy() {
-    if (energyFlow) energyFlow->fillAmount = 1;
-}
-
 void GUIManager::ShakeEnergyBar() {
     if (energyBarAnimator) energyBarAnimator->SetBool("Shake", true);
 }

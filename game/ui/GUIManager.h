@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/Sequence.h"
 #include "engine/audio/AudioMixer.h"
@@ -179,6 +180,13 @@ public:
 
     void Awake() override;
 
+    // The part of the interface that owns a control's action.
+    template <class Part>
+    Part& PartOf() {
+        static_assert(std::is_same_v<Part, GUIManager>);
+        return *this;
+    }
+
     // Panels.
     static void ShowPanel(Panel* panel);
     static void HidePanel(Panel* panel);
@@ -206,7 +214,6 @@ public:
     void ResetGravityFlow();
     void AddEnergy();
     void ResetEnergy();
-    void CompleteEnergy();
     void ShakeEnergyBar();
     void NormalizeEnergyBar();
     void EnableShotButtonLeft();
@@ -233,7 +240,6 @@ public:
     void QuitGame();
     void QuitGameYesAction();
     void QuitGameNoAction();
-    void ShowConnectionErrorContinueAlert();
     void CloseConnectionErrorContinueAlert();
     engine::Sequence CountdownReady();
     engine::Sequence CountdownReadyPause();
@@ -298,11 +304,7 @@ public:
     void FreeCrystalsAction();
     void BonusCrystalsAction();
     void LeaderboardAction();
-    void ShowConnectionErrorCrystalsAlert();
     void CloseConnectionErrorCrystalsAlert();
-    void ShowLoadingAlert();
-    void CloseLoadingAlert();
-    void ShowAdsFailureAlert();
     void CloseAdsFailureAlert();
 
     // Interface sounds, each on its own source.

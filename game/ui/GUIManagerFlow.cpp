@@ -170,8 +170,6 @@ void GUIManager::NoContinueAction() {
     SetState(GameState::GameOver);
 }
 
-void GUIManager::ShowConnectionErrorContinueAlert() { OpenOverlay(connectionErrorContinueAlert); }
-
 void GUIManager::CloseConnectionErrorContinueAlert() {
     CloseOverlay(connectionErrorContinueAlert);
     StartSequence(CountdownContinue());

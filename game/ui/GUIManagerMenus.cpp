@@ -173,11 +173,7 @@ void GUIManager::BonusCrystalsAction() {
 // There is no leaderboard to show.
 void GUIManager::LeaderboardAction() {}
 
-void GUIManager::ShowConnectionErrorCrystalsAlert() { OpenOverlay(connectionErrorCrystalsAlert); }
 void GUIManager::CloseConnectionErrorCrystalsAlert() { CloseOverlay(connectionErrorCrystalsAlert); }
-void GUIManager::ShowLoadingAlert() { OpenOverlay(loadingAlert); }
-void GUIManager::CloseLoadingAlert() { CloseOverlay(loadingAlert); }
-void GUIManager::ShowAdsFailureAlert() { OpenOverlay(adsFailureAlert); }
 void GUIManager::CloseAdsFailureAlert() { CloseOverlay(adsFailureAlert); }
 
 void GUIManager::AccessDeniedSfx() { PlaySound(sfxAccessDenied); }

@@ -139,12 +139,6 @@ void ScrollSnapRect::InitPageSelection() {
     }
 }
 
-void ScrollSnapRect::ResetSelection() {
-    SetPagePositions();
-    SetPage(startingPage);
-    SetPageSelection(startingPage);
-}
-
 // Without indicators in use there is nothing to change (and no list of icons to index).
 void ScrollSnapRect::SetPageSelection(int aPageIndex) {
     if (aPageIndex == _previousPageSelectionIndex || !_showPageSelection) return;

@@ -40,7 +40,6 @@ public:
     void NextScreen();
     void PreviousScreen();
     void InitPageSelection();
-    void ResetSelection();
     void SetPageSelection(int aPageIndex);
     int GetNearestPage();
 
