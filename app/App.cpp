@@ -53,9 +53,17 @@ CLI::Option* AddValue(CLI::App& cli, const std::string& flag, const std::string&
 
 // A flag that takes a value must be given one: "--data-dir --autostart" is a missing folder,
 // not a folder named "--autostart" (a value that really starts with "--" is written
-// "--data-dir=--odd").
+// "--data-dir=--odd"), and so is "--data-dir= --autostart", whose value is empty.
 void RequireValues(const CLI::App& cli, int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--") && arg.ends_with("=")) {
+            const std::string name(arg.substr(0, arg.size() - 1));
+            const CLI::Option* option = cli.get_option_no_throw(name);
+            if (option && option->get_items_expected_min() > 0)
+                throw CLI::ArgumentMismatch(name + ": expects a value, not an empty text");
+            continue;
+        }
         const CLI::Option* option = cli.get_option_no_throw(argv[i]);
         if (!option || option->get_items_expected_min() == 0) continue;
         if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
@@ -84,8 +92,7 @@ bool TraceFailed(const AppOptions& options) {
 
 // An http or https address with something after the scheme.
 std::string WebAddress(const std::string& text) {
-    for (std::string_view scheme : {"http://", "https://"})
-        if (text.size() > scheme.size() && std::string_view(text).starts_with(scheme)) return text;
+    if (OnlineSettings::IsWebAddress(text)) return text;
     throw BadValue("expects an http:// or https:// address, not '" + text + "'");
 }
 
@@ -138,10 +145,11 @@ bool AutopilotDone(const AppOptions& options) {
     return options.game.autopilot && manager && manager->CurrentGameState() == GameState::GameOver;
 }
 
-// Ends the run as a failure when the recording stops taking lines.
-bool RecordFailed(const AppOptions& options, const InputSession& input) {
-    if (!input.RecordFailed()) return false;
-    std::cerr << "voltrix: cannot write the recording to " << options.input.record.string() << "\n";
+// Ends the run as a failure when the recording or the dump stops taking lines.
+bool InputFailed(const InputSession& input) {
+    const std::string failure = input.Failure();
+    if (failure.empty()) return false;
+    std::cerr << "voltrix: " << failure << "\n";
     return true;
 }
 
@@ -154,7 +162,7 @@ int RunHeadless(const AppOptions& options, InputSession& input) {
         game.Frame();
         input.AfterFrame(++frame, std::cout);
         if (frame % kMemoryTraceEvery == 0) TraceMemory(frame);
-        if (TraceFailed(options) || RecordFailed(options, input)) return 1;
+        if (TraceFailed(options) || InputFailed(input)) return 1;
         if (AutopilotDone(options)) break;
     }
     TraceMemory(frame);
@@ -230,7 +238,7 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
         } else {
             window->Present(list, clear);
         }
-        if (TraceFailed(options) || RecordFailed(options, input)) return 1;
+        if (TraceFailed(options) || InputFailed(input)) return 1;
 
         auto spent = Clock::now() - now;
         if (spent < interval) std::this_thread::sleep_for(interval - spent);

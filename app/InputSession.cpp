@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/JsonFile.h"
 #include "engine/ui/UIDump.h"
 
 namespace voltrix {
@@ -35,7 +36,15 @@ void InputSession::BeforeFrame(long frame, std::ostream& log) {
 }
 
 void InputSession::AfterFrame(long frame, std::ostream& out) {
-    if (frame == options_.dumpUiFrame) out << engine::UIDump::Tree().dump() << std::endl;
+    if (frame != options_.dumpUiFrame) return;
+    out << engine::jsonfile::Line(engine::UIDump::Tree()) << std::endl;
+    if (!out) dumpFailed_ = true;
+}
+
+std::string InputSession::Failure() const {
+    if (recordFile_.is_open() && recordFile_.fail()) return "cannot write the recording to " + options_.record.string();
+    if (dumpFailed_) return "cannot write the interface dump";
+    return {};
 }
 
 }  // namespace voltrix

@@ -28,14 +28,15 @@ public:
 
     void BeforeFrame(long frame, std::ostream& log);  // frames count from 1
     void AfterFrame(long frame, std::ostream& out);
-    // The recording has lost lines (a full disk).
-    bool RecordFailed() const { return recordFile_.is_open() && recordFile_.fail(); }
+    // What an output has lost, in words (the recording or the dump met a full disk), or empty.
+    std::string Failure() const;
 
 private:
     InputSessionOptions options_;
     std::optional<engine::InputScript> script_;
     std::ofstream recordFile_;
     std::unique_ptr<engine::InputRecorder> recorder_;
+    bool dumpFailed_ = false;
 };
 
 }  // namespace voltrix

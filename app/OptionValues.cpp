@@ -1,5 +1,7 @@
 #include "app/OptionValues.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -37,7 +39,13 @@ ScreenSize ScreenSizeValue(const std::string& text) {
 
 bool CanWrite(const std::filesystem::path& path) {
     std::error_code ec;
-    const bool existed = std::filesystem::exists(path, ec);
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) return false;
+    // A pipe or a device is opened once, by the run: a probe would end a pipe's reader (or wait
+    // for one to come).
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return access(path.c_str(), W_OK) == 0;
+    const bool existed = std::filesystem::exists(status);
     bool ok = static_cast<bool>(std::ofstream(path, std::ios::out | std::ios::app));
     if (ok && !existed) std::filesystem::remove(path, ec);
     return ok;

@@ -41,7 +41,8 @@ struct ScreenSize {
 ScreenSize ScreenSizeValue(const std::string& text);
 
 // True if `path` can be written without harming what is there: an existing file is opened for
-// appending and left as it was; a new one is created and removed again.
+// appending and left as it was; a new one is created and removed again; a pipe or a device is
+// only asked whether it may be written, never opened.
 bool CanWrite(const std::filesystem::path& path);
 
 }  // namespace voltrix

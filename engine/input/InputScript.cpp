@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <istream>
@@ -66,6 +68,23 @@ bool OnScreen(Vec2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= s.x && p.y <= s.y;
 }
 
+// The next line of `in` into `text` without its end: false at the end of the input. A line that
+// runs past kMaxLineBytes stops there with `tooLong` set.
+bool ReadLine(std::istream& in, std::string& text, bool& tooLong) {
+    text.clear();
+    tooLong = false;
+    char c = 0;
+    while (in.get(c)) {
+        if (c == '\n') return true;
+        if (text.size() == InputScript::kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        text.push_back(c);
+    }
+    return !text.empty();
+}
+
 Vec2 ToTouch(Vec2 topLeft) { return {topLeft.x, Input::ScreenSize().y - topLeft.y}; }
 
 }  // namespace
@@ -85,7 +104,16 @@ std::optional<Key> InputScript::KeyNamed(const std::string& name) {
 std::optional<InputScript> InputScript::Parse(std::istream& in, std::string& error) {
     InputScript script;
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
+    bool tooLong = false;
+    std::size_t total = 0;
+    for (int line = 1; ReadLine(in, text, tooLong); ++line) {
+        total += text.size() + 1;
+        if (tooLong || total > kMaxScriptBytes) {
+            error = "line " + std::to_string(line) + ": " +
+                    (tooLong ? "longer than " + std::to_string(kMaxLineBytes) + " bytes"
+                             : "the script runs past " + std::to_string(kMaxScriptBytes) + " bytes");
+            return std::nullopt;
+        }
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         const Json j = Json::parse(text, nullptr, false);
         ScriptedEvent e;
@@ -153,6 +181,12 @@ InputRecorder::~InputRecorder() {
     out_.flush();
 }
 
+// Flushed line by line: a run that is killed keeps its recording up to the last event.
+void InputRecorder::Write(const nlohmann::ordered_json& event) {
+    out_ << jsonfile::Line(event) << '\n';
+    out_.flush();
+}
+
 std::uint64_t InputRecorder::NextFrame() const { return Time::frameCount + 1; }
 
 void InputRecorder::OnPointer(Pointer kind, int id, Vec2 pos) {
@@ -162,13 +196,12 @@ void InputRecorder::OnPointer(Pointer kind, int id, Vec2 pos) {
     const Vec2 at = kind == Pointer::Cancel ? last_ : Vec2{pos.x, Input::ScreenSize().y - pos.y};
     last_ = at;
     static const char* const kNames[] = {"down", "move", "up", "cancel"};
-    out_ << nlohmann::ordered_json{{"frame", NextFrame()}, {"touch", kNames[static_cast<int>(kind)]}, {"x", at.x}, {"y", at.y}}.dump()
-         << '\n';
+    Write({{"frame", NextFrame()}, {"touch", kNames[static_cast<int>(kind)]}, {"x", at.x}, {"y", at.y}});
     if (kind == Pointer::Up || kind == Pointer::Cancel) finger_.reset();
 }
 
 void InputRecorder::OnKey(Key key, bool down) {
-    out_ << nlohmann::ordered_json{{"frame", NextFrame()}, {"key", InputScript::KeyName(key)}, {"down", down}}.dump() << '\n';
+    Write({{"frame", NextFrame()}, {"key", InputScript::KeyName(key)}, {"down", down}});
 }
 
 }  // namespace engine

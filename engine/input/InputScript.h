@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Math.h"
 #include "engine/input/Input.h"
 
@@ -30,6 +32,11 @@ struct ScriptedEvent {
 
 class InputScript {
 public:
+    // An event is a few dozen bytes: a longer line is an error, and so is a script past the
+    // total (a /dev/zero or a runaway file would otherwise be read into memory whole).
+    static constexpr std::size_t kMaxLineBytes = 4096;
+    static constexpr std::size_t kMaxScriptBytes = 64u << 20;
+
     // The events, or nothing and `error` saying which line is wrong and why.
     static std::optional<InputScript> Parse(std::istream& in, std::string& error);
     static std::optional<InputScript> Load(const std::filesystem::path& path, std::string& error);
@@ -65,6 +72,7 @@ public:
 
 private:
     std::uint64_t NextFrame() const;
+    void Write(const nlohmann::ordered_json& event);
     std::ostream& out_;
     std::optional<int> finger_;
     Vec2 last_;  // top-left, where a canceled touch is written to lift

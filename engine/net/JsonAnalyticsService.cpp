@@ -5,6 +5,7 @@
 #include <ostream>
 #include <random>
 
+#include "engine/JsonFile.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ JsonAnalyticsService::~JsonAnalyticsService() {
 void JsonAnalyticsService::LogEvent(const std::string& name, const nlohmann::json& parameters) {
     const nlohmann::ordered_json event = {
         {"name", name}, {"parameters", parameters}, {"time", UtcNow()}, {"installation", installationId_}};
-    const std::string line = event.dump();
+    const std::string line = jsonfile::Line(event);
     std::ofstream file(dataDir_ / kLogFile, std::ios::app);
     if (!(file << line << "\n"))
         log_ << "analytics: cannot append to " << (dataDir_ / kLogFile).string() << "\n";

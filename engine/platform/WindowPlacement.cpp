@@ -5,7 +5,7 @@
 #include <ostream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
+#include "engine/JsonFile.h"
 
 namespace engine {
 
@@ -26,10 +26,9 @@ constexpr int kFarAway = 1 << 20;
 }  // namespace
 
 std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path& file, std::ostream& log) {
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    const nlohmann::json object = nlohmann::json::parse(in, nullptr, false);
+    std::string problem;
+    const nlohmann::json object = jsonfile::Load(file, problem);
+    if (object.is_discarded() && problem.empty()) return std::nullopt;  // none yet
     WindowPlacement p;
     auto fullscreen = object.is_object() ? object.find("fullscreen") : object.end();
     const bool ok = object.is_object() && ReadInt(object, "x", -kFarAway, kFarAway, p.x) &&
@@ -38,7 +37,9 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path
                     ReadInt(object, "height", kMinSize, kMaxSize, p.height) && fullscreen != object.end() &&
                     fullscreen->is_boolean();
     if (!ok) {
-        log << "window: " << file.string() << " is not a window placement; the window opens at its default place\n";
+        log << "window: " << file.string() << " is not a window placement"
+            << (problem.empty() ? "" : " (it " + problem + ")")
+            << "; the window opens at its default place\n";
         return std::nullopt;
     }
     p.fullscreen = fullscreen->get<bool>();
@@ -52,7 +53,7 @@ bool WindowPlacement::Save(const std::filesystem::path& file, std::ostream& log)
     const auto temporary = std::filesystem::path(file).concat(".new");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << object.dump() << '\n';
+        out << jsonfile::Line(object) << '\n';
         out.flush();
         if (!out) {
             log << "window: cannot write " << temporary.string() << "; the window's place is not kept\n";

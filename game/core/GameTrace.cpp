@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/JsonFile.h"
 #include "engine/Time.h"
 
 namespace {
@@ -44,7 +45,7 @@ void GameTrace::Emit(std::string_view event, nlohmann::json fields) {
     line["t"] = engine::Time::time;
     line["rt"] = engine::Time::realtimeSinceStartup;
     // Flushed per line so a trace survives a crash up to its last event.
-    *sink << line.dump() << std::endl;
+    *sink << engine::jsonfile::Line(line) << std::endl;
     if (!*sink) failed = true;
 }
 

@@ -1,10 +1,9 @@
 #include "game/services/OnlineSettings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
+#include "engine/JsonFile.h"
 
 namespace {
 
@@ -17,6 +16,18 @@ void ReadText(const nlohmann::json& object, const char* name, std::string& field
         field = member->get<std::string>();
     else
         log << "settings: \"" << name << "\" is not a text; ignored\n";
+}
+
+// An address is used only when it is one the command line would take too: a file:// page
+// would be opened with the desktop's opener, a file:// server read from the disk.
+void ReadAddress(const nlohmann::json& object, const char* name, std::string& field, std::ostream& log) {
+    std::string text;
+    ReadText(object, name, text, log);
+    if (text.empty()) return;
+    if (OnlineSettings::IsWebAddress(text))
+        field = text;
+    else
+        log << "settings: \"" << name << "\" is not an http:// or https:// address; ignored\n";
 }
 
 void ReadPort(const nlohmann::json& object, int& field, std::ostream& log) {
@@ -42,20 +53,27 @@ std::filesystem::path OnlineSettings::DefaultFile() {
 
 OnlineSettings OnlineSettings::Read(const std::filesystem::path& file, std::ostream& log) {
     OnlineSettings settings;
-    std::error_code error;
-    if (file.empty() || !std::filesystem::exists(file, error)) return settings;
-    std::ifstream in(file, std::ios::binary);
-    const nlohmann::json object = nlohmann::json::parse(in, nullptr, false);
+    std::string problem;
+    const nlohmann::json object = engine::jsonfile::Load(file, problem);
+    if (object.is_discarded() && problem.empty()) return settings;  // none: offline, silently
     if (!object.is_object()) {
-        log << "settings: " << file.string() << " is not a JSON object; using no online services\n";
+        log << "settings: " << file.string() << " is not a JSON object"
+            << (problem.empty() ? "" : " (it " + problem + ")")
+            << "; using no online services\n";
         return settings;
     }
     ReadText(object, "pingAddress", settings.pingAddress, log);
     ReadPort(object, settings.pingPort, log);
-    ReadText(object, "configServer", settings.configServer, log);
-    ReadText(object, "analyticsUrl", settings.analyticsUrl, log);
-    ReadText(object, "privacyPolicyUrl", settings.privacyPolicyUrl, log);
+    ReadAddress(object, "configServer", settings.configServer, log);
+    ReadAddress(object, "analyticsUrl", settings.analyticsUrl, log);
+    ReadAddress(object, "privacyPolicyUrl", settings.privacyPolicyUrl, log);
     return settings;
+}
+
+bool OnlineSettings::IsWebAddress(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (text.size() > scheme.size() && text.starts_with(scheme)) return true;
+    return false;
 }
 
 bool OnlineSettings::SetPingTarget(const std::string& target) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 struct OnlineSettings {
     static constexpr int kDefaultPingPort = 443;
@@ -26,9 +27,12 @@ struct OnlineSettings {
     // $XDG_CONFIG_HOME/voltrix/settings.json, else $HOME/.config/voltrix/settings.json.
     static std::filesystem::path DefaultFile();
     // The settings in `file`. A missing file gives the defaults silently; a file that is not a
-    // JSON object gives the defaults, and a member of the wrong type or out of range keeps its
-    // default, each with one line on `log`. Unknown members are ignored.
+    // JSON object (or not a regular file, unreadable, too large, nested too deeply) gives the
+    // defaults, and a member of the wrong type or out of range (an address that is not http or
+    // https) keeps its default, each with one line on `log`. Unknown members are ignored.
     static OnlineSettings Read(const std::filesystem::path& file, std::ostream& log);
+    // An http:// or https:// address with something after the scheme.
+    static bool IsWebAddress(std::string_view text);
     // "host" or "host:port" into pingAddress and pingPort; false (nothing changed) when the
     // port is not a number from 1 to 65535.
     bool SetPingTarget(const std::string& target);

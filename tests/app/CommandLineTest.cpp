@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -82,6 +83,11 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         {{"--headless", data, "--replay", badReplay}, 2, "line 2: a touch needs a number \"x\""},
         {{"--headless", data, "--record", "/nonexistent-folder/input.jsonl"}, 1, "cannot write to"},
         {{"--dump-ui", "0"}, 2, "--dump-ui: expects a whole number"},
+        {{"--data-dir=", "--autostart"}, 2, "--data-dir: expects a value, not an empty text"},
+        {{"--trace=", "--frames", "5"}, 2, "--trace: expects a value, not an empty text"},
+        {{"--headless", data, "--replay", "/dev/zero"}, 2, "line 1: longer than 4096 bytes"},
+        {{"--headless", data, "--autopilot", "--frames", "600", "--record", "/dev/full"}, 1,
+         "cannot write the recording to /dev/full"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -95,6 +101,30 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         }
     }
     EXPECT_FALSE(std::filesystem::exists("--autostart"));
+}
+
+// What a shell hands over as an output: a pipe gets the lines (opened once, never probed,
+// which would end its reader), a full device a failure.
+TEST_F(CommandLineTest, APipeTakesTheOutputAndAFullDeviceFails) {
+    const std::string game = std::string(VOLTRIX_EXECUTABLE) + " --headless --frames 3 --data-dir " +
+                             (dir / "data").string();
+    const auto fifo = dir / "trace.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string piped = "cat " + fifo.string() + " > " + (dir / "trace.jsonl").string() + " & timeout 60 " +
+                              game + " --trace " + fifo.string() + " 2>/dev/null; code=$?; wait; exit $code";
+    int status = std::system(("sh -c '" + piped + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream trace(dir / "trace.jsonl");
+    const std::string lines((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("\"event\":\"resources\""), std::string::npos) << lines;
+
+    status = std::system((game + " --dump-ui 2 >/dev/full 2>" + (dir / "err.txt").string()).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream err(dir / "err.txt");
+    const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("cannot write the interface dump"), std::string::npos) << text;
 }
 
 // Without its text face the game would show nothing readable: it names the face and stops.

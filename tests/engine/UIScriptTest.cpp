@@ -22,9 +22,10 @@ std::optional<InputScript> Parse(const std::string& text, std::string& error) {
 
 TEST(UIScriptParseTest, AMalformedLineIsNamedWithWhatIsWrong) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;  // empty: parses
     };
+    const std::string touch = "{\"frame\":1,\"touch\":\"down\",\"x\":1,\"y\":2}\n";
     const Case cases[] = {
         {"{\"frame\":1,\"touch\":\"down\",\"x\":540,\"y\":960}\n\n{\"frame\":1,\"key\":\"back\",\"down\":true}\n", ""},
         {"{\"frame\":1,\"touch\":\"down\",\"x\":1,\"y\":2}\nnot json\n", "line 2: not JSON"},
@@ -40,6 +41,8 @@ TEST(UIScriptParseTest, AMalformedLineIsNamedWithWhatIsWrong) {
         {"{\"frame\":1,\"key\":\"enter\",\"down\":true,\"when\":3}", "unknown member \"when\""},
         {"{\"frame\":5,\"key\":\"enter\",\"down\":true}\n{\"frame\":4,\"key\":\"enter\",\"down\":false}",
          "line 2: frame 4 comes after frame 5"},
+        {touch + std::string(InputScript::kMaxLineBytes + 1, '['), "line 2: longer than 4096 bytes"},
+        {touch + std::string(100000, '\0'), "line 2: longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -54,6 +54,15 @@ TEST_F(WindowPlacementTest, KeepsWhatItSavedAndRefusesWhatNoWindowCanBe) {
         EXPECT_NE(log.str().find("not a window placement"), std::string::npos);
     }
     EXPECT_FALSE(saved.Save("/proc/no-such-folder/window.json", log));
+
+    // What no file read can give: the defaults and a line, never an exception.
+    fs::create_directory(dir / "folder.json");
+    fs::create_symlink("/proc/self/mem", dir / "memory.json");
+    for (const char* name : {"folder.json", "memory.json"}) {
+        log.str("");
+        EXPECT_FALSE(WindowPlacement::Load(dir / name, log)) << name;
+        EXPECT_NE(log.str().find("not a window placement (it "), std::string::npos) << log.str();
+    }
 }
 
 TEST_F(WindowPlacementTest, ComesBackOntoADisplay) {

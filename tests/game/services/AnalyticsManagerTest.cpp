@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/net/JsonAnalyticsService.h"
+#include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ConnectionManager.h"
@@ -17,6 +24,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using K = AnalyticsKeys;
 using Strings = std::vector<std::string>;
 
@@ -140,6 +148,40 @@ TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) 
         EXPECT_EQ(store->GetString("Ads5"), "AdsContinue");
         EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 6);
     }
+}
+
+
+// A stored text the file has mangled (bytes that are not UTF-8) goes out with U+FFFD in their
+// place, in the event file and the trace alike, and is deleted like any sent record: it must
+// not stop every start that finds the network.
+TEST_F(AnalyticsManagerTest, ARecordOfBytesThatAreNotUtf8IsSentReplacedAndDeleted) {
+    const fs::path dir = fs::temp_directory_path() / ("voltrix-analytics-utf8-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ostringstream log;
+    std::ostringstream trace;
+    auto file = std::make_shared<engine::JsonAnalyticsService>(dir, "", nullptr, log);
+    analytics = nullptr;
+    store->SetInt("CountIndexAnalytics", 2);
+    store->SetString("Cannon1", "Sta\xff");
+    GameTrace::UseStream(&trace);
+    {
+        engine::SceneManager::Shutdown();
+        OnlineServices services;
+        services.settings.pingAddress = "192.0.2.1";
+        services.network = std::make_shared<FakeNetwork>();
+        services.analytics = file;
+        OnlineServices::Use(services);
+        engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
+        EXPECT_NO_THROW(engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>());
+    }
+    GameTrace::UseStream(nullptr);
+    EXPECT_FALSE(store->HasKey("Cannon1"));
+    std::ifstream in(dir / engine::JsonAnalyticsService::kLogFile);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["parameters"]["Cannon"], "Sta\xef\xbf\xbd");
+    EXPECT_NE(trace.str().find("\"Cannon\":\"Sta\xef\xbf\xbd\""), std::string::npos) << trace.str();
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -58,6 +59,28 @@ TEST_F(OnlineSettingsTest, AFileThatIsNotAJsonObjectGivesTheDefaults) {
         EXPECT_FALSE(ReadText(text).MayGoOnline()) << text;
         EXPECT_NE(log.str(), "") << text;
     }
+}
+
+TEST_F(OnlineSettingsTest, TakesOnlyTheAddressesTheCommandLineWouldTake) {
+    const OnlineSettings s = ReadText(R"({"configServer": "file:///etc", "privacyPolicyUrl": "file:///etc/passwd",
+                                          "analyticsUrl": "http://", "pingAddress": "192.0.2.10"})");
+    EXPECT_EQ(s.configServer, "");
+    EXPECT_EQ(s.privacyPolicyUrl, "");
+    EXPECT_EQ(s.analyticsUrl, "");
+    EXPECT_EQ(s.pingAddress, "192.0.2.10");
+    for (const char* name : {"configServer", "privacyPolicyUrl", "analyticsUrl"})
+        EXPECT_NE(log.str().find(std::string("\"") + name + "\" is not an http:// or https:// address"),
+                  std::string::npos)
+            << log.str();
+}
+
+TEST_F(OnlineSettingsTest, AFolderOrAPipeInThePlaceOfTheFileGivesTheDefaults) {
+    fs::create_directory(dir / "settings.json");
+    EXPECT_FALSE(OnlineSettings::Read(dir / "settings.json", log).MayGoOnline());
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    EXPECT_FALSE(OnlineSettings::Read(dir / "pipe.json", log).MayGoOnline());
+    EXPECT_NE(log.str().find("(it is a folder, not a file); using no online services"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("(it is not a regular file); using no online services"), std::string::npos) << log.str();
 }
 
 TEST(OnlineSettingsPingTarget, TakesAHostWithOrWithoutAPort) {
