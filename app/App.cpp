@@ -38,8 +38,9 @@ struct AppOptions {
 // Registers a flag that takes a value; `read` checks the text and stores it, throwing BadValue
 // when it will not do. Every flag with a value goes through here, so each is checked whole.
 template <class Read>
-CLI::Option* AddValue(CLI::App& cli, const std::string& flag, const std::string& help, Read read) {
-    return cli.add_option_function<std::string>(
+CLI::Option* AddValue(CLI::App& cli, const std::string& flag, const std::string& valueName, const std::string& help,
+                      Read read) {
+    auto* option = cli.add_option_function<std::string>(
         flag,
         [flag, read](const std::string& text) {
             try {
@@ -49,7 +50,18 @@ CLI::Option* AddValue(CLI::App& cli, const std::string& flag, const std::string&
             }
         },
         help);
+    return option->type_name(valueName);
 }
+
+// The help names each flag's value (--frames N) and nothing else: the descriptions say which
+// flags go together, so CLI11's "Needs:" and "Excludes:" notes stay out.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override {
+        if (option->get_type_size() == 0 || option->get_type_name().empty()) return "";
+        return " " + option->get_type_name();
+    }
+};
 
 // A flag that takes a value must be given one: "--data-dir --autostart" is a missing folder,
 // not a folder named "--autostart" (a value that really starts with "--" is written
@@ -107,11 +119,11 @@ engine::SystemLanguage LanguageValue(const std::string& text) {
 // The online services' settings file first; the flags below override it member by member.
 void AddOnlineOptions(CLI::App& cli, OnlineSettings& online) {
     online = OnlineSettings::Read(OnlineSettings::DefaultFile(), std::cerr);
-    AddValue(cli, "--config-server", "Base address of the configuration server (prices)",
+    AddValue(cli, "--config-server", "URL", "Base address of the configuration server (prices)",
              [&](const std::string& v) { online.configServer = WebAddress(v); });
-    AddValue(cli, "--analytics-url", "Address the analytics events are POSTed to",
+    AddValue(cli, "--analytics-url", "URL", "Address the analytics events are POSTed to",
              [&](const std::string& v) { online.analyticsUrl = WebAddress(v); });
-    AddValue(cli, "--ping-address", "HOST or HOST:PORT the connectivity check connects to",
+    AddValue(cli, "--ping-address", "HOST[:PORT]", "HOST or HOST:PORT the connectivity check connects to",
              [&](const std::string& v) {
                  if (v.empty() || !online.SetPingTarget(v))
                      throw BadValue("expects HOST or HOST:PORT with a port from 1 to 65535, not '" + v + "'");
@@ -252,20 +264,22 @@ int RunApp(int argc, char** argv) {
     AppOptions options;
     GameOptions& game = options.game;
     CLI::App cli{"Voltrix: fly the jet pack up the shaft, dodge the lasers."};
+    cli.formatter(std::make_shared<HelpFormatter>());
+    cli.set_version_flag("--version", "voltrix " VOLTRIX_VERSION "\nLicence: MIT", "Print the version and the licence and exit");
     auto* headless = cli.add_flag("--headless", game.headless, "Run without a window or audio device");
-    AddValue(cli, "--frames", "Stop after N frames (0: never)",
+    AddValue(cli, "--frames", "N", "Stop after N frames (0: never)",
              [&](const std::string& v) { options.frames = WholeNumber<long>(v, 0); });
-    AddValue(cli, "--seed", "Seed of the random source",
+    AddValue(cli, "--seed", "N", "Seed of the random source",
              [&](const std::string& v) { game.seed = WholeNumber<std::uint64_t>(v); });
-    AddValue(cli, "--data-dir", "Where the player's data is kept",
+    AddValue(cli, "--data-dir", "DIR", "Where the player's data is kept",
              [&](const std::string& v) { game.dataDir = NonEmptyPath(v); });
-    AddValue(cli, "--screen", "Logical screen size, WxH (default 1080x1920)", [&](const std::string& v) {
+    AddValue(cli, "--screen", "WxH", "Logical screen size, WxH (default 1080x1920)", [&](const std::string& v) {
         ScreenSize size = ScreenSizeValue(v);
         game.screenWidth = size.width;
         game.screenHeight = size.height;
     });
     cli.add_flag("--fullscreen", game.fullscreen, "Start full screen");
-    AddValue(cli, "--trace", "Write game events as JSON lines to FILE",
+    AddValue(cli, "--trace", "FILE", "Write game events as JSON lines to FILE",
              [&](const std::string& v) { game.tracePath = NonEmptyPath(v).string(); });
     cli.add_flag("--autostart", game.autostart, "Start a run as soon as the main menu shows");
     cli.add_flag("--autopilot", game.autopilot,
@@ -273,42 +287,41 @@ int RunApp(int argc, char** argv) {
     cli.add_flag("--no-vsync", options.noVsync, "Draw frames as fast as they come, not at the display's pace");
     cli.add_flag("--invincible", game.invincible, "Testing: a laser hit is traced and counted but never kills");
     cli.add_flag("--fps", game.showFps, "Show the frame rate in the top-left corner");
-    AddValue(cli, "--language", "Show the game as on a desktop set to NAME (English, Portuguese, ...)",
+    AddValue(cli, "--language", "NAME", "Show the game as on a desktop set to NAME (English, Portuguese, ...)",
              [&](const std::string& v) { game.language = LanguageValue(v); });
-    AddValue(cli, "--frame-time", "Headless frame length in seconds (0.001 to 0.25)",
+    AddValue(cli, "--frame-time", "SECONDS", "Headless frame length in seconds (0.001 to 0.25)",
              [&](const std::string& v) { game.frameTime = FiniteNumber(v, 0.001f, 0.25f); });
-    auto* screenshot = AddValue(cli, "--screenshot", "Save a PNG of the window at --screenshot-frame",
+    auto* screenshot = AddValue(cli, "--screenshot", "FILE", "Save a PNG of the window at frame --screenshot-frame N (not with --headless)",
                                 [&](const std::string& v) { options.screenshot = NonEmptyPath(v).string(); });
-    auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "Frame of --screenshot", [&](const std::string& v) {
+    auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "N", "The frame --screenshot saves", [&](const std::string& v) {
         options.screenshotFrame = WholeNumber<long>(v, 1);
     });
     AddOnlineOptions(cli, game.online);
-    AddValue(cli, "--replay", "Feed the input from FILE: JSON lines of touches and keys by frame (see the README)",
+    AddValue(cli, "--replay", "FILE", "Feed the input from FILE: JSON lines of touches and keys by frame",
              [&](const std::string& v) { options.input.replay = NonEmptyPath(v); });
-    AddValue(cli, "--record", "Write this session's input to FILE, as --replay reads it",
+    AddValue(cli, "--record", "FILE", "Write this session's input to FILE, as --replay reads it",
              [&](const std::string& v) { options.input.record = NonEmptyPath(v); });
-    AddValue(cli, "--dump-ui", "Print the interface tree as JSON after frame N", [&](const std::string& v) {
+    AddValue(cli, "--dump-ui", "N", "Print the interface tree as JSON after frame N", [&](const std::string& v) {
         options.input.dumpUiFrame = WholeNumber<long>(v, 1);
     });
-    AddValue(cli, "--resources", "Folder of the game's images, sounds and music (default: found beside the game)",
+    AddValue(cli, "--resources", "DIR", "Folder of the game's images, sounds and music (default: found beside the game)",
              [&](const std::string& v) { options.resources = NonEmptyPath(v); });
     screenshot->needs(screenshotFrame)->excludes(headless);
     screenshotFrame->needs(screenshot);
     try {
         RequireValues(cli, argc, argv);
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        cli.exit(e);
-        std::cerr << cli.help();
+        cli.exit(e);  // the error and a line pointing to --help
         return 2;
     }
     if (!CheckOutputs(options) || !FindResources(options) || !FindFont()) return 1;
     std::string inputProblem;
     auto input = InputSession::Open(options.input, inputProblem);
     if (!input) {
-        std::cerr << "voltrix: " << inputProblem << "\n" << cli.help();
+        std::cerr << "voltrix: " << inputProblem << "\nRun with --help for more information.\n";
         return 2;
     }
     try {

@@ -25,9 +25,10 @@ if(HELP2MAN AND GZIP)
   add_custom_command(OUTPUT ${VOLTRIX_MAN}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     COMMAND ${HELP2MAN} --no-info --section=6 --version-string=${PROJECT_VERSION}
-            "--name=jet-pack arcade game" --output=${VOLTRIX_MAN} $<TARGET_FILE:voltrix>
+            "--name=jet-pack arcade game" --include=${CMAKE_SOURCE_DIR}/packaging/voltrix.h2m
+            --output=${VOLTRIX_MAN} $<TARGET_FILE:voltrix>
     COMMAND ${GZIP} -9nf ${VOLTRIX_MAN}
-    DEPENDS voltrix COMMENT "Writing the man page")
+    DEPENDS voltrix ${CMAKE_SOURCE_DIR}/packaging/voltrix.h2m COMMENT "Writing the man page")
   add_custom_target(voltrix_man ALL DEPENDS ${VOLTRIX_MAN}.gz)
   install(FILES ${VOLTRIX_MAN}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 else()

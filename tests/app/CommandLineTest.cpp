@@ -1,5 +1,6 @@
 // The command line as a player or a script types it: every value is read whole and strictly,
-// a bad one prints the usage and exits 2, an output that cannot be written exits 1.
+// a bad one prints its error and a pointer to --help and exits 2, an output that cannot be
+// written exits 1.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,14 +32,17 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // Runs the app in this process; returns its exit code, `err` gets its standard error.
-    int Run(std::vector<std::string> args, std::string& err) {
+    // Runs the app in this process; returns its exit code, `err` gets its standard error and
+    // `out`, when given, its standard output.
+    int Run(std::vector<std::string> args, std::string& err, std::string* out = nullptr) {
         args.insert(args.begin(), "voltrix");
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
+        if (out) testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         int code = voltrix::RunApp(static_cast<int>(argv.size()), argv.data());
         err = testing::internal::GetCapturedStderr();
+        if (out) *out = testing::internal::GetCapturedStdout();
         return code;
     }
 
@@ -97,7 +101,8 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         EXPECT_EQ(Run(c.args, err), c.exitCode);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         if (c.exitCode == 2) {
-            EXPECT_NE(err.find("Usage:"), std::string::npos) << "no usage shown";
+            EXPECT_NE(err.find("Run with --help for more information."), std::string::npos) << "no pointer to --help";
+            EXPECT_EQ(err.find("Usage:"), std::string::npos) << "the whole usage shown";
         }
     }
     EXPECT_FALSE(std::filesystem::exists("--autostart"));
@@ -125,6 +130,19 @@ TEST_F(CommandLineTest, APipeTakesTheOutputAndAFullDeviceFails) {
     std::ifstream err(dir / "err.txt");
     const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("cannot write the interface dump"), std::string::npos) << text;
+}
+
+// The help names every value and says nothing of how CLI11 relates the flags; --version gives
+// the version and the licence, a line each.
+TEST_F(CommandLineTest, HelpNamesTheValuesAndVersionGivesTheLicence) {
+    std::string err, help, version;
+    ASSERT_EQ(Run({"--help"}, err, &help), 0);
+    for (const char* shown : {"--frames N ", "--data-dir DIR ", "--screen WxH ", "--trace FILE ", "--ping-address HOST[:PORT] "})
+        EXPECT_NE(help.find(shown), std::string::npos) << shown << " missing from\n" << help;
+    for (const char* hidden : {"TEXT", "Needs:", "Excludes:", "README"})
+        EXPECT_EQ(help.find(hidden), std::string::npos) << hidden << " in\n" << help;
+    ASSERT_EQ(Run({"--version"}, err, &version), 0);
+    EXPECT_EQ(version, "voltrix " VOLTRIX_VERSION "\nLicence: MIT\n");
 }
 
 // Without its text face the game would show nothing readable: it names the face and stops.
