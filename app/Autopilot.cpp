@@ -141,7 +141,7 @@ void Autopilot::NewRun() {
     reversedSince_ = -1;
     // The swipe is the control it fires with; the settings screen would store the choice,
     // the autopilot only makes it for the run under way.
-    if (auto* gui = GUIManager::Instance()) gui->currentInputType = InputType::Slide;
+    if (auto* gui = GUIManager::Instance()) gui->hud.currentInputType = InputType::Slide;
 }
 
 void Autopilot::Fly(PlayerManager& pilot) {

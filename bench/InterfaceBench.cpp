@@ -111,7 +111,7 @@ void BM_PlayFrameWithFullHud(benchmark::State& state) {
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["draw_commands"] = static_cast<double>(list.Commands().size());
-    state.counters["shot_button_lit"] = gui.shotButtonRight->interactable;
+    state.counters["shot_button_lit"] = gui.hud.shotButtonRight->interactable;
 }
 BENCHMARK(BM_PlayFrameWithFullHud)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,9 @@
 
 namespace {
 
+using Flow = GameFlowScreens;
+using Sounds = InterfaceSounds;
 using style::kScreenWidth;
-using G = GUIManager;
 
 constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kLogo{90, 480, 900, 220};
@@ -22,41 +23,41 @@ void WordsImage(engine::GameObject& parent, engine::Rect rect, const char* image
 
 void AddPause(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("PausePanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.pausePanel = &panel;
+    gui.flow.pausePanel = &panel;
     WordsImage(panel.gameObject(), kLogo, "pauseImgLogoImage", "/PausePanel/game_paused_logo", "pauseTxtLogoText");
     ui::ImageButton("PauseResumeButton", panel.gameObject(), {280, 900, 520, 170},
-                    {&G::MenuSelectSfx, &G::ResumePauseAction}, "pauseImgResumeButton", "/PausePanel/resume-button",
+                    {&Sounds::MenuSelectSfx, &Flow::ResumePauseAction}, "pauseImgResumeButton", "/PausePanel/resume-button",
                     "pauseTxtResumeText");
 }
 
 // The countdown shows over the game itself: its panel has no backdrop.
 void AddReady(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("ReadyPanel", canvas, kFullScreen, false);
-    gui.readyPanel = &panel;
+    gui.flow.readyPanel = &panel;
     WordsImage(panel.gameObject(), {90, 560, 900, 220}, "readyImgReadyLabel", "/ReadyPanel/ready",
                "readyTxtReadyLabel");
-    gui.timerReady = &ui::Label("TimerReady", panel.gameObject(), {0, 820, kScreenWidth, 400}, "3", kTimer);
+    gui.flow.timerReady = &ui::Label("TimerReady", panel.gameObject(), {0, 820, kScreenWidth, 400}, "3", kTimer);
 }
 
 void AddContinue(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("ContinuePanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.continuePanel = &panel;
+    gui.flow.continuePanel = &panel;
     auto& screen = panel.gameObject();
     WordsImage(screen, {90, 300, 900, 220}, "continueImgLogoImage", "/GameOverPanel/logo_game_over",
                "continueTxtLogoText");
     WordsImage(screen, {90, 560, 900, 220}, "continueImgContinueLabel", "/ContinuePanel/lbl_continue",
                "continueTxtContinueLabel");
-    gui.timerContinue = &ui::Label("TimerContinue", screen, {0, 800, kScreenWidth, 400}, "5", kTimer);
-    ui::ImageButton("ContinueYesButton", screen, {120, 1380, 400, 131}, {&G::YesContinueAction, &G::ResumeAction},
+    gui.flow.timerContinue = &ui::Label("TimerContinue", screen, {0, 800, kScreenWidth, 400}, "5", kTimer);
+    ui::ImageButton("ContinueYesButton", screen, {120, 1380, 400, 131}, {&Flow::YesContinueAction, &Flow::ResumeAction},
                     "continueImgYesButton", "/ContinuePanel/btn_continue_yes_ad", "continueTxtYesText");
-    ui::ImageButton("ContinueNoButton", screen, {560, 1380, 400, 131}, {&G::NoContinueAction},
+    ui::ImageButton("ContinueNoButton", screen, {560, 1380, 400, 131}, {&Flow::NoContinueAction},
                     "continueImgNoButton", "/ContinuePanel/btn_continue_no", "continueTxtNoText");
 }
 
 void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
     auto& badge = ui::Panel("NewBestScore", screen, {660, 690, 360, 110}, true);
     badge.alpha = 0;
-    gui.newBestScore = &badge;
+    gui.flow.newBestScore = &badge;
     auto& plate = ui::Box("NewBestScorePlate", badge.gameObject(), {0, 0, 360, 110}, style::kCrystalYellow);
     plate.raycastTarget = false;
     ui::TableText("scoreNewBestText", badge.gameObject(), {10, 5, 340, 100},
@@ -65,18 +66,18 @@ void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
 
 void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("GameOverPanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.gameOverPanel = &panel;
+    gui.flow.gameOverPanel = &panel;
     auto& screen = panel.gameObject();
     WordsImage(screen, {90, 280, 900, 220}, "gameoverImgLogoImage", "/GameOverPanel/logo_game_over",
                "scoreTxtGameOverLabel");
     WordsImage(screen, {260, 600, 560, 110}, "scoreImgLabel", "/ScorePanel/btn_score", "scoreTxtLabel");
-    gui.score = &ui::Label("Score", screen, {0, 720, kScreenWidth, 240}, "0",
+    gui.flow.score = &ui::Label("Score", screen, {0, 720, kScreenWidth, 240}, "0",
                            {220, style::kText, style::kBoldFont});
     WordsImage(screen, {260, 1000, 560, 110}, "scoreImgBest", "/ScorePanel/lbl_best", "scoreTxtBest");
-    gui.bestScore = &ui::Label("BestScore", screen, {0, 1120, kScreenWidth, 170}, "0",
+    gui.flow.bestScore = &ui::Label("BestScore", screen, {0, 1120, kScreenWidth, 170}, "0",
                                {140, style::kCrystalYellow, style::kBoldFont});
     AddNewBestBadge(gui, screen);
-    ui::ImageButton("PlayAgainButton", screen, kMainButton, {&G::MenuSelectSfx, &G::PlayAgainAction},
+    ui::ImageButton("PlayAgainButton", screen, kMainButton, {&Sounds::MenuSelectSfx, &Flow::PlayAgainAction},
                     "scoreImgPlayAgain", "/ScorePanel/btn_play_again", "scoreTxtPlayAgain");
 }
 
@@ -101,7 +102,7 @@ void AddBalloonAlert(GUIManager::Panel*& field, engine::GameObject& canvas, cons
                                {style::kBodySize, style::kText, style::kFont});
     if (std::string_view(descriptionKey) == titleKey) text.SetEnabled(false);  // the balloon says it
     const engine::Rect closeRect{290, 1020, 500, 110};
-    auto& button = ui::Button(closeKey, alert, closeRect, {&G::DialogCloseSfx, close}, {0, 0, 0, 0});
+    auto& button = ui::Button(closeKey, alert, closeRect, {&Sounds::DialogCloseSfx, close}, {0, 0, 0, 0});
     ui::LabelOn(button.gameObject(), closeRect, ui::TableString(closeKey),
                 {style::kSmallSize, style::kMutedText, style::kFont});
 }
@@ -116,27 +117,27 @@ void AddGameFlowScreens(GUIManager& gui, engine::GameObject& canvas) {
 }
 
 void AddAlerts(GUIManager& gui, engine::GameObject& canvas) {
-    AddBalloonAlert(gui.connectionErrorContinueAlert, canvas, "ConnectionErrorContinueAlert",
+    AddBalloonAlert(gui.flow.connectionErrorContinueAlert, canvas, "ConnectionErrorContinueAlert",
                     "alertImgConnectionErrorContinue", "/Alerts/ballon_connection_continue",
                     "alertTxtConnectionErrorContinueTitle", "alertTxtConnectionErrorContinueDescription",
                     "alertTxtConnectionErrorContinueDescription", "alertTxtConnectionErrorContinueClose",
-                    &G::CloseConnectionErrorContinueAlert);
-    AddBalloonAlert(gui.connectionErrorCrystalsAlert, canvas, "ConnectionErrorCrystalsAlert",
+                    &Flow::CloseConnectionErrorContinueAlert);
+    AddBalloonAlert(gui.alerts.connectionErrorCrystalsAlert, canvas, "ConnectionErrorCrystalsAlert",
                     "alertImgConnectionErrorCrystalsAlert", "/Alerts/ballon_connection_crystal",
                     "alertTxtConnectionErrorCrystalsAlertTitle", "alertTxtConnectionErrorCrystalsAlertDescription",
                     "alertTxtConnectionErrorCrystalsAlertDescription", "alertTxtConnectionErrorCrystalsAlertClose",
-                    &G::CloseConnectionErrorCrystalsAlert);
-    AddBalloonAlert(gui.adsFailureAlert, canvas, "AdsFailureAlert", "alertImgAdsFailure",
+                    &Alerts::CloseConnectionErrorCrystalsAlert);
+    AddBalloonAlert(gui.alerts.adsFailureAlert, canvas, "AdsFailureAlert", "alertImgAdsFailure",
                     "/Alerts/ballon-no-ads-for-you", "alertTxtAdsFailure", "alertTxtAdsFailureDescription",
-                    "alertTxtAdsFailure", "alertTxtAdsFailureClose", &G::CloseAdsFailureAlert);
+                    "alertTxtAdsFailure", "alertTxtAdsFailureClose", &Alerts::CloseAdsFailureAlert);
 
-    auto& loading = Overlay("LoadingAlert", canvas, gui.loadingAlert);
+    auto& loading = Overlay("LoadingAlert", canvas, gui.alerts.loadingAlert);
     WordsImage(loading, {90, 900, 900, 130}, "alertImgLoading", "/Alerts/aviso-loading-yellow-bar", "alertTxtLoading");
 
-    auto& quit = Overlay("QuitGameAlert", canvas, gui.quitGameAlert);
+    auto& quit = Overlay("QuitGameAlert", canvas, gui.flow.quitGameAlert);
     WordsImage(quit, kBalloon, "alertImgQuitGame", "/Alerts/alert-quit-game", "alertTxtQuitGame");
-    ui::ImageButton("QuitGameYesButton", quit, {140, 900, 380, 124}, {&G::QuitGameYesAction},
+    ui::ImageButton("QuitGameYesButton", quit, {140, 900, 380, 124}, {&Flow::QuitGameYesAction},
                     "alertImgQuitGameYesButton", "/Alerts/btn-quit-yes", "alertTxtQuitGameYesText");
-    ui::ImageButton("QuitGameNoButton", quit, {560, 900, 380, 124}, {&G::DialogCloseSfx, &G::QuitGameNoAction},
+    ui::ImageButton("QuitGameNoButton", quit, {560, 900, 380, 124}, {&Sounds::DialogCloseSfx, &Flow::QuitGameNoAction},
                     "alertImgQuitGameNoButton", "/Alerts/btn-quit-no", "alertTxtQuitGameNoText");
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-using G = GUIManager;
+using Help = HelpScreen;
+using Sounds = InterfaceSounds;
 
 constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kPagerRect{0, 360, style::kScreenWidth, 900};
@@ -19,7 +20,7 @@ using Panel = GUIManager::Panel;
 
 struct HelpPage {
     const char* panel;
-    Panel* GUIManager::*field;
+    Panel* Help::*field;
     const char* titleKey;
     const char* descriptionKey;
     const char* image;
@@ -27,27 +28,27 @@ struct HelpPage {
 };
 
 const HelpPage kPages[] = {
-    {"TapToFlyPanel", &G::tapToFlyPanel, "helpTxtTapToFlyTitle", "helpTxtTapToFlyDescription", "helpImgTapToFly",
+    {"TapToFlyPanel", &Help::tapToFlyPanel, "helpTxtTapToFlyTitle", "helpTxtTapToFlyDescription", "helpImgTapToFly",
      "/HelpPanel/tutorial-01-tap-to-fly"},
-    {"ReleaseToFallPanel", &G::releaseToFallPanel, "helpTxtReleaseToFallTitle", "helpTxtReleaseToFallDescription",
+    {"ReleaseToFallPanel", &Help::releaseToFallPanel, "helpTxtReleaseToFallTitle", "helpTxtReleaseToFallDescription",
      "helpImgReleaseToFall", "/HelpPanel/tutorial-02-releae-to-fall"},
-    {"ScoreFlyPanel", &G::scoreFlyPanel, "helpTxtScoreFlyTitle", "helpTxtScoreFlyDescription", "helpImgScoreFly",
+    {"ScoreFlyPanel", &Help::scoreFlyPanel, "helpTxtScoreFlyTitle", "helpTxtScoreFlyDescription", "helpImgScoreFly",
      "/HelpPanel/tutorial-03-score-fly"},
-    {"AvoidLasersPanel", &G::avoidLasersPanel, "helpTxtAvoidLasersTitle", "helpTxtAvoidLasersDescription",
+    {"AvoidLasersPanel", &Help::avoidLasersPanel, "helpTxtAvoidLasersTitle", "helpTxtAvoidLasersDescription",
      "helpImgAvoidLasers", "/HelpPanel/tutorial-04-avoid-lasers"},
-    {"BlueCrystalPanel", &G::blueCrystalPanel, "helpTxtBlueCrystalTitle", "helpTxtBlueCrystalDescription",
+    {"BlueCrystalPanel", &Help::blueCrystalPanel, "helpTxtBlueCrystalTitle", "helpTxtBlueCrystalDescription",
      "helpImgBlueCrystal", "/HelpPanel/tutorial-05-blue-crystal"},
-    {"ShootingActionPanel", &G::shootingActionPanel, "helpTxtShootingActionTitle",
+    {"ShootingActionPanel", &Help::shootingActionPanel, "helpTxtShootingActionTitle",
      "helpTxtShootingActionDescription", "helpImgShootingAction", "/HelpPanel/tutorial-06-shooting-action"},
-    {"YellowCrystalPanel", &G::yellowCrystalPanel, "helpTxtYellowCrystalTitle", "helpTxtYellowCrystalDescription",
+    {"YellowCrystalPanel", &Help::yellowCrystalPanel, "helpTxtYellowCrystalTitle", "helpTxtYellowCrystalDescription",
      "helpImgYellowCrystal", "/HelpPanel/tutorial-07-yellow-crystal"},
-    {"InvertedGravityPanel", &G::invertedGravityPanel, "helpTxtInvertedGravityTitle",
+    {"InvertedGravityPanel", &Help::invertedGravityPanel, "helpTxtInvertedGravityTitle",
      "helpTxtInvertedGravityDescription", "helpImgInvertedGravity", "/HelpPanel/tutorial-08-inverted-gravity"},
 };
 
 void AddPage(GUIManager& gui, engine::GameObject& content, const HelpPage& page) {
     auto& group = ui::Panel(page.panel, content, {0, 0, kPagerRect.w, kPagerRect.h}, false);
-    gui.*page.field = &group;
+    gui.help.*page.field = &group;
     auto& obj = group.gameObject();
     ui::TableText(page.titleKey, obj, {90, 40, 900, 120}, {style::kHeadingSize, style::kAccent, style::kBoldFont});
     const engine::Rect card{140, 200, 800, 600};
@@ -71,16 +72,16 @@ engine::GameObject& AddIndicator(engine::GameObject& screen) {
 // the screen; the help shows one of them at a time.
 void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
     const engine::Rect playRect{280, 1440, 520, 170};
-    auto& play = ui::Button("helpTxtPlay", screen, playRect, {&G::MenuSelectSfx, &G::HelpPlayAction}, {0, 0, 0, 0});
-    gui.helpPlayButton = &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"),
+    auto& play = ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction}, {0, 0, 0, 0});
+    gui.help.helpPlayButton = &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"),
                                       {84, style::kBackground, style::kBoldFont});
-    gui.helpPlayButton->SetEnabled(false);  // the image below says it
+    gui.help.helpPlayButton->SetEnabled(false);  // the image below says it
     ui::LanguageImage("helpBtnPlay", play.gameObject(), {0, 0, playRect.w, playRect.h}, "/HelpPanel/btn_play");
     play.gameObject().SetActive(false);
 
     const engine::Rect privacyRect{290, 1470, 500, 110};
-    auto& privacy = ui::Button("menuTxtPrivacyPolicy", screen, privacyRect, {&G::PrivacyPolicyAction}, {0, 0, 0, 0});
-    gui.helpPrivacyPolicyButton = &ui::LabelOn(privacy.gameObject(), privacyRect,
+    auto& privacy = ui::Button("menuTxtPrivacyPolicy", screen, privacyRect, {&Help::PrivacyPolicyAction}, {0, 0, 0, 0});
+    gui.help.helpPrivacyPolicyButton = &ui::LabelOn(privacy.gameObject(), privacyRect,
                                                ui::TableString("menuTxtPrivacyPolicy"),
                                                {style::kSmallSize, style::kMutedText, style::kFont});
 }
@@ -89,7 +90,7 @@ void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
 
 void AddHelp(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("HelpPanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.helpPanel = &panel;
+    gui.help.helpPanel = &panel;
     auto& screen = panel.gameObject();
     ui::TableText("helpTxtLogo", screen, {90, 100, 900, 220}).SetEnabled(false);
     ui::LanguageImage("helpImgLogo", screen, {90, 100, 900, 220}, "/HelpPanel/how_to_play_logo");
@@ -108,15 +109,15 @@ void AddHelp(GUIManager& gui, engine::GameObject& canvas) {
     pager.selectedPage = art::kPageDotSelected;
     pager.pageSelectionIcons = &AddIndicator(screen);
     const ui::TextStyle arrow{110, style::kText, style::kBoldFont};
-    auto& prev = ui::Button("HelpPreviousButton", screen, {40, 1250, 150, 140}, {&G::SlideChangeSfx});
+    auto& prev = ui::Button("HelpPreviousButton", screen, {40, 1250, 150, 140}, {&Sounds::SlideChangeSfx});
     ui::Label("HelpPreviousGlyph", prev.gameObject(), {0, 0, 150, 140}, "\u2039", arrow);
-    auto& next = ui::Button("HelpNextButton", screen, {890, 1250, 150, 140}, {&G::SlideChangeSfx});
+    auto& next = ui::Button("HelpNextButton", screen, {890, 1250, 150, 140}, {&Sounds::SlideChangeSfx});
     ui::Label("HelpNextGlyph", next.gameObject(), {0, 0, 150, 140}, "\u203A", arrow);
     pager.prevButton = &prev.gameObject();
     pager.nextButton = &next.gameObject();
 
     AddFootControls(gui, screen);
-    auto& menu = ui::Button("HelpMenuButton", screen, {290, 1680, 500, 150}, {&G::MenuSelectSfx, &G::MenuTutorialAction});
+    auto& menu = ui::Button("HelpMenuButton", screen, {290, 1680, 500, 150}, {&Sounds::MenuSelectSfx, &Help::MenuTutorialAction});
     ui::TableText("helpTxtMenu", menu.gameObject(), {0, 0, 500, 150},
                   {style::kButtonTextSize, style::kText, style::kBoldFont});
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using G = GUIManager;
+using Flow = GameFlowScreens;
 
 constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kEnergyBar{240, 1790, 600, 56};
@@ -29,7 +29,7 @@ engine::Image& FillBar(const std::string& name, engine::GameObject& parent, engi
 }
 
 engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, engine::Rect rect) {
-    auto& button = ui::Button(name, hud, rect, {&G::ShootButtonTap}, WithAlpha(style::kCrystalBlue, 0.55f));
+    auto& button = ui::Button(name, hud, rect, {&Hud::ShootButtonTap}, WithAlpha(style::kCrystalBlue, 0.55f));
     button.disabled.color = style::kButtonDisabled;
     button.interactable = false;
     ui::Label(name + "Glyph", button.gameObject(), {0, 0, rect.w, rect.h}, art::kCrystalGlyph,
@@ -39,35 +39,35 @@ engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, eng
 }
 
 void AddBars(GUIManager& gui, engine::GameObject& hud) {
-    gui.energyFlow = &FillBar("EnergyFlow", hud, kEnergyBar, style::kCrystalBlue);
-    gui.energyBarAnimator = &gui.energyFlow->gameObject().AddComponent<engine::Animator>();
+    gui.hud.energyFlow = &FillBar("EnergyFlow", hud, kEnergyBar, style::kCrystalBlue);
+    gui.hud.energyBarAnimator = &gui.hud.energyFlow->gameObject().AddComponent<engine::Animator>();
     auto& glow = ui::Sparks("EnergyBarEffect", hud, {kEnergyBar.x, kEnergyBar.y - 20, kEnergyBar.w, 96},
                             style::kAccent);
     glow.playOnAwake = true;
-    gui.energyBarEffect = &glow;
-    gui.gravityInversedFlow = &FillBar("GravityInversedFlow", hud, kGravityBar, style::kLaserRed);
+    gui.hud.energyBarEffect = &glow;
+    gui.hud.gravityInversedFlow = &FillBar("GravityInversedFlow", hud, kGravityBar, style::kLaserRed);
     ui::LanguageImage("hudImgInvertedGravityLabel", hud, {390, 1668, 300, 47}, "/HUDPanel/inverted-gravity-red-glow");
-    gui.gravityInversedText = &ui::TableText("hudTxtInvertedGravityLabel", hud, {90, 380, 900, 130},
+    gui.hud.gravityInversedText = &ui::TableText("hudTxtInvertedGravityLabel", hud, {90, 380, 900, 130},
                                              {90, style::kLaserRed, style::kBoldFont});
-    gui.gravityInversedText->SetEnabled(false);
+    gui.hud.gravityInversedText->SetEnabled(false);
 }
 
 }  // namespace
 
 void AddHud(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("HUDPanel", canvas, kFullScreen, false);
-    gui.hudPanel = &panel;
+    gui.hud.hudPanel = &panel;
     auto& hud = panel.gameObject();
-    gui.currentScore = &ui::Label("CurrentScore", hud, {240, 50, 600, 170}, "0",
+    gui.hud.currentScore = &ui::Label("CurrentScore", hud, {240, 50, 600, 170}, "0",
                                   {140, style::kText, style::kBoldFont});
     ui::Label("CurrentCrystalsIcon", hud, {800, 80, 90, 110}, art::kCrystalGlyph,
               {72, style::kCrystalYellow, style::kFont});
-    gui.currentCurrencyCrystals = &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
+    gui.hud.currentCurrencyCrystals = &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
                                              {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
-    auto& pause = ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&G::PauseAction}, WithAlpha(style::kButton, 0.6f));
+    auto& pause = ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&Flow::PauseAction}, WithAlpha(style::kButton, 0.6f));
     ui::Label("PauseGlyph", pause.gameObject(), {0, 0, 150, 150}, art::kPauseGlyph, {64, style::kText, style::kFont});
     AddBars(gui, hud);
-    gui.tapToShootLeftButton = gui.shotButtonLeft = &ShotButton("TapToShootLeftButton", hud, {40, 1620, 180, 180});
-    gui.tapToShootRightButton = gui.shotButtonRight =
+    gui.hud.tapToShootLeftButton = gui.hud.shotButtonLeft = &ShotButton("TapToShootLeftButton", hud, {40, 1620, 180, 180});
+    gui.hud.tapToShootRightButton = gui.hud.shotButtonRight =
         &ShotButton("TapToShootRightButton", hud, {860, 1620, 180, 180});
 }

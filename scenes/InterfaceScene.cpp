@@ -26,15 +26,15 @@ void AddBackgroundBlur(engine::GameObject& canvas) {
 
 void AddInterfaceSounds(GUIManager& gui, engine::GameObject& canvas) {
     auto& sounds = engine::GameObject::Create("InterfaceSounds", canvas);
-    gui.sfxAccessDenied = &AddSound("SfxAccessDenied", sounds, clips::kAccessDenied);
-    gui.sfxDialogClose = &AddSound("SfxDialogClose", sounds, clips::kDialogClose);
-    gui.sfxDialogOpen = &AddSound("SfxDialogOpen", sounds, clips::kDialogPopup);
-    gui.sfxItemBuy = &AddSound("SfxItemBuy", sounds, clips::kItemBuy);
-    gui.sfxItemEquip = &AddSound("SfxItemEquip", sounds, clips::kItemEquip);
-    gui.sfxItemUnequip = &AddSound("SfxItemUnequip", sounds, clips::kItemUnequip);
-    gui.sfxMenuSelect = &AddSound("SfxMenuSelect", sounds, clips::kMenuSelect);
-    gui.sfxFreeCrystals = &AddSound("SfxFreeCrystals", sounds, clips::kFreeCrystals);
-    gui.sfxSlideChange = &AddSound("SfxSlideChange", sounds, clips::kSlideChange);
+    gui.sounds.sfxAccessDenied = &AddSound("SfxAccessDenied", sounds, clips::kAccessDenied);
+    gui.sounds.sfxDialogClose = &AddSound("SfxDialogClose", sounds, clips::kDialogClose);
+    gui.sounds.sfxDialogOpen = &AddSound("SfxDialogOpen", sounds, clips::kDialogPopup);
+    gui.sounds.sfxItemBuy = &AddSound("SfxItemBuy", sounds, clips::kItemBuy);
+    gui.sounds.sfxItemEquip = &AddSound("SfxItemEquip", sounds, clips::kItemEquip);
+    gui.sounds.sfxItemUnequip = &AddSound("SfxItemUnequip", sounds, clips::kItemUnequip);
+    gui.sounds.sfxMenuSelect = &AddSound("SfxMenuSelect", sounds, clips::kMenuSelect);
+    gui.sounds.sfxFreeCrystals = &AddSound("SfxFreeCrystals", sounds, clips::kFreeCrystals);
+    gui.sounds.sfxSlideChange = &AddSound("SfxSlideChange", sounds, clips::kSlideChange);
 }
 
 }  // namespace
@@ -55,8 +55,8 @@ void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
     AddAlerts(gui, canvas);
     AddInterfaceSounds(gui, canvas);
 
-    gui.currentPanel = gui.mainMenuPanel;
-    gui.mainMixer = engine::AudioMixer::Current();
-    gui.quitApplication = platform.quit;
-    gui.openUrl = platform.openUrl;
+    gui.panels.currentPanel = gui.menus.mainMenuPanel;
+    gui.settings.mainMixer = engine::AudioMixer::Current();
+    gui.flow.quitApplication = platform.quit;
+    gui.help.openUrl = platform.openUrl;
 }

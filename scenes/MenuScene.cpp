@@ -7,8 +7,12 @@
 
 namespace {
 
+using Flow = GameFlowScreens;
+using Help = HelpScreen;
+using Menus = MenuScreens;
+using Settings = PlayerSettings;
+using Sounds = InterfaceSounds;
 using style::kScreenWidth;
-using G = GUIManager;
 
 constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kMenuButton{290, 1660, 500, 150};  // "menu" at the foot of a screen
@@ -43,41 +47,36 @@ void AddCrystalBalance(GUIManager& gui, engine::GameObject& menu) {
     auto& corner = ui::Node("CrystalBalance", menu, {700, 60, 340, 100});
     ui::Label("CrystalBalanceIcon", corner, {0, 0, 100, 100}, art::kCrystalGlyph,
               {80, style::kCrystalYellow, style::kFont});
-    gui.currencyCrystals = &ui::Label("CurrencyCrystals", corner, {100, 0, 240, 100}, "0",
+    gui.equippedBar.currencyCrystals = &ui::Label("CurrencyCrystals", corner, {100, 0, 240, 100}, "0",
                                       {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
 }
 
-void AddEquippedBar(GUIManager& gui, engine::GameObject& menu) {
+void AddEquippedBar(EquippedBar& equipped, engine::GameObject& menu) {
     auto& bar = ui::Node("EquippedBar", menu, {255, 1000, 570, 150});
-    engine::Image** slots[] = {&gui.equippedBarAttackSlot, &gui.equippedBarDefenseSlot, &gui.equippedBarMiscSlot};
+    engine::Image** slots[] = {&equipped.equippedBarAttackSlot, &equipped.equippedBarDefenseSlot,
+                               &equipped.equippedBarMiscSlot};
     const char* names[] = {"EquippedBarAttackSlot", "EquippedBarDefenseSlot", "EquippedBarMiscSlot"};
     for (int i = 0; i < 3; ++i) {
         auto& slot = ui::Box(names[i], bar, {static_cast<float>(i) * 210, 0, 150, 150}, {1, 1, 1, 1});
         slot.raycastTarget = false;
         *slots[i] = &slot;
     }
-    gui.attackDefaultIcon = art::kAttackSlotIcon;
-    gui.defenseDefaultIcon = art::kDefenseSlotIcon;
-    gui.miscDefaultIcon = art::kMiscSlotIcon;
-    gui.powerShotIcon = art::kPowerShotIcon;
-    gui.superShotIcon = art::kSuperShotIcon;
-    gui.powerShieldIcon = art::kPowerShieldIcon;
-    gui.megaShieldIcon = art::kMegaShieldIcon;
-    gui.ultraShieldIcon = art::kUltraShieldIcon;
-    gui.fastStartIcon = art::kFastStartIcon;
-    gui.turboStartIcon = art::kTurboStartIcon;
-    gui.oneCrystalIcon = art::kOneCrystalIcon;
-    gui.equippedBarAttackSlot->sprite = gui.attackDefaultIcon;
-    gui.equippedBarDefenseSlot->sprite = gui.defenseDefaultIcon;
-    gui.equippedBarMiscSlot->sprite = gui.miscDefaultIcon;
+    equipped.attackDefaultIcon = art::kAttackSlotIcon;
+    equipped.defenseDefaultIcon = art::kDefenseSlotIcon;
+    equipped.miscDefaultIcon = art::kMiscSlotIcon;
+    equipped.icons = {art::kPowerShotIcon,  art::kSuperShotIcon, art::kPowerShieldIcon, art::kMegaShieldIcon,
+                      art::kUltraShieldIcon, art::kFastStartIcon, art::kTurboStartIcon,  art::kOneCrystalIcon};
+    equipped.equippedBarAttackSlot->sprite = equipped.attackDefaultIcon;
+    equipped.equippedBarDefenseSlot->sprite = equipped.defenseDefaultIcon;
+    equipped.equippedBarMiscSlot->sprite = equipped.miscDefaultIcon;
 }
 
 void AddSoundSwitches(GUIManager& gui, engine::GameObject& menu) {
     const ui::TextStyle label{style::kBodySize, style::kMutedText, style::kBoldFont, engine::TextAlign::Right};
     ui::TableText("menuTxtMusicBar", menu, {60, 1580, 240, 120}, label);
-    gui.musicConfig = &ui::Switch("MusicConfig", menu, {320, 1580, 180, 120}, &G::ToggleMusicAction);
+    gui.settings.musicConfig = &ui::Switch("MusicConfig", menu, {320, 1580, 180, 120}, &Settings::ToggleMusicAction);
     ui::TableText("menuTxtSfxBar", menu, {560, 1580, 200, 120}, label);
-    gui.sfxConfig = &ui::Switch("SFXConfig", menu, {780, 1580, 180, 120}, &G::ToggleSFXAction);
+    gui.settings.sfxConfig = &ui::Switch("SFXConfig", menu, {780, 1580, 180, 120}, &Settings::ToggleSFXAction);
 }
 
 }  // namespace
@@ -85,27 +84,27 @@ void AddSoundSwitches(GUIManager& gui, engine::GameObject& menu) {
 void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("MainMenuPanel", canvas, kFullScreen, true, {0, 0, 0, 0});
     auto& menu = panel.gameObject();
-    gui.mainMenuPanel = &panel;
+    gui.menus.mainMenuPanel = &panel;
     ui::Label("MenuTitle", menu, {0, 230, kScreenWidth, 200}, "VOLTRIX",
               {style::kTitleSize, style::kAccent, style::kBoldFont});
     AddCrystalBalance(gui, menu);
 
-    TextButton("PlayButton", menu, {240, 540, 600, 210}, {&G::MenuSelectSfx, &G::PlayAction}, "menuTxtPlay",
+    TextButton("PlayButton", menu, {240, 540, 600, 210}, {&Sounds::MenuSelectSfx, &Flow::PlayAction}, "menuTxtPlay",
                {110, style::kText, style::kBoldFont});
-    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&G::MenuSelectSfx, &G::SpaceStoreAction}, "menuTxtStore");
-    gui.sparkStoreLeft = &ui::Sparks("SparkStoreLeft", menu, {170, 780, 120, 180});
-    gui.sparkStoreRight = &ui::Sparks("SparkStoreRight", menu, {790, 780, 120, 180});
-    AddEquippedBar(gui, menu);
+    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction}, "menuTxtStore");
+    gui.equippedBar.sparkStoreLeft = &ui::Sparks("SparkStoreLeft", menu, {170, 780, 120, 180});
+    gui.equippedBar.sparkStoreRight = &ui::Sparks("SparkStoreRight", menu, {790, 780, 120, 180});
+    AddEquippedBar(gui.equippedBar, menu);
 
-    TextButton("CreditsButton", menu, {90, 1210, 430, 130}, {&G::MenuSelectSfx, &G::CreditsAction},
+    TextButton("CreditsButton", menu, {90, 1210, 430, 130}, {&Sounds::MenuSelectSfx, &Menus::CreditsAction},
                "menuTxtCredits");
-    TextButton("HighscoresButton", menu, {560, 1210, 430, 130}, {&G::MenuSelectSfx, &G::LeaderboardAction},
+    TextButton("HighscoresButton", menu, {560, 1210, 430, 130}, {&Sounds::MenuSelectSfx, &Menus::LeaderboardAction},
                "menuTxtHighscores");
-    GlyphButton("HelpButton", menu, {90, 1380, 200, 130}, {&G::MenuSelectSfx, &G::HelpAction}, "?");
-    GlyphButton("ControlsButton", menu, {330, 1380, 200, 130}, {&G::MenuSelectSfx, &G::ControlsAction},
+    GlyphButton("HelpButton", menu, {90, 1380, 200, 130}, {&Sounds::MenuSelectSfx, &Help::HelpAction}, "?");
+    GlyphButton("ControlsButton", menu, {330, 1380, 200, 130}, {&Sounds::MenuSelectSfx, &Settings::ControlsAction},
                 art::kControlsGlyph);
     auto& free = TextButton("FreeCrystalsButton", menu, {570, 1380, 420, 130},
-                            {&G::MenuSelectSfx, &G::FreeCrystalsAction, &G::BonusCrystalsAction},
+                            {&Sounds::MenuSelectSfx, &Menus::FreeCrystalsAction, &Menus::BonusCrystalsAction},
                             "menuTxtFreeCrystal");
     ui::Label("FreeCrystalsIcon", free.gameObject(), {330, 15, 80, 100}, art::kCrystalGlyph,
               {60, style::kCrystalYellow, style::kFont});
@@ -122,20 +121,20 @@ struct SchemeRow {
     const char* titleKey;
     const char* description;
     const char* descriptionKey;
-    engine::Toggle* GUIManager::*field;
+    engine::Toggle* Settings::*field;
     ui::Action action;
 };
 
 const SchemeRow kSchemes[] = {
     {"TapToShootRightControl", "controlBtnTapToShootRight", "/ControlsPanel/tap-to-shoot-button-bar-right",
      "controlTapToShootRightTitle", "controlTxtTapToShootRightTitle", "controlTapToShootRightDescription",
-     "controlTxtTapToShootRightDescription", &G::tapToShootRightControl, &G::ToggleTapToShootRightControlAction},
+     "controlTxtTapToShootRightDescription", &Settings::tapToShootRightControl, &Settings::ToggleTapToShootRightControlAction},
     {"TapToShootLeftControl", "controlBtnTapToShootLeft", "/ControlsPanel/tap-to-shoot-button-bar-left",
      "controlTapToShootLeftTitle", "controlTxtTapToShootLeftTitle", "controlTapToShootLeftDescription",
-     "controlTxtTapToShootLeftDescription", &G::tapToShootLeftControl, &G::ToggleTapToShootLeftControlAction},
+     "controlTxtTapToShootLeftDescription", &Settings::tapToShootLeftControl, &Settings::ToggleTapToShootLeftControlAction},
     {"SlideToShootControl", "controlBtnSlideToShoot", "/ControlsPanel/slide-to-shoot-button-bar",
      "controlSlideToShootTitle", "controlTxtSlideToShootTitle", "controlSlideToShootDescription",
-     "controlTxtSlideToShootDescription", &G::slideToShootControl, &G::ToggleSlideToShootControlAction},
+     "controlTxtSlideToShootDescription", &Settings::slideToShootControl, &Settings::ToggleSlideToShootControlAction},
 };
 
 // A scheme's toggle: the bar with its name, lit at its right end while chosen.
@@ -157,7 +156,7 @@ engine::Toggle& SchemeToggle(const SchemeRow& row, engine::GameObject& panel, en
 
 void AddControls(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("ControlsPanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.controlsPanel = &panel;
+    gui.settings.controlsPanel = &panel;
     auto& screen = panel.gameObject();
     ui::TableText("controlTxtLogo", screen, {90, 140, 900, 220}, {style::kTitleSize, style::kAccent, style::kBoldFont})
         .SetEnabled(false);
@@ -165,15 +164,15 @@ void AddControls(GUIManager& gui, engine::GameObject& canvas) {
     auto& group = screen.AddComponent<engine::ToggleGroup>();
     float y = 470;
     for (const SchemeRow& row : kSchemes) {
-        gui.*row.field = &SchemeToggle(row, screen, group, y);
+        gui.settings.*row.field = &SchemeToggle(row, screen, group, y);
         y += 360;
     }
-    TextButton("ControlsMenuButton", screen, kMenuButton, {&G::MenuSelectSfx, &G::MenuAction}, "controlTxtMenu");
+    TextButton("ControlsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction}, "controlTxtMenu");
 }
 
 void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("CreditsPanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.creditsPanel = &panel;
+    gui.menus.creditsPanel = &panel;
     auto& screen = panel.gameObject();
     ui::Label("CreditsTitle", screen, {0, 160, kScreenWidth, 200}, "VOLTRIX",
               {style::kTitleSize, style::kAccent, style::kBoldFont});
@@ -197,20 +196,20 @@ void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
                   {style::kSmallSize, style::kMutedText, style::kFont});
         y += 340;
     }
-    TextButton("CreditsMenuButton", screen, kMenuButton, {&G::MenuSelectSfx, &G::MenuAction}, "creditTxtMenu");
+    TextButton("CreditsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction}, "creditTxtMenu");
 }
 
 void AddBonusCrystals(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("BonusCrystalsPanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.bonusCrystalsPanel = &panel;
+    gui.menus.bonusCrystalsPanel = &panel;
     auto& screen = panel.gameObject();
     ui::TableText("bonusTxtYouWon", screen, {90, 480, 900, 220}).SetEnabled(false);
     ui::LanguageImage("bonusImgYouWon", screen, {90, 480, 900, 220}, "/BonusCrystalsPanel/you_won");
-    gui.sparkBonusCrystal = &ui::Sparks("SparkBonusCrystal", screen, {140, 700, 800, 460});
+    gui.menus.sparkBonusCrystal = &ui::Sparks("SparkBonusCrystal", screen, {140, 700, 800, 460});
     ui::Label("BonusCrystalIcon", screen, {180, 760, 260, 300}, art::kCrystalGlyph,
               {220, style::kCrystalYellow, style::kFont});
-    gui.bonusCrystals = &ui::Label("BonusCrystals", screen, {440, 760, 460, 300}, "0",
+    gui.menus.bonusCrystals = &ui::Label("BonusCrystals", screen, {440, 760, 460, 300}, "0",
                                    {240, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
     ui::LanguageImage("bonusImgStore", screen, {260, 1180, 560, 110}, "/BonusCrystalsPanel/store-label");
-    GlyphButton("BonusCloseButton", screen, {880, 60, 140, 140}, {&G::DialogCloseSfx, &G::MenuAction}, "✕");
+    GlyphButton("BonusCloseButton", screen, {880, 60, 140, 140}, {&Sounds::DialogCloseSfx, &Menus::MenuAction}, "✕");
 }

@@ -15,7 +15,10 @@
 
 namespace {
 
-using G = GUIManager;
+using Menus = MenuScreens;
+using Sounds = InterfaceSounds;
+using Tutorials = StoreTutorials;
+using P = Powerup;
 
 constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kListRect{0, 280, style::kScreenWidth, 1340};
@@ -37,13 +40,7 @@ struct RowLayout {
     const char* titlePath;
     const char* descriptionKey;
     const char* icon;
-    engine::Text* G::*price;
-    engine::Text* G::*amount;
-    engine::Button* G::*buy;
-    engine::Toggle* G::*equip;
-    engine::UIParticles* G::*spark;
-    ui::Action buyAction;
-    ui::Action toggleAction;
+    Powerup powerup;
 };
 
 const Bar kAttack{"storeTxtBarAttack", "storeImgBarAttack", "/StorePanel/bar_attack"};
@@ -52,34 +49,23 @@ const Bar kMisc{"storeTxtBarMisc", "storeImgBarMisc", "/StorePanel/bar_misc"};
 
 const RowLayout kRows[] = {
     {"PowerShot", "SparkPowerShot", &kAttack, "storeTxtPowerShotTitle", "storeImgPowerShot", "/StorePanel/power_shot_double_shot",
-     "storeTxtPowerShotDescription", art::kPowerShotIcon, &G::powerShotPrice, &G::powerShotAmount, &G::powerShotBuy,
-     &G::powerShotEquip, &G::sparkPowerShot, &G::BuyPowerShotAction, &G::TogglePowerShotAction},
+     "storeTxtPowerShotDescription", art::kPowerShotIcon, P::PowerShot},
     {"SuperShot", "SparkSuperShot", nullptr, "storeTxtSuperShotTitle", "storeImgSuperShot", "/StorePanel/super_shot_triple_shot",
-     "storeTxtSuperShotDescription", art::kSuperShotIcon, &G::superShotPrice, &G::superShotAmount, &G::superShotBuy,
-     &G::superShotEquip, &G::sparkSuperShot, &G::BuySuperShotAction, &G::ToggleSuperShotAction},
+     "storeTxtSuperShotDescription", art::kSuperShotIcon, P::SuperShot},
     {"PowerShield", "SparkPowerShield", &kDefense, "storeTxtPowerShieldTitle", "storeImgPowerShield", "/StorePanel/power_shield_one_shot",
-     "storeTxtPowerShieldDescription", art::kPowerShieldIcon, &G::powerShieldPrice, &G::powerShieldAmount,
-     &G::powerShieldBuy, &G::powerShieldEquip, &G::sparkPowerShield, &G::BuyPowerShieldAction,
-     &G::TogglePowerShieldAction},
+     "storeTxtPowerShieldDescription", art::kPowerShieldIcon, P::PowerShield},
     {"MegaShield", "SparkMegaShield", nullptr, "storeTxtMegaShieldTitle", "storeImgMegaShield", "/StorePanel/mega_shield_two_shields",
-     "storeTxtMegaShieldDescription", art::kMegaShieldIcon, &G::megaShieldPrice, &G::megaShieldAmount,
-     &G::megaShieldBuy, &G::megaShieldEquip, &G::sparkMegaShield, &G::BuyMegaShieldAction,
-     &G::ToggleMegaShieldAction},
+     "storeTxtMegaShieldDescription", art::kMegaShieldIcon, P::MegaShield},
     {"UltraShield", "SparkUltraShield", nullptr, "storeTxtUltraShieldTitle", "storeImgUltraShield",
      "/StorePanel/ultra_shield_three_shots", "storeTxtUltraShieldDescription", art::kUltraShieldIcon,
-     &G::ultraShieldPrice, &G::ultraShieldAmount, &G::ultraShieldBuy, &G::ultraShieldEquip, &G::sparkUltraShield,
-     &G::BuyUltraShieldAction, &G::ToggleUltraShieldAction},
+     P::UltraShield},
     {"FastStart", "SparkFastStart", &kMisc, "storeTxtFastStartTitle", "storeImgFastStart", "/StorePanel/fast_start",
-     "storeTxtFastStartDescription", art::kFastStartIcon, &G::fastStartPrice, &G::fastStartAmount, &G::fastStartBuy,
-     &G::fastStartEquip, &G::sparkFastStart, &G::BuyFastStartAction, &G::ToggleFastStartAction},
+     "storeTxtFastStartDescription", art::kFastStartIcon, P::FastStart},
     {"TurboStart", "SparkTurboStart", nullptr, "storeTxtTurboStartTitle", "storeImgTurboStart", "/StorePanel/turbo_start",
-     "storeTxtTurboStartDescription", art::kTurboStartIcon, &G::turboStartPrice, &G::turboStartAmount,
-     &G::turboStartBuy, &G::turboStartEquip, &G::sparkTurboStart, &G::BuyTurboStartAction,
-     &G::ToggleTurboStartAction},
+     "storeTxtTurboStartDescription", art::kTurboStartIcon, P::TurboStart},
     {"OneCrystalShot", "SparkCystalShot", nullptr, "storeTxtOneCrystalShotTitle", "storeImgOneCrystalShot",
      "/StorePanel/one_shot_one_crystal", "storeTxtOneCrystalShotDescription", art::kOneCrystalIcon,
-     &G::oneCrystalShotPrice, &G::oneCrystalShotAmount, &G::oneCrystalShotBuy, &G::oneCrystalShotEquip,
-     &G::sparkCystalShot, &G::BuyOneCrystalShotAction, &G::ToggleOneCrystalShotAction},
+     P::CrystalShot},
 };
 
 // Words drawn as an image, with the table's text under it for a language without images.
@@ -96,8 +82,9 @@ float AddBar(const Bar& bar, engine::GameObject& list, float y) {
 }
 
 // The item's icon is its equip toggle: lit by a frame while equipped.
-void AddEquipToggle(GUIManager& gui, const RowLayout& r, engine::GameObject& row) {
-    auto& toggle = ui::Toggle(std::string(r.name) + "Equip", row, {30, 30, 230, 230}, r.toggleAction);
+void AddEquipToggle(StoreScreen::Row& elements, const RowLayout& r, engine::GameObject& row) {
+    auto& toggle = ui::Toggle(std::string(r.name) + "Equip", row, {30, 30, 230, 230},
+                              ui::Action(&StoreScreen::ToggleAction, r.powerup));
     toggle.normal.color = {1, 1, 1, 1};
     toggle.normal.sprite = r.icon;
     toggle.pressed = toggle.normal;
@@ -108,19 +95,20 @@ void AddEquipToggle(GUIManager& gui, const RowLayout& r, engine::GameObject& row
     frame.raycastTarget = false;
     frame.SetEnabled(false);
     toggle.graphic = &frame;
-    gui.*r.equip = &toggle;
+    elements.equip = &toggle;
     auto& listener = toggle.gameObject().AddComponent<ToggleListener>();
     listener.toggleElement = &toggle;
-    listener.amount = gui.*r.amount;
+    listener.amount = elements.amount;
 }
 
-void AddBuyButton(GUIManager& gui, const RowLayout& r, engine::GameObject& row) {
-    auto& buy = ui::Button(std::string(r.name) + "Buy", row, {800, 75, 250, 150}, {&G::ItemBuySfx, r.buyAction});
+void AddBuyButton(StoreScreen::Row& elements, const RowLayout& r, engine::GameObject& row) {
+    auto& buy = ui::Button(std::string(r.name) + "Buy", row, {800, 75, 250, 150},
+                           {&Sounds::ItemBuySfx, ui::Action(&StoreScreen::BuyAction, r.powerup)});
     ui::Label(std::string(r.name) + "PriceIcon", buy.gameObject(), {20, 25, 80, 100}, art::kCrystalGlyph,
               {64, style::kCrystalYellow, style::kFont});
-    gui.*r.price = &ui::Label(std::string(r.name) + "Price", buy.gameObject(), {100, 15, 130, 120}, "0",
-                              {style::kButtonTextSize, style::kText, style::kBoldFont, engine::TextAlign::Left});
-    gui.*r.buy = &buy;
+    elements.price = &ui::Label(std::string(r.name) + "Price", buy.gameObject(), {100, 15, 130, 120}, "0",
+                                {style::kButtonTextSize, style::kText, style::kBoldFont, engine::TextAlign::Left});
+    elements.buy = &buy;
     buy.gameObject().AddComponent<BuyListener>().buyButton = &buy;
 }
 
@@ -134,11 +122,12 @@ float AddRow(GUIManager& gui, const RowLayout& r, engine::GameObject& list, floa
     const std::string youHave = std::string("YouHave") + r.name;
     Words(row, {290, 205, 250, 70}, "storeTxt" + youHave, "storeTxtYouHave", ("storeImg" + youHave).c_str(),
           "/StorePanel/you_have_text", {40, style::kMutedText, style::kFont, engine::TextAlign::Left});
-    gui.*r.amount = &ui::Label(std::string(r.name) + "Amount", row, {550, 200, 160, 80}, "0",
-                               {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
-    gui.*r.spark = &ui::Sparks(r.sparkName, row, {520, 180, 220, 120});
-    AddEquipToggle(gui, r, row);
-    AddBuyButton(gui, r, row);
+    StoreScreen::Row& elements = gui.store.RowOf(r.powerup);
+    elements.amount = &ui::Label(std::string(r.name) + "Amount", row, {550, 200, 160, 80}, "0",
+                                 {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    elements.spark = &ui::Sparks(r.sparkName, row, {520, 180, 220, 120});
+    AddEquipToggle(elements, r, row);
+    AddBuyButton(elements, r, row);
     return y + kRowHeight;
 }
 
@@ -149,7 +138,7 @@ void AddList(GUIManager& gui, engine::GameObject& screen) {
     scroll.horizontal = false;
     scroll.vertical = true;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
-    gui.scrollSpaceStore = &scroll;
+    gui.store.scrollSpaceStore = &scroll;
     auto& list = ui::Node("SpaceStoreRows", view, {0, 0, kListRect.w, 0});
     float y = 0;
     for (const RowLayout& r : kRows) y = AddRow(gui, r, list, y);
@@ -178,9 +167,9 @@ struct Line {
 
 struct BubbleLayout {
     const char* name;
-    G::Panel* G::*panel;
-    engine::Image* G::*image;
-    engine::Animator* G::*animator;
+    Panels::Panel* Tutorials::*panel;
+    engine::Image* Tutorials::*image;
+    engine::Animator* Tutorials::*animator;
     const char* imageName;
     const char* imagePath;  // none: a plain balloon
     const char* wordsKey;   // the balloon's own words, shown as text only without its image
@@ -192,39 +181,39 @@ struct BubbleLayout {
 constexpr engine::Rect kBalloon{90, 520, 900, 880};
 
 const BubbleLayout kBubbles[] = {
-    {"HelpSpaceStorePanel", &G::helpSpaceStorePanel, &G::helpSpaceStore, &G::helpSpaceStoreAnimator,
+    {"HelpSpaceStorePanel", &Tutorials::helpSpaceStorePanel, &Tutorials::helpSpaceStore, &Tutorials::helpSpaceStoreAnimator,
      "storeImgHelpSpaceStore", "/StorePanel/ballon_help_store", "storeTxtHelpSpaceStoreTitle",
      {{"storeTxtHelpSpaceStoreTitlePowerup", {150, 760, 780, 90}, 60},
       {"storeTxtHelpSpaceStoreDescriptionPowerup", {150, 850, 780, 80}, 44},
       {"storeTxtHelpSpaceStoreBuy", {150, 960, 780, 110}, 48},
       {"storeTxtHelpSpaceStoreIconPowerup", {150, 1080, 780, 110}, 48}},
-     "storeTxtHelpSpaceStoreClose", &G::CloseSpaceStoreTutorial},
-    {"HelpHowToBuyPanel", &G::helpHowToBuyPanel, &G::helpHowToBuy, &G::helpHowToBuyAnimator, "storeImgHelpHowBuy",
+     "storeTxtHelpSpaceStoreClose", &Tutorials::CloseSpaceStoreTutorial},
+    {"HelpHowToBuyPanel", &Tutorials::helpHowToBuyPanel, &Tutorials::helpHowToBuy, &Tutorials::helpHowToBuyAnimator, "storeImgHelpHowBuy",
      "/StorePanel/alert-how-to-buy", "storeTxtHelpHowToBuyTitle",
      {{"storeTxtHelpHowToBuyTitlePowerup", {150, 760, 780, 90}, 60},
       {"storeTxtHelpHowToBuyDescriptionPowerup", {150, 850, 780, 80}, 44},
       {"storeTxtHelpHowToBuyDescription", {150, 990, 780, 140}, 52},
       {}},
-     "storeTxtHelpHowToBuyClose", &G::CloseHowToBuyTutorial},
-    {"HelpHowToEquipPanel", &G::helpHowToEquipPanel, &G::helpHowToEquip, &G::helpHowToEquipAnimator,
+     "storeTxtHelpHowToBuyClose", &Tutorials::CloseHowToBuyTutorial},
+    {"HelpHowToEquipPanel", &Tutorials::helpHowToEquipPanel, &Tutorials::helpHowToEquip, &Tutorials::helpHowToEquipAnimator,
      "storeImgHelpHowEquip", "/StorePanel/alert-how-to-equip", "storeTxtHowToEquipTitle",
      {{"storeTxtHowToEquipTitlePowerup", {150, 760, 780, 90}, 60},
       {"storeTxtHowToEquipDescriptionPowerup", {150, 850, 780, 80}, 44},
       {"storeTxtHowToEquipDescription", {150, 990, 780, 140}, 52},
       {}},
-     "storeTxtHowToEquipClose", &G::CloseHowToEquipTutorial},
-    {"HelpHowToGetYellowCrystalsPanel", &G::helpHowToGetYellowCrystalsPanel, &G::helpHowToGetYellowCrystals,
-     &G::helpHowToGetYellowCrystalsAnimator, "storeImgHelpHowToGetYellowCrystal",
+     "storeTxtHowToEquipClose", &Tutorials::CloseHowToEquipTutorial},
+    {"HelpHowToGetYellowCrystalsPanel", &Tutorials::helpHowToGetYellowCrystalsPanel, &Tutorials::helpHowToGetYellowCrystals,
+     &Tutorials::helpHowToGetYellowCrystalsAnimator, "storeImgHelpHowToGetYellowCrystal",
      "/StorePanel/alert-how-to-get-yellow-crystals", nullptr,
      {{"storeTxtHowToGetYellowCrystalDescription", {150, 900, 780, 220}, 56}, {}, {}, {}},
-     "storeTxtHowToGetYellowCrystalClose", &G::CloseHowToGetYellowCrystalsTutorial},
-    {"HelpEquippedBarPanel", &G::helpEquippedBarPanel, &G::helpEquippedBar, &G::helpEquippedBarAnimator,
+     "storeTxtHowToGetYellowCrystalClose", &Tutorials::CloseHowToGetYellowCrystalsTutorial},
+    {"HelpEquippedBarPanel", &Tutorials::helpEquippedBarPanel, &Tutorials::helpEquippedBar, &Tutorials::helpEquippedBarAnimator,
      "HelpEquippedBarBalloon", nullptr, nullptr,
      {{"menuTxtEquippedBarTitle", {150, 600, 780, 140}, 72},
       {"menuTxtEquippedBarDescription", {150, 800, 780, 300}, 52},
       {},
       {}},
-     "menuTxtEquippedBarClose", &G::CloseEquippedBarTutorial},
+     "menuTxtEquippedBarClose", &Tutorials::CloseEquippedBarTutorial},
 };
 
 void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canvas) {
@@ -232,21 +221,21 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
     auto& group = ui::Panel(b.name, canvas, kFullScreen, true, style::kBackdrop);
     group.alpha = 0;
     group.blocksRaycasts = false;
-    gui.*b.panel = &group;
+    gui.tutorials.*b.panel = &group;
     auto& bubble = group.gameObject();
-    gui.*b.animator = &bubble.AddComponent<engine::Animator>();
+    gui.tutorials.*b.animator = &bubble.AddComponent<engine::Animator>();
     engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, kBalloon, b.imagePath)
                                        : ui::Box(b.imageName, bubble, kBalloon, style::kPanel);
     image.raycastTarget = false;
     image.SetEnabled(false);
-    gui.*b.image = &image;
+    gui.tutorials.*b.image = &image;
     if (b.wordsKey)
         ui::TableText(b.wordsKey, bubble, {150, 560, 780, 160}, {style::kHeadingSize, style::kAccent, style::kBoldFont})
             .SetEnabled(false);
     for (const Line& line : b.lines)
         if (line.key) ui::TableText(line.key, bubble, line.rect, {line.size, style::kText, style::kFont});
     const engine::Rect closeRect{290, 1250, 500, 110};
-    auto& close = ui::Button(b.closeKey, bubble, closeRect, {&G::DialogCloseSfx, b.close}, {0, 0, 0, 0});
+    auto& close = ui::Button(b.closeKey, bubble, closeRect, {&Sounds::DialogCloseSfx, b.close}, {0, 0, 0, 0});
     ui::LabelOn(close.gameObject(), closeRect, ui::TableString(b.closeKey),
                 {style::kSmallSize, style::kMutedText, style::kFont});
 }
@@ -255,7 +244,7 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
 
 void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::Panel("SpaceStorePanel", canvas, kFullScreen, false, style::kBackdrop);
-    gui.spaceStorePanel = &panel;
+    gui.store.spaceStorePanel = &panel;
     auto& screen = panel.gameObject();
     AddList(gui, screen);
     // The list is not clipped where it is drawn: the head and foot of the screen cover what
@@ -266,14 +255,14 @@ void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
             style::kBackground);
     Words(screen, {260, 80, 560, 170}, "storeTxtLogo", "storeTxtLogo", "storeImgLogo", "/StorePanel/store_logo",
           {style::kHeadingSize, style::kAccent, style::kBoldFont});
-    TextButton("SpaceStoreHelpButton", screen, {40, 100, 150, 130}, {&G::MenuSelectSfx, &G::SpaceStoreHelpAction},
+    TextButton("SpaceStoreHelpButton", screen, {40, 100, 150, 130}, {&Sounds::MenuSelectSfx, &Tutorials::SpaceStoreHelpAction},
                nullptr, "?");
     auto& balance = ui::Node("SpaceStoreBalance", screen, {830, 110, 230, 110});
     ui::Label("SpaceStoreBalanceIcon", balance, {0, 5, 80, 100}, art::kCrystalGlyph,
               {72, style::kCrystalYellow, style::kFont});
-    gui.crystalsSpaceStore = &ui::Label("CrystalsSpaceStore", balance, {80, 0, 150, 110}, "0",
+    gui.store.crystalsSpaceStore = &ui::Label("CrystalsSpaceStore", balance, {80, 0, 150, 110}, "0",
                                         {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
-    TextButton("SpaceStoreMenuButton", screen, {290, 1660, 500, 150}, {&G::MenuSelectSfx, &G::MenuAction},
+    TextButton("SpaceStoreMenuButton", screen, {290, 1660, 500, 150}, {&Sounds::MenuSelectSfx, &Menus::MenuAction},
                "storeTxtMenu", nullptr);
 }
 

@@ -176,7 +176,7 @@ void SpaceStoreManager::HandleOnCurrencyBalanceChanged(const std::string&, int, 
     GUIManager* gui = GUIManager::Instance();
     if (!gui) return;
     const std::string balance = std::to_string(engine::Inventory::Instance().CurrencyBalance());
-    for (engine::Text* shown : {gui->crystalsSpaceStore, gui->currencyCrystals}) {
+    for (engine::Text* shown : {gui->store.crystalsSpaceStore, gui->equippedBar.currencyCrystals}) {
         if (!shown) continue;
         shown->text = balance;
         shown->Layout();  // now, not in the frame of play that next draws it

@@ -1,342 +1,187 @@
 #pragma once
-// Every screen of the game: the full-screen panels (one of them, `currentPanel`, in front over
-// the blurred game), the HUD beside them, the overlay dialogs and alerts; the reaction to each
-// game state, the countdowns and the actions the scene binds to the controls. The manager
-// never creates interface objects: it only shows, hides and fills the ones the scene made.
-#include <array>
-#include <cstdint>
-#include <functional>
+// Every screen of the game, as the parts below: the panels (one of them, the current panel, in
+// front over the blurred game), the HUD beside them, the game-flow screens, the menus and
+// settings, the help, the store screen with its bubbles and the main menu's equipped bar, the
+// alerts and the interface sounds. Each part owns its panels and actions; the manager hears
+// the game's changes, hands each state to the parts that react to it, runs the sequences of
+// all of them (so stopping its sequences stops every countdown and bubble at once), and keeps
+// each operation the rest of the game calls under its usual name, in one line. The interface
+// never creates objects: it only shows, hides and fills the ones the scene made.
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "engine/Sequence.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/Animator.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/UIElement.h"
-#include "engine/ui/UIParticles.h"
 #include "game/core/BaseManager.h"
 #include "game/core/GameState.h"
 #include "game/player/InputType.h"
+#include "game/store/Powerup.h"
+#include "game/ui/Alerts.h"
+#include "game/ui/EquippedBar.h"
+#include "game/ui/GameFlowScreens.h"
+#include "game/ui/HelpScreen.h"
+#include "game/ui/Hud.h"
+#include "game/ui/InterfaceSounds.h"
+#include "game/ui/MenuScreens.h"
+#include "game/ui/Panels.h"
+#include "game/ui/PlayerSettings.h"
+#include "game/ui/StoreScreen.h"
+#include "game/ui/StoreTutorials.h"
 
 class GUIManager : public BaseManager<GUIManager> {
 public:
-    using Panel = engine::CanvasGroup;
+    using Panel = Panels::Panel;
 
-    // Game-over and HUD texts.
-    engine::Text* score = nullptr;                    // final score on the game-over panel
-    engine::Text* currentScore = nullptr;             // live score on the HUD
-    engine::Text* bestScore = nullptr;                // stored best on the game-over panel
-    engine::Text* currentCurrencyCrystals = nullptr;  // yellow crystals of this run, on the HUD
-    engine::UIParticles* energyBarEffect = nullptr;   // glow of the energy bar, moved in depth
-    engine::Text* timerReady = nullptr;
-    engine::Text* timerContinue = nullptr;
-    engine::Animator* energyBarAnimator = nullptr;    // bool "Shake"
-    engine::Image* energyFlow = nullptr;              // filling of the energy bar, 0 to 1
-    engine::Image* gravityInversedFlow = nullptr;     // filling of the inverted-gravity bar
-    engine::Text* gravityInversedText = nullptr;      // enabled only while gravity is inverted
-
-    // The one full-screen panel in front; the scene sets its first value (the main menu).
-    Panel* currentPanel = nullptr;
-    Panel* continuePanel = nullptr;
-    Panel* gameOverPanel = nullptr;
-    Panel* hudPanel = nullptr;
-    Panel* mainMenuPanel = nullptr;
-    Panel* pausePanel = nullptr;
-    Panel* readyPanel = nullptr;
-    Panel* connectionErrorContinueAlert = nullptr;  // overlays
-    Panel* quitGameAlert = nullptr;
-    Panel* newBestScore = nullptr;  // the badge on the game-over panel
-
-    // The tap-to-shoot buttons: present for the scheme of the run, interactable while charged.
-    engine::Button* shotButtonLeft = nullptr;
-    engine::Button* shotButtonRight = nullptr;
-    InputType currentInputType = kDefaultInputType;
-    engine::Button* tapToShootLeftButton = nullptr;
-    engine::Button* tapToShootRightButton = nullptr;
-
-    // The main menu's store corner: balances, the equipped bar and the store sparks.
-    engine::Text* currencyCrystals = nullptr;    // crystal balance on the main menu
-    engine::Text* crystalsSpaceStore = nullptr;  // crystal balance on the store screen
-    engine::Image* equippedBarAttackSlot = nullptr;
-    engine::Image* equippedBarDefenseSlot = nullptr;
-    engine::Image* equippedBarMiscSlot = nullptr;
-    std::string attackDefaultIcon, defenseDefaultIcon, miscDefaultIcon;
-    std::string powerShotIcon, superShotIcon, powerShieldIcon, megaShieldIcon, ultraShieldIcon;
-    std::string fastStartIcon, turboStartIcon, oneCrystalIcon;
-    engine::UIParticles* sparkStoreLeft = nullptr;
-    engine::UIParticles* sparkStoreRight = nullptr;
-
-    // The store screen: per row its price, "you have" amount, buy button and equip toggle.
-    engine::Text* powerShotPrice = nullptr;
-    engine::Text* powerShotAmount = nullptr;
-    engine::Button* powerShotBuy = nullptr;
-    engine::Toggle* powerShotEquip = nullptr;
-    engine::Text* superShotPrice = nullptr;
-    engine::Text* superShotAmount = nullptr;
-    engine::Button* superShotBuy = nullptr;
-    engine::Toggle* superShotEquip = nullptr;
-    engine::Text* powerShieldPrice = nullptr;
-    engine::Text* powerShieldAmount = nullptr;
-    engine::Button* powerShieldBuy = nullptr;
-    engine::Toggle* powerShieldEquip = nullptr;
-    engine::Text* megaShieldPrice = nullptr;
-    engine::Text* megaShieldAmount = nullptr;
-    engine::Button* megaShieldBuy = nullptr;
-    engine::Toggle* megaShieldEquip = nullptr;
-    engine::Text* ultraShieldPrice = nullptr;
-    engine::Text* ultraShieldAmount = nullptr;
-    engine::Button* ultraShieldBuy = nullptr;
-    engine::Toggle* ultraShieldEquip = nullptr;
-    engine::Text* fastStartPrice = nullptr;
-    engine::Text* fastStartAmount = nullptr;
-    engine::Button* fastStartBuy = nullptr;
-    engine::Toggle* fastStartEquip = nullptr;
-    engine::Text* turboStartPrice = nullptr;
-    engine::Text* turboStartAmount = nullptr;
-    engine::Button* turboStartBuy = nullptr;
-    engine::Toggle* turboStartEquip = nullptr;
-    engine::Text* oneCrystalShotPrice = nullptr;
-    engine::Text* oneCrystalShotAmount = nullptr;
-    engine::Button* oneCrystalShotBuy = nullptr;
-    engine::Toggle* oneCrystalShotEquip = nullptr;
-    // The spark beside each row's amount, flashed after its first buy.
-    engine::UIParticles* sparkPowerShot = nullptr;
-    engine::UIParticles* sparkSuperShot = nullptr;
-    engine::UIParticles* sparkPowerShield = nullptr;
-    engine::UIParticles* sparkMegaShield = nullptr;
-    engine::UIParticles* sparkUltraShield = nullptr;
-    engine::UIParticles* sparkFastStart = nullptr;
-    engine::UIParticles* sparkTurboStart = nullptr;
-    engine::UIParticles* sparkCystalShot = nullptr;
-    Panel* spaceStorePanel = nullptr;
-    engine::ScrollRect* scrollSpaceStore = nullptr;  // still while a store bubble is shown
-
-    // The store's one-time bubbles: each an overlay, its image (enabled only while shown) and
-    // its animator. The equipped-bar bubble lies over the main menu, the others over the store.
-    Panel* helpSpaceStorePanel = nullptr;
-    engine::Image* helpSpaceStore = nullptr;
-    engine::Animator* helpSpaceStoreAnimator = nullptr;
-    Panel* helpHowToBuyPanel = nullptr;
-    engine::Image* helpHowToBuy = nullptr;
-    engine::Animator* helpHowToBuyAnimator = nullptr;
-    Panel* helpHowToEquipPanel = nullptr;
-    engine::Image* helpHowToEquip = nullptr;
-    engine::Animator* helpHowToEquipAnimator = nullptr;
-    Panel* helpEquippedBarPanel = nullptr;
-    engine::Image* helpEquippedBar = nullptr;
-    engine::Animator* helpEquippedBarAnimator = nullptr;
-    Panel* helpHowToGetYellowCrystalsPanel = nullptr;
-    engine::Image* helpHowToGetYellowCrystals = nullptr;
-    engine::Animator* helpHowToGetYellowCrystalsAnimator = nullptr;
-
-    // The eight help pages, in page order.
-    Panel* tapToFlyPanel = nullptr;
-    Panel* releaseToFallPanel = nullptr;
-    Panel* scoreFlyPanel = nullptr;
-    Panel* avoidLasersPanel = nullptr;
-    Panel* blueCrystalPanel = nullptr;
-    Panel* shootingActionPanel = nullptr;
-    Panel* yellowCrystalPanel = nullptr;
-    Panel* invertedGravityPanel = nullptr;
-    // One source per interface sound, each holding its clip.
-    engine::AudioSource* sfxAccessDenied = nullptr;
-    engine::AudioSource* sfxDialogClose = nullptr;
-    engine::AudioSource* sfxDialogOpen = nullptr;
-    engine::AudioSource* sfxItemBuy = nullptr;
-    engine::AudioSource* sfxItemEquip = nullptr;
-    engine::AudioSource* sfxItemUnequip = nullptr;
-    engine::AudioSource* sfxMenuSelect = nullptr;
-    engine::AudioSource* sfxFreeCrystals = nullptr;
-    engine::AudioSource* sfxSlideChange = nullptr;
-    engine::Text* bonusCrystals = nullptr;
-    Panel* bonusCrystalsPanel = nullptr;
-    Panel* creditsPanel = nullptr;
-    Panel* helpPanel = nullptr;
-    Panel* controlsPanel = nullptr;
-    Panel* adsFailureAlert = nullptr;
-    Panel* connectionErrorCrystalsAlert = nullptr;
-    Panel* loadingAlert = nullptr;
-    engine::Toggle* musicConfig = nullptr;  // on means muted
-    engine::Toggle* sfxConfig = nullptr;
-    engine::AudioMixer* mainMixer = nullptr;
-    engine::Toggle* slideToShootControl = nullptr;
-    engine::Toggle* tapToShootLeftControl = nullptr;
-    engine::Toggle* tapToShootRightControl = nullptr;
-    engine::Text* helpPlayButton = nullptr;           // its object is the play control
-    engine::Text* helpPrivacyPolicyButton = nullptr;  // its object is the privacy-policy control
-    int32_t helpLastPage = 7;
-    engine::UIParticles* sparkBonusCrystal = nullptr;
-
-    // What the platform does for the game: quitting the application and opening a web page.
-    std::function<void()> quitApplication;
-    std::function<void(const std::string&)> openUrl;
-
-    // A store row's elements and a bubble's, as the store's tables list them.
-    struct StoreRow;
-    struct Bubble;
-
-    void Awake() override;
+    Panels panels;
+    Hud hud{*this};
+    GameFlowScreens flow{*this};
+    MenuScreens menus{*this};
+    PlayerSettings settings{*this};
+    HelpScreen help{*this};
+    StoreScreen store{*this};
+    StoreTutorials tutorials{*this};
+    EquippedBar equippedBar{*this};
+    Alerts alerts;
+    InterfaceSounds sounds;
 
     // The part of the interface that owns a control's action.
     template <class Part>
     Part& PartOf() {
-        static_assert(std::is_same_v<Part, GUIManager>);
-        return *this;
+        return std::get<Part&>(std::tie(panels, hud, flow, menus, settings, help, store, tutorials, equippedBar,
+                                        alerts, sounds));
     }
 
-    // Panels.
-    static void ShowPanel(Panel* panel);
-    static void HidePanel(Panel* panel);
-    void ShowCurrentPanel();
-    void HideCurrentPanel();
-    void SwitchPanel(Panel* panel);
-    static void OpenOverlay(Panel* overlay);
-    static void CloseOverlay(Panel* overlay);
-    std::string GetNameCurrentPanel() const;
-
-    // Reactions to the game and the player.
+    void Awake() override;
     void HandleOnChangeState(GameState state);
-    void HandleOnChangeScore(int value);
-    void HandleOnChangeYellowCrystals(int yellowCrystals);
-    void SetCurrentScore(const std::string& value);  // the head start writes its bonus here
-    InputType CurrentInputType() const { return currentInputType; }
-    void LoadInputTypeSettings();
+
+    // Panels.
+    static void ShowPanel(Panel* panel) { Panels::ShowPanel(panel); }
+    static void HidePanel(Panel* panel) { Panels::HidePanel(panel); }
+    void ShowCurrentPanel() { panels.ShowCurrentPanel(); }
+    void HideCurrentPanel() { panels.HideCurrentPanel(); }
+    void SwitchPanel(Panel* panel) { panels.SwitchPanel(panel); }
+    static void OpenOverlay(Panel* overlay) { Panels::OpenOverlay(overlay); }
+    static void CloseOverlay(Panel* overlay) { Panels::CloseOverlay(overlay); }
+    std::string GetNameCurrentPanel() const { return panels.GetNameCurrentPanel(); }
 
     // HUD.
-    void ShowNewBestScore();
-    void HideNewBestScore();
-    void ShowInvertedGravityLabel();
-    void HideInvertedGravityLabel();
-    engine::Sequence DecreaseInversedGravityTimer();
-    void ResetGravityFlow();
-    void AddEnergy();
-    void ResetEnergy();
-    void ShakeEnergyBar();
-    void NormalizeEnergyBar();
-    void EnableShotButtonLeft();
-    void DisableShotButtonLeft();
-    void EnableShotButtonRight();
-    void DisableShotButtonRight();
-    void ShootButtonTap();
+    void HandleOnChangeScore(int value) { hud.HandleOnChangeScore(value); }
+    void HandleOnChangeYellowCrystals(int yellowCrystals) { hud.HandleOnChangeYellowCrystals(yellowCrystals); }
+    void SetCurrentScore(const std::string& value) { hud.SetCurrentScore(value); }
+    InputType CurrentInputType() const { return hud.CurrentInputType(); }
+    void LoadInputTypeSettings() { hud.LoadInputTypeSettings(); }
+    void ShowInvertedGravityLabel() { hud.ShowInvertedGravityLabel(); }
+    void HideInvertedGravityLabel() { hud.HideInvertedGravityLabel(); }
+    engine::Sequence DecreaseInversedGravityTimer() { return hud.DecreaseInversedGravityTimer(); }
+    void ResetGravityFlow() { hud.ResetGravityFlow(); }
+    void AddEnergy() { hud.AddEnergy(); }
+    void ResetEnergy() { hud.ResetEnergy(); }
+    void ShakeEnergyBar() { hud.ShakeEnergyBar(); }
+    void NormalizeEnergyBar() { hud.NormalizeEnergyBar(); }
+    void EnableShotButtonLeft() { hud.EnableShotButtonLeft(); }
+    void DisableShotButtonLeft() { hud.DisableShotButtonLeft(); }
+    void EnableShotButtonRight() { hud.EnableShotButtonRight(); }
+    void DisableShotButtonRight() { hud.DisableShotButtonRight(); }
+    void ShootButtonTap() { hud.ShootButtonTap(); }
 
     // Game flow.
-    void MainMenu();
-    void Playing();
-    void Pause();
-    void Continue();
-    void GameOver();
-    void PlayMenuMusic();
-    void PlayAction();
-    void PlayAgainAction();
-    void PauseAction();
-    void ResumeAction();
-    void ResumePauseAction();
-    void MenuAction();
-    void YesContinueAction();
-    void NoContinueAction();
-    void QuitGame();
-    void QuitGameYesAction();
-    void QuitGameNoAction();
-    void CloseConnectionErrorContinueAlert();
-    engine::Sequence CountdownReady();
-    engine::Sequence CountdownReadyPause();
-    engine::Sequence CountdownContinue();
+    void ShowNewBestScore() { flow.ShowNewBestScore(); }
+    void HideNewBestScore() { flow.HideNewBestScore(); }
+    void PlayAction() { flow.PlayAction(); }
+    void PlayAgainAction() { flow.PlayAgainAction(); }
+    void PauseAction() { flow.PauseAction(); }
+    void ResumeAction() { flow.ResumeAction(); }
+    void ResumePauseAction() { flow.ResumePauseAction(); }
+    void YesContinueAction() { flow.YesContinueAction(); }
+    void NoContinueAction() { flow.NoContinueAction(); }
+    void CloseConnectionErrorContinueAlert() { flow.CloseConnectionErrorContinueAlert(); }
+    void QuitGame() { flow.QuitGame(); }
+    void QuitGameYesAction() { flow.QuitGameYesAction(); }
+    void QuitGameNoAction() { flow.QuitGameNoAction(); }
+    engine::Sequence CountdownReady() { return flow.CountdownReady(); }
+    engine::Sequence CountdownReadyPause() { return flow.CountdownReadyPause(); }
+    engine::Sequence CountdownContinue() { return flow.CountdownContinue(); }
 
-    // The store screen, mirroring the inventory, and the main menu's store corner.
-    void SpaceStoreAction();
-    void RefreshStoreData();
-    void BuyPowerShotAction();
-    void BuySuperShotAction();
-    void BuyPowerShieldAction();
-    void BuyMegaShieldAction();
-    void BuyUltraShieldAction();
-    void BuyFastStartAction();
-    void BuyTurboStartAction();
-    void BuyOneCrystalShotAction();
-    void TogglePowerShotAction();
-    void ToggleSuperShotAction();
-    void TogglePowerShieldAction();
-    void ToggleMegaShieldAction();
-    void ToggleUltraShieldAction();
-    void ToggleFastStartAction();
-    void ToggleTurboStartAction();
-    void ToggleOneCrystalShotAction();
-    void LoadKeyTutorialEquip();
-    void SpaceStoreHelpAction();
-    engine::Sequence StartSpaceStoreTutorial();
-    engine::Sequence StartHowToBuyTutorial();
-    engine::Sequence StartHowToEquipTutorial();
-    engine::Sequence StartEquippedBarTutorial();
-    engine::Sequence StartHowToGetYellowCrystalsTutorial();
-    void CloseSpaceStoreTutorial();
-    void CloseHowToBuyTutorial();
-    void CloseHowToEquipTutorial();
-    void CloseEquippedBarTutorial();
-    void CloseHowToGetYellowCrystalsTutorial();
-    void SparkUpYouHave();
-    void LoadEquippedBar();
-    void ShowEffectStore();
-    void EnableSparkEffect(bool enableEffect);
-    void SetStoreEffect(bool visible);
-    bool GetStoreEffect() const;
+    // The main menu and its small screens.
+    void MainMenu() { menus.MainMenu(); }
+    void PlayMenuMusic() { menus.PlayMenuMusic(); }
+    void MenuAction() { menus.MenuAction(); }
+    void CreditsAction() { menus.CreditsAction(); }
+    void FreeCrystalsAction() { menus.FreeCrystalsAction(); }
+    void BonusCrystalsAction() { menus.BonusCrystalsAction(); }
+    void LeaderboardAction() { menus.LeaderboardAction(); }
 
-    // Menus, settings and help.
-    void LoadAudioConfig();
-    void ToggleMusicAction();
-    void ToggleSFXAction();
-    void CheckControls();
-    void ControlsAction();
-    void RefreshInputTypeSettings();
-    void ToggleSlideToShootControlAction();
-    void ToggleTapToShootLeftControlAction();
-    void ToggleTapToShootRightControlAction();
-    void HelpAction();
-    void ShowTutorialFrames();
-    void HideTutorialFrames();
-    void CheckHelpPlayButton(int currentPage);
-    void HelpPlayAction();
-    void MenuTutorialAction();
-    void CreditsAction();
-    void PrivacyPolicyAction();
-    void FreeCrystalsAction();
-    void BonusCrystalsAction();
-    void LeaderboardAction();
-    void CloseConnectionErrorCrystalsAlert();
-    void CloseAdsFailureAlert();
+    // Settings.
+    void LoadAudioConfig() { settings.LoadAudioConfig(); }
+    void ToggleMusicAction() { settings.ToggleMusicAction(); }
+    void ToggleSFXAction() { settings.ToggleSFXAction(); }
+    void CheckControls() { settings.CheckControls(); }
+    void ControlsAction() { settings.ControlsAction(); }
+    void RefreshInputTypeSettings() { settings.RefreshInputTypeSettings(); }
+    void ToggleSlideToShootControlAction() { settings.ToggleSlideToShootControlAction(); }
+    void ToggleTapToShootLeftControlAction() { settings.ToggleTapToShootLeftControlAction(); }
+    void ToggleTapToShootRightControlAction() { settings.ToggleTapToShootRightControlAction(); }
 
-    // Interface sounds, each on its own source.
-    void AccessDeniedSfx();
-    void DialogCloseSfx();
-    void DialogPopupSfx();
-    void ItemBuySfx();
-    void ItemEquipSfx();
-    void ItemUnequipSfx();
-    void MenuSelectSfx();
-    void SlideChangeSfx();
+    // Help.
+    void HelpAction() { help.HelpAction(); }
+    void ShowTutorialFrames() { help.ShowTutorialFrames(); }
+    void HideTutorialFrames() { help.HideTutorialFrames(); }
+    void CheckHelpPlayButton(int currentPage) { help.CheckHelpPlayButton(currentPage); }
+    void HelpPlayAction() { help.HelpPlayAction(); }
+    void MenuTutorialAction() { help.MenuTutorialAction(); }
+    void PrivacyPolicyAction() { help.PrivacyPolicyAction(); }
 
-private:
-    engine::Sequence CountdownReadyFor(bool afterContinue);
-    void ResumeWith(engine::Sequence countdown);
-    void MoveEnergyBarEffectBack();
-    void SetMixerLevel(const char* parameter, float dB);
-    // The control scheme is a plain preferences string under the key InputType.
-    static std::string StoredInputType();
-    static bool HasStoredInputType();
-    static void StoreInputType(InputType type);
-    std::array<Panel*, 8> HelpPages() const;
-    static void PlaySound(engine::AudioSource* source);
-    static const StoreRow& RowOf(int powerup);
-    void Buy(const StoreRow& row);
-    void ToggleRow(const StoreRow& row);
-    void RefreshRow(const StoreRow& row);
-    engine::Sequence ShowBubble(Bubble bubble);
-    void CloseBubble(const Bubble& bubble);
-    void CloseStoreBubbles();
+    // The store screen.
+    void SpaceStoreAction() { store.SpaceStoreAction(); }
+    void RefreshStoreData() { store.RefreshStoreData(); }
+    void BuyPowerShotAction() { store.BuyAction(Powerup::PowerShot); }
+    void BuySuperShotAction() { store.BuyAction(Powerup::SuperShot); }
+    void BuyPowerShieldAction() { store.BuyAction(Powerup::PowerShield); }
+    void BuyMegaShieldAction() { store.BuyAction(Powerup::MegaShield); }
+    void BuyUltraShieldAction() { store.BuyAction(Powerup::UltraShield); }
+    void BuyFastStartAction() { store.BuyAction(Powerup::FastStart); }
+    void BuyTurboStartAction() { store.BuyAction(Powerup::TurboStart); }
+    void BuyOneCrystalShotAction() { store.BuyAction(Powerup::CrystalShot); }
+    void TogglePowerShotAction() { store.ToggleAction(Powerup::PowerShot); }
+    void ToggleSuperShotAction() { store.ToggleAction(Powerup::SuperShot); }
+    void TogglePowerShieldAction() { store.ToggleAction(Powerup::PowerShield); }
+    void ToggleMegaShieldAction() { store.ToggleAction(Powerup::MegaShield); }
+    void ToggleUltraShieldAction() { store.ToggleAction(Powerup::UltraShield); }
+    void ToggleFastStartAction() { store.ToggleAction(Powerup::FastStart); }
+    void ToggleTurboStartAction() { store.ToggleAction(Powerup::TurboStart); }
+    void ToggleOneCrystalShotAction() { store.ToggleAction(Powerup::CrystalShot); }
+    void SparkUpYouHave() { store.SparkUpYouHave(); }
 
-    bool refreshingStore = false;  // toggles set by a refresh already show the inventory
+    // The store's bubbles.
+    void LoadKeyTutorialEquip() { tutorials.LoadKeyTutorialEquip(); }
+    void SpaceStoreHelpAction() { tutorials.SpaceStoreHelpAction(); }
+    engine::Sequence StartSpaceStoreTutorial() { return tutorials.StartSpaceStoreTutorial(); }
+    engine::Sequence StartHowToBuyTutorial() { return tutorials.StartHowToBuyTutorial(); }
+    engine::Sequence StartHowToEquipTutorial() { return tutorials.StartHowToEquipTutorial(); }
+    engine::Sequence StartEquippedBarTutorial() { return tutorials.StartEquippedBarTutorial(); }
+    engine::Sequence StartHowToGetYellowCrystalsTutorial() { return tutorials.StartHowToGetYellowCrystalsTutorial(); }
+    void CloseSpaceStoreTutorial() { tutorials.CloseSpaceStoreTutorial(); }
+    void CloseHowToBuyTutorial() { tutorials.CloseHowToBuyTutorial(); }
+    void CloseHowToEquipTutorial() { tutorials.CloseHowToEquipTutorial(); }
+    void CloseEquippedBarTutorial() { tutorials.CloseEquippedBarTutorial(); }
+    void CloseHowToGetYellowCrystalsTutorial() { tutorials.CloseHowToGetYellowCrystalsTutorial(); }
 
-    int lastHelpPageReported = -1;
+    // The main menu's store corner.
+    void LoadEquippedBar() { equippedBar.LoadEquippedBar(); }
+    void ShowEffectStore() { equippedBar.ShowEffectStore(); }
+    void EnableSparkEffect(bool enableEffect) { equippedBar.EnableSparkEffect(enableEffect); }
+    void SetStoreEffect(bool visible) { equippedBar.SetStoreEffect(visible); }
+    bool GetStoreEffect() const { return equippedBar.GetStoreEffect(); }
+
+    // Alerts and interface sounds.
+    void CloseConnectionErrorCrystalsAlert() { alerts.CloseConnectionErrorCrystalsAlert(); }
+    void CloseAdsFailureAlert() { alerts.CloseAdsFailureAlert(); }
+    void AccessDeniedSfx() { sounds.AccessDeniedSfx(); }
+    void DialogCloseSfx() { sounds.DialogCloseSfx(); }
+    void DialogPopupSfx() { sounds.DialogPopupSfx(); }
+    void ItemBuySfx() { sounds.ItemBuySfx(); }
+    void ItemEquipSfx() { sounds.ItemEquipSfx(); }
+    void ItemUnequipSfx() { sounds.ItemUnequipSfx(); }
+    void MenuSelectSfx() { sounds.MenuSelectSfx(); }
+    void SlideChangeSfx() { sounds.SlideChangeSfx(); }
 };

@@ -123,8 +123,8 @@ TEST(DataFolderTest, EachGameInAProcessShowsTheCrystalsOfItsOwnFolder) {
         ASSERT_TRUE(game.RunUntil([] { return GUIManager::Instance() && GameManager::Instance(); }, 600));
         game.Frame();
         EXPECT_EQ(engine::Inventory::Instance().CurrencyBalance(), visit.shown);
-        ASSERT_NE(GUIManager::Instance()->currencyCrystals, nullptr);
-        EXPECT_EQ(GUIManager::Instance()->currencyCrystals->text, std::to_string(visit.shown));
+        ASSERT_NE(GUIManager::Instance()->equippedBar.currencyCrystals, nullptr);
+        EXPECT_EQ(GUIManager::Instance()->equippedBar.currencyCrystals->text, std::to_string(visit.shown));
         engine::Inventory::Instance().Give("crystal_currency", visit.given);
     }
     fs::remove_all(root);

@@ -22,7 +22,7 @@ protected:
         game = std::make_unique<voltrix::Game>(options, log);
         ASSERT_TRUE(game->RunUntil([] { return GUIManager::Instance() != nullptr; }, 600));
         gui = GUIManager::Instance();
-        ASSERT_NE(gui->currentScore, nullptr);
+        ASSERT_NE(gui->hud.currentScore, nullptr);
     }
     void TearDown() override {
         game.reset();
@@ -37,14 +37,14 @@ protected:
 
 TEST_F(HudTest, TheScoreTextFollowsThePilotsScore) {
     PlayerManager::Instance()->AddScore(2);
-    EXPECT_EQ(gui->currentScore->text, "2");
+    EXPECT_EQ(gui->hud.currentScore->text, "2");
 }
 
 // The interface's score handler belongs to it: once it is destroyed it is never called again.
 TEST_F(HudTest, ADestroyedInterfaceNoLongerHearsTheScore) {
     engine::GameObject::Destroy(*gui);
     PlayerManager::Instance()->AddScore(3);
-    EXPECT_EQ(gui->currentScore->text, "0");
+    EXPECT_EQ(gui->hud.currentScore->text, "0");
     game->Frame();
     PlayerManager::Instance()->AddScore(1);  // the manager is freed by now
 }

@@ -71,7 +71,7 @@ TEST_F(InputManagerTest, OnlyTheSwipeControlFiresAndTheSwipeFrameLeavesTheThrust
         {InputType::TapLeft, false, true},
     };
     for (const Case& c : cases) {
-        gui->currentInputType = c.control;
+        gui->hud.currentInputType = c.control;
         Input::PointerDown(1, kCentre);
         Frame();
         if (c.thrustingBefore) Frame();  // stationary: thrusting
@@ -102,7 +102,7 @@ TEST_F(InputManagerTest, ASecondFingerNeitherThrustsNorStopsTheFirst) {
     EXPECT_TRUE(Thrusting()) << "the second finger's lift is ignored";
     EXPECT_EQ(EndSound().playCount(), 0);
 
-    gui->currentInputType = InputType::Slide;
+    gui->hud.currentInputType = InputType::Slide;
     Input::PointerDown(2, {100, 100});
     Frame();
     Input::PointerMove(2, {900, 100});
@@ -176,14 +176,14 @@ TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTo
     };
     for (const Case& c : cases) {
         game->currentGameState = c.state;
-        gui->currentPanel = &Panel(c.panel);
-        gui->quitGameAlert->alpha = 0;
+        gui->panels.currentPanel = &Panel(c.panel);
+        gui->flow.quitGameAlert->alpha = 0;
         Pilot().applyInitialForce = false;
         Input::PressBack();
         Input::PointerDown(1, kCentre);
         Frame();
         EXPECT_EQ(State(), c.after) << GameStateName(c.state) << " " << c.panel;
-        EXPECT_EQ(gui->quitGameAlert->alpha, c.quit ? 1 : 0) << GameStateName(c.state) << " " << c.panel;
+        EXPECT_EQ(gui->flow.quitGameAlert->alpha, c.quit ? 1 : 0) << GameStateName(c.state) << " " << c.panel;
         EXPECT_EQ(gui->GetNameCurrentPanel(), c.panelAfter) << GameStateName(c.state) << " " << c.panel;
         EXPECT_FALSE(Armed()) << "the back key's frame ignores the touch";
         Input::PointerUp(1, kCentre);

@@ -84,7 +84,7 @@ TEST_F(PlayerManagerTest, TogglingGravityFlipsTheWorldAndFixingItPointsItDown) {
     EXPECT_FLOAT_EQ(engine::Physics::gravity().y, -g);
     EXPECT_TRUE(Pilot().GravityReversed());
     EXPECT_EQ(engine::Time::timeScale, 1);
-    EXPECT_NEAR(gui->gravityInversedFlow->fillAmount, 1, 1e-3) << "the draining bar starts full";
+    EXPECT_NEAR(gui->hud.gravityInversedFlow->fillAmount, 1, 1e-3) << "the draining bar starts full";
     EXPECT_TRUE(Traced(R"("event":"gravity","reversed":true)"));
 
     // A continue while poisoned turns gravity back and tells the crystal's own end to skip it.
@@ -93,7 +93,7 @@ TEST_F(PlayerManagerTest, TogglingGravityFlipsTheWorldAndFixingItPointsItDown) {
     EXPECT_FALSE(Pilot().Poisoned());
     EXPECT_FALSE(Pilot().GravityReversed());
     EXPECT_FLOAT_EQ(engine::Physics::gravity().y, g);
-    EXPECT_EQ(gui->gravityInversedFlow->fillAmount, 0);
+    EXPECT_EQ(gui->hud.gravityInversedFlow->fillAmount, 0);
     EXPECT_TRUE(Pilot().ContinueUsed());
 
     engine::Physics::SetGravity({0, -g, 0});
@@ -202,10 +202,10 @@ TEST_F(PlayerManagerTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
         store->DeleteKey(key);
         if (c.stored) store->SetInt(key, c.best);
         Pilot().score = c.score;
-        gui->newBestScore->alpha = c.isNew ? 0 : 1;
+        gui->flow.newBestScore->alpha = c.isNew ? 0 : 1;
         EXPECT_EQ(Pilot().IsNewBestScore(), c.isNew) << c.best << " vs " << c.score;
         Pilot().SaveBestScore();
-        EXPECT_EQ(gui->newBestScore->alpha, c.isNew ? 1 : 0);
+        EXPECT_EQ(gui->flow.newBestScore->alpha, c.isNew ? 1 : 0);
         EXPECT_EQ(store->GetInt(key), c.isNew ? c.score : c.best);
         EXPECT_EQ(store->HasKey(key), c.stored || c.isNew) << "an equal score writes nothing";
     }

@@ -166,8 +166,8 @@ protected:
         SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log);
         engine::SceneManager::RegisterScene(1, "game", [](engine::Scene& scene) {
             auto& gui = GameObject::Create("GUIManager").AddComponent<GUIManager>();
-            gui.currencyCrystals = &GameObject::Create("CurrencyCrystals").AddComponent<engine::Text>();
-            gui.crystalsSpaceStore = &GameObject::Create("CrystalsSpaceStore").AddComponent<engine::Text>();
+            gui.equippedBar.currencyCrystals = &GameObject::Create("CurrencyCrystals").AddComponent<engine::Text>();
+            gui.store.crystalsSpaceStore = &GameObject::Create("CrystalsSpaceStore").AddComponent<engine::Text>();
             AddStore(scene);
         });
     }
@@ -192,7 +192,7 @@ protected:
     static Inventory& Library() { return Inventory::Instance(); }
     static std::string CrystalTexts() {
         GUIManager* gui = GUIManager::Instance();
-        return gui->currencyCrystals->text + "/" + gui->crystalsSpaceStore->text;
+        return gui->equippedBar.currencyCrystals->text + "/" + gui->store.crystalsSpaceStore->text;
     }
 
     fs::path dir;

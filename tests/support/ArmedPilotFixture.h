@@ -20,7 +20,7 @@ protected:
         engine::SceneManager::Batch batch;
         engine::Scene scene(1, "Game");
         AddPilotWeapons(scene);
-        gui->currentScore = &engine::GameObject::Create("CurrentScore").AddComponent<engine::Text>();
+        gui->hud.currentScore = &engine::GameObject::Create("CurrentScore").AddComponent<engine::Text>();
     }
     void TearDown() override {
         ShaftFixture::TearDown();

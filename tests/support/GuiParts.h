@@ -18,12 +18,12 @@ inline engine::CanvasGroup& AddTestPanel(const std::string& name, float alpha = 
 }
 
 inline void AddGuiParts(GUIManager& gui) {
-    gui.currentPanel = gui.mainMenuPanel = &AddTestPanel("MainMenuPanel");
-    gui.quitGameAlert = &AddTestPanel("QuitGameAlert", 0);
-    gui.newBestScore = &AddTestPanel("NewBestScore", 0);
-    gui.energyFlow = &engine::GameObject::Create("EnergyFlow").AddComponent<engine::Image>();
-    gui.energyFlow->fillAmount = 0;
-    gui.energyBarAnimator = &gui.energyFlow->gameObject().AddComponent<engine::Animator>();
-    gui.gravityInversedFlow = &engine::GameObject::Create("GravityInversedFlow").AddComponent<engine::Image>();
-    gui.gravityInversedFlow->fillAmount = 0;
+    gui.panels.currentPanel = gui.menus.mainMenuPanel = &AddTestPanel("MainMenuPanel");
+    gui.flow.quitGameAlert = &AddTestPanel("QuitGameAlert", 0);
+    gui.flow.newBestScore = &AddTestPanel("NewBestScore", 0);
+    gui.hud.energyFlow = &engine::GameObject::Create("EnergyFlow").AddComponent<engine::Image>();
+    gui.hud.energyFlow->fillAmount = 0;
+    gui.hud.energyBarAnimator = &gui.hud.energyFlow->gameObject().AddComponent<engine::Animator>();
+    gui.hud.gravityInversedFlow = &engine::GameObject::Create("GravityInversedFlow").AddComponent<engine::Image>();
+    gui.hud.gravityInversedFlow->fillAmount = 0;
 }

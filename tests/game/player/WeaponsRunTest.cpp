@@ -98,7 +98,7 @@ TEST_F(WeaponsRunTest, AShotThatEndsAWaveDropsCrystalsThatAreStillInTheStoreAfte
         voltrix::Game game(options, log);
         ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
         PlayerManager& pilot = *PlayerManager::Instance();
-        GUIManager::Instance()->currentInputType = InputType::Slide;  // the player's choice: swipes
+        GUIManager::Instance()->hud.currentInputType = InputType::Slide;  // the player's choice: swipes
         pilot.SetNumberOfForceField(1000000);  // lasers cost shields until the pilot is meant to die
         const int before = pilot.GetNumberYellowCrystals();
         ASSERT_EQ(before, 0) << "a new player";

@@ -31,11 +31,11 @@ protected:
         ArmedPilotFixture::SetUp();
         {
             engine::SceneManager::Batch batch;
-            gui->shotButtonLeft = &engine::GameObject::Create("ShotButtonLeft").AddComponent<engine::Button>();
-            gui->shotButtonRight = &engine::GameObject::Create("ShotButtonRight").AddComponent<engine::Button>();
+            gui->hud.shotButtonLeft = &engine::GameObject::Create("ShotButtonLeft").AddComponent<engine::Button>();
+            gui->hud.shotButtonRight = &engine::GameObject::Create("ShotButtonRight").AddComponent<engine::Button>();
         }
-        gui->shotButtonLeft->interactable = false;
-        gui->shotButtonRight->interactable = false;
+        gui->hud.shotButtonLeft->interactable = false;
+        gui->hud.shotButtonRight->interactable = false;
         Frame();
     }
 
@@ -64,14 +64,14 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     p.AddCrystal();
     p.AddCrystal();
     EXPECT_FALSE(p.CanShoot());
-    EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(gui->hud.energyFlow->fillAmount, 2.0f / 3.0f);
     EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
     p.AddCrystal();
     ASSERT_TRUE(p.CanShoot());
     EXPECT_TRUE(p.eletrifyingEffect->isPlaying());
     EXPECT_TRUE(Env().energyBarEffect->isPlaying());
     EXPECT_TRUE(p.sfxEletrifyingPulse->isPlaying());
-    EXPECT_TRUE(gui->energyBarAnimator->GetBool("Shake"));
+    EXPECT_TRUE(gui->hud.energyBarAnimator->GetBool("Shake"));
     EXPECT_EQ(Events("shot_ready").size(), 1u);
 
     Fire();
@@ -85,8 +85,8 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     EXPECT_TRUE(p.rightLaser->isPlaying());
     EXPECT_EQ(p.TotalOfShots(), 1);
     EXPECT_TRUE(p.eletrifyingEffect->isPlaying()) << "a shot of the charge is left";
-    EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, 1);
-    EXPECT_TRUE(gui->energyBarAnimator->GetBool("Shake"));
+    EXPECT_FLOAT_EQ(gui->hud.energyFlow->fillAmount, 1);
+    EXPECT_TRUE(gui->hud.energyBarAnimator->GetBool("Shake"));
     EXPECT_TRUE(p.CanShoot());
 
     Fire();
@@ -94,8 +94,8 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     EXPECT_EQ(p.NumberOfShotsReleased(), 2);
     EXPECT_EQ(p.BlueCrystals(), 0);
     EXPECT_EQ(p.TotalOfShots(), 0);
-    EXPECT_EQ(gui->energyFlow->fillAmount, 0);
-    EXPECT_FALSE(gui->energyBarAnimator->GetBool("Shake"));
+    EXPECT_EQ(gui->hud.energyFlow->fillAmount, 0);
+    EXPECT_FALSE(gui->hud.energyBarAnimator->GetBool("Shake"));
     EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
     EXPECT_FALSE(p.sfxEletrifyingPulse->isPlaying());
     EXPECT_FALSE(p.CanShoot());
@@ -116,7 +116,7 @@ TEST_F(WeaponsTest, ACrystalTakenBetweenTheShotsOfAChargeNeitherOverfillsNorJams
     Fire();
     p.AddCrystal();
     EXPECT_EQ(p.BlueCrystals(), p.CrystalsToShot());
-    EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, 1) << "never past full";
+    EXPECT_FLOAT_EQ(gui->hud.energyFlow->fillAmount, 1) << "never past full";
     Seconds(0.55);
     ASSERT_TRUE(p.CanShoot()) << "the second shot of the charge";
     p.AddCrystal();
@@ -160,14 +160,14 @@ TEST_F(WeaponsTest, TheTapControlsButtonWorksOnlyWhileAShotIsCharged) {
     Play();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(InputTypeName(c.control)));
-        gui->currentInputType = c.control;
+        gui->hud.currentInputType = c.control;
         Charge();
-        EXPECT_EQ(gui->shotButtonLeft->interactable, c.left);
-        EXPECT_EQ(gui->shotButtonRight->interactable, c.right);
+        EXPECT_EQ(gui->hud.shotButtonLeft->interactable, c.left);
+        EXPECT_EQ(gui->hud.shotButtonRight->interactable, c.right);
         gui->ShootButtonTap();
         Seconds(0.55);
-        EXPECT_FALSE(gui->shotButtonLeft->interactable);
-        EXPECT_FALSE(gui->shotButtonRight->interactable);
+        EXPECT_FALSE(gui->hud.shotButtonLeft->interactable);
+        EXPECT_FALSE(gui->hud.shotButtonRight->interactable);
     }
     EXPECT_EQ(Pilot().NumberOfShotsReleased(), 3);
 }
@@ -355,7 +355,7 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     Enter(GameState::PrepareStart);
     EXPECT_EQ(State(), GameState::PrepareStart);
     EXPECT_EQ(p.Score(), c.bonus);
-    EXPECT_EQ(gui->currentScore->text, std::to_string(c.bonus));
+    EXPECT_EQ(gui->hud.currentScore->text, std::to_string(c.bonus));
     EXPECT_EQ(scores, std::vector<int>{0}) << "the bonus is written past the score event";
     Seconds(0.3);
     EXPECT_EQ(Env().scoreSpeed, 0) << "the markers stop";

@@ -158,7 +158,7 @@ TEST_F(OnlineRunTest, TheLoadingScreenKeepsDrawingWhileTheCheckWaitsAndTheGameCo
 TEST_F(OnlineRunTest, TheServersPricesAreTheStoresAndTheInventoryCharges) {
     const auto shownFastStartPrice = [] {
         GUIManager::Instance()->RefreshStoreData();
-        return GUIManager::Instance()->fastStartPrice->text;
+        return GUIManager::Instance()->store.RowOf(Powerup::FastStart).price->text;
     };
     {
         voltrix::GameOptions offline = options;

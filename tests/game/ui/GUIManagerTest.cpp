@@ -14,7 +14,7 @@ using engine::Time;
 class GUIManagerTest : public InterfaceFixture {
 protected:
     float Blur() const { return CameraManager::Instance()->backgroundBlur->alpha; }
-    float EnergyDepth() const { return gui->energyBarEffect->transform().position().z; }
+    float EnergyDepth() const { return gui->hud.energyBarEffect->transform().position().z; }
     void SetScheme(const std::string& name) { store->SetString("InputType", name); }
     void Run() { Enter(GameState::Start); }
 };
@@ -42,8 +42,8 @@ TEST_F(GUIManagerTest, EachKindOfElementKeepsToItsOwnOperation) {
             switch (c.op) {
                 case Op::Show: GUIManager::ShowPanel(&group); break;
                 case Op::Hide: GUIManager::HidePanel(&group); break;
-                case Op::ShowCurrent: gui->currentPanel = &group; gui->ShowCurrentPanel(); break;
-                case Op::HideCurrent: gui->currentPanel = &group; gui->HideCurrentPanel(); break;
+                case Op::ShowCurrent: gui->panels.currentPanel = &group; gui->ShowCurrentPanel(); break;
+                case Op::HideCurrent: gui->panels.currentPanel = &group; gui->HideCurrentPanel(); break;
                 case Op::Open: GUIManager::OpenOverlay(&group); break;
                 case Op::Close: GUIManager::CloseOverlay(&group); break;
             }
@@ -57,21 +57,21 @@ TEST_F(GUIManagerTest, EachKindOfElementKeepsToItsOwnOperation) {
 
 TEST_F(GUIManagerTest, TheMainMenuComesFirstWithItsMusicAndEachStateSetsItsScreens) {
     EXPECT_EQ(Panel(), "MainMenuPanel");
-    EXPECT_TRUE(Shown(gui->mainMenuPanel));
+    EXPECT_TRUE(Shown(gui->menus.mainMenuPanel));
     EXPECT_EQ(Blur(), 1) << "a full-screen panel lies over the blurred game";
     EXPECT_EQ(audio->PlayingMusic(), Music::Menu);
-    EXPECT_FALSE(Shown(gui->hudPanel));
+    EXPECT_FALSE(Shown(gui->hud.hudPanel));
 
     Run();
-    EXPECT_TRUE(Shown(gui->hudPanel));
-    EXPECT_FALSE(Shown(gui->mainMenuPanel));
+    EXPECT_TRUE(Shown(gui->hud.hudPanel));
+    EXPECT_FALSE(Shown(gui->menus.mainMenuPanel));
     EXPECT_EQ(Blur(), 0);
     EXPECT_EQ(EnergyDepth(), -20);
 
     gui->PauseAction();
     EXPECT_EQ(State(), GameState::Paused);
     EXPECT_EQ(Panel(), "PausePanel");
-    EXPECT_FALSE(Shown(gui->hudPanel));
+    EXPECT_FALSE(Shown(gui->hud.hudPanel));
     EXPECT_EQ(EnergyDepth(), -70);
     EXPECT_EQ(audio->CurrentSnapshot(), AudioSnapshot::Paused);
 
@@ -93,7 +93,7 @@ TEST_F(GUIManagerTest, ResumeCountsThreeTwoOneInRealSecondsWhileGameTimeStandsSt
     const double gameTime = Time::time;
     std::vector<std::string> digits;
     for (int frame = 0; frame < 179; ++frame) {
-        digits.push_back(gui->timerReady->text);
+        digits.push_back(gui->flow.timerReady->text);
         Frame();
     }
     EXPECT_EQ(State(), GameState::Ready) << "still counting after 2.98 s";
@@ -101,8 +101,8 @@ TEST_F(GUIManagerTest, ResumeCountsThreeTwoOneInRealSecondsWhileGameTimeStandsSt
     Frame();
     Frame();
     EXPECT_EQ(State(), GameState::Resume);
-    EXPECT_TRUE(Shown(gui->hudPanel));
-    EXPECT_FALSE(Shown(gui->readyPanel));
+    EXPECT_TRUE(Shown(gui->hud.hudPanel));
+    EXPECT_FALSE(Shown(gui->flow.readyPanel));
     // Each digit shows for one second: 60 frames of 3, 60 of 2, 59+ of 1.
     EXPECT_EQ(std::count(digits.begin(), digits.end(), "3"), 60);
     EXPECT_EQ(std::count(digits.begin(), digits.end(), "2"), 60);
@@ -130,11 +130,11 @@ TEST_F(GUIManagerTest, TheBackKeyPausesPlayReturnsFromAScreenAndAsksBeforeQuitti
     gui->ControlsAction();
     ui.Press(engine::Key::Back);
     EXPECT_EQ(Panel(), "MainMenuPanel") << "back from a secondary screen";
-    EXPECT_FALSE(Shown(gui->quitGameAlert));
+    EXPECT_FALSE(Shown(gui->flow.quitGameAlert));
     ui.Press(engine::Key::Back);
-    EXPECT_TRUE(Shown(gui->quitGameAlert)) << "back on the main menu asks";
+    EXPECT_TRUE(Shown(gui->flow.quitGameAlert)) << "back on the main menu asks";
     gui->QuitGameNoAction();
-    EXPECT_FALSE(Shown(gui->quitGameAlert));
+    EXPECT_FALSE(Shown(gui->flow.quitGameAlert));
     EXPECT_EQ(quits, 0);
     gui->QuitGame();
     gui->QuitGameYesAction();
@@ -161,14 +161,14 @@ TEST_F(GUIManagerTest, TheContinueOfferLapsesAfterFiveRealSecondsUnlessAnswered)
     for (const Case& c : cases) {
         Run();
         Enter(GameState::Continue);
-        EXPECT_EQ(gui->timerContinue->text, "5") << c.answer;
+        EXPECT_EQ(gui->flow.timerContinue->text, "5") << c.answer;
         if (c.action) {
             Seconds(c.answerAt);
             c.action(*gui);
             Seconds(6 - c.answerAt);
         } else {
             Seconds(4.99);
-            EXPECT_EQ(gui->timerContinue->text, "1");
+            EXPECT_EQ(gui->flow.timerContinue->text, "1");
             EXPECT_EQ(State(), GameState::Continue) << "not before 5 s";
             Seconds(0.03);
             EXPECT_EQ(State(), GameState::GameOver) << "at 5 s";
@@ -192,7 +192,7 @@ TEST_F(GUIManagerTest, TheReEntryIsReplayedAfterACountdownExactlyWhenTheLaserGlo
     for (const Case& c : cases) {
         Run();
         Pilot().SetKilledBy(c.killedBy);
-        gui->energyFlow->fillAmount = 0.5f;
+        gui->hud.energyFlow->fillAmount = 0.5f;
         if (c.afterContinue) {
             Enter(GameState::Continue);
             gui->YesContinueAction();
@@ -204,7 +204,7 @@ TEST_F(GUIManagerTest, TheReEntryIsReplayedAfterACountdownExactlyWhenTheLaserGlo
         Seconds(3.02);
         ASSERT_EQ(State(), GameState::Resume);
         EXPECT_EQ(gui->HasSequences(), c.replayed) << "the re-entry runs on the interface";
-        EXPECT_EQ(gui->energyFlow->fillAmount, c.afterContinue ? 0 : 0.5f) << "a continue resets the crystals";
+        EXPECT_EQ(gui->hud.energyFlow->fillAmount, c.afterContinue ? 0 : 0.5f) << "a continue resets the crystals";
         gui->StopAllSequences();
     }
 }
@@ -220,7 +220,7 @@ TEST_F(GUIManagerTest, TheEnergyBarFillsByShareAndStaysFull) {
         gui->ResetEnergy();
         for (float expected : c.fills) {
             gui->AddEnergy();
-            EXPECT_FLOAT_EQ(gui->energyFlow->fillAmount, expected) << c.crystalsToShot;
+            EXPECT_FLOAT_EQ(gui->hud.energyFlow->fillAmount, expected) << c.crystalsToShot;
         }
     }
 }
@@ -230,20 +230,20 @@ TEST_F(GUIManagerTest, TheGravityBarDrainsOverSixSecondsOfGameTimeToNearlyEmpty)
         Run();
         Time::timeScale = scale;
         const auto drain = gui->StartSequence(gui->DecreaseInversedGravityTimer());
-        float last = gui->gravityInversedFlow->fillAmount;
+        float last = gui->hud.gravityInversedFlow->fillAmount;
         EXPECT_NEAR(last, 1, 1e-3) << "full, and its first frame's drain already taken";
         int frames = 0;
         while (drain.Running() && frames < 2000) {
             Frame();
-            EXPECT_LE(gui->gravityInversedFlow->fillAmount, last);
-            last = gui->gravityInversedFlow->fillAmount;
+            EXPECT_LE(gui->hud.gravityInversedFlow->fillAmount, last);
+            last = gui->hud.gravityInversedFlow->fillAmount;
             ++frames;
         }
         EXPECT_NEAR(frames, 360 / scale, 2) << "six seconds of game time";
         EXPECT_GT(last, 0) << "the fill is not forced to 0";
         EXPECT_LT(last, 0.01f);
         gui->ResetGravityFlow();
-        EXPECT_EQ(gui->gravityInversedFlow->fillAmount, 0);
+        EXPECT_EQ(gui->hud.gravityInversedFlow->fillAmount, 0);
     }
 }
 
@@ -256,15 +256,15 @@ TEST_F(GUIManagerTest, TheGameOverScreenShowsTheFinalAndTheNewBestScore) {
     const Case cases[] = {{5, 7, "7", 1}, {9, 7, "9", 0}};
     for (const Case& c : cases) {
         store->SetInt("HighScore", c.best);
-        gui->currentScore->SetEnabled(true);
+        gui->hud.currentScore->SetEnabled(true);
         Run();
         Pilot().score = c.score;
         Enter(GameState::GameOver);
         EXPECT_EQ(Panel(), "GameOverPanel");
-        EXPECT_FALSE(gui->currentScore->enabled()) << "the live score is gone";
-        EXPECT_EQ(gui->score->text, "7");
-        EXPECT_EQ(gui->bestScore->text, c.bestText);
-        EXPECT_EQ(gui->newBestScore->alpha, c.badge);
+        EXPECT_FALSE(gui->hud.currentScore->enabled()) << "the live score is gone";
+        EXPECT_EQ(gui->flow.score->text, "7");
+        EXPECT_EQ(gui->flow.bestScore->text, c.bestText);
+        EXPECT_EQ(gui->flow.newBestScore->alpha, c.badge);
         EXPECT_EQ(audio->CurrentSnapshot(), AudioSnapshot::Paused);
     }
 }
@@ -273,16 +273,16 @@ TEST_F(GUIManagerTest, TheFirstPlayLeadsThroughTheHelpPagesToThePlayControlOnThe
     gui->PlayAction();
     EXPECT_EQ(Panel(), "HelpPanel");
     EXPECT_EQ(State(), GameState::MainMenu) << "no run before the help";
-    EXPECT_FALSE(Present(gui->helpPlayButton));
-    EXPECT_TRUE(Present(gui->helpPrivacyPolicyButton));
-    for (GUIManager::Panel* page : {gui->tapToFlyPanel, gui->invertedGravityPanel}) EXPECT_TRUE(Shown(page));
+    EXPECT_FALSE(Present(gui->help.helpPlayButton));
+    EXPECT_TRUE(Present(gui->help.helpPrivacyPolicyButton));
+    for (GUIManager::Panel* page : {gui->help.tapToFlyPanel, gui->help.invertedGravityPanel}) EXPECT_TRUE(Shown(page));
     for (int page = 0; page < 7; ++page) gui->CheckHelpPlayButton(page);
-    EXPECT_FALSE(Present(gui->helpPlayButton));
+    EXPECT_FALSE(Present(gui->help.helpPlayButton));
     gui->CheckHelpPlayButton(7);
-    EXPECT_TRUE(Present(gui->helpPlayButton));
-    EXPECT_FALSE(Present(gui->helpPrivacyPolicyButton));
+    EXPECT_TRUE(Present(gui->help.helpPlayButton));
+    EXPECT_FALSE(Present(gui->help.helpPrivacyPolicyButton));
     gui->CheckHelpPlayButton(6);
-    EXPECT_TRUE(Present(gui->helpPlayButton)) << "paging back keeps it";
+    EXPECT_TRUE(Present(gui->help.helpPlayButton)) << "paging back keeps it";
 
     gui->HelpPlayAction();
     EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::GameplayTutorial));
@@ -296,36 +296,36 @@ TEST_F(GUIManagerTest, AReturningPlayerGetsNoPlayControlInTheHelp) {
     PersistenceHelper::Save(DataKey::GameplayTutorial, true);
     gui->HelpAction();
     gui->CheckHelpPlayButton(7);
-    EXPECT_FALSE(Present(gui->helpPlayButton));
-    EXPECT_TRUE(Present(gui->helpPrivacyPolicyButton));
+    EXPECT_FALSE(Present(gui->help.helpPlayButton));
+    EXPECT_TRUE(Present(gui->help.helpPrivacyPolicyButton));
     gui->MenuTutorialAction();
     EXPECT_EQ(Panel(), "MainMenuPanel");
-    EXPECT_FALSE(Shown(gui->tapToFlyPanel));
+    EXPECT_FALSE(Shown(gui->help.tapToFlyPanel));
     gui->PlayAction();
     EXPECT_TRUE(Traced(R"("event":"state","state":"PrepareStart")"));
 }
 
 TEST_F(GUIManagerTest, TheSoundSwitchesSetTheMixerInDecibelsAndAreRemembered) {
-    EXPECT_FALSE(gui->musicConfig->IsOn()) << "first run: sound on";
-    EXPECT_FALSE(gui->sfxConfig->IsOn());
-    gui->musicConfig->SetIsOn(true);
-    gui->sfxConfig->SetIsOn(true);
+    EXPECT_FALSE(gui->settings.musicConfig->IsOn()) << "first run: sound on";
+    EXPECT_FALSE(gui->settings.sfxConfig->IsOn());
+    gui->settings.musicConfig->SetIsOn(true);
+    gui->settings.sfxConfig->SetIsOn(true);
     EXPECT_EQ(Level("MusicVolume"), -80);
     EXPECT_EQ(Level("SFXVolume"), -80);
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::MusicConfigEnabled));
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::SFXConfigEnabled));
-    gui->musicConfig->SetIsOn(false);
-    gui->sfxConfig->SetIsOn(false);
+    gui->settings.musicConfig->SetIsOn(false);
+    gui->settings.sfxConfig->SetIsOn(false);
     EXPECT_EQ(Level("MusicVolume"), 0);
     EXPECT_EQ(Level("SFXVolume"), -10) << "effects return to -10 dB, not 0";
     EXPECT_TRUE(Traced(R"("event":"setting","key":"SFXVolume","value":-10.0)"));
 
-    gui->musicConfig->SetIsOn(true);
-    gui->musicConfig->SetIsOn(false);
+    gui->settings.musicConfig->SetIsOn(true);
+    gui->settings.musicConfig->SetIsOn(false);
     PersistenceHelper::Save(DataKey::MusicConfigEnabled, false);  // as a switch-off before a restart left it
     mixer.SetFloat("MusicVolume", 0);
     gui->MainMenu();
-    EXPECT_TRUE(gui->musicConfig->IsOn()) << "the switch follows the stored setting";
+    EXPECT_TRUE(gui->settings.musicConfig->IsOn()) << "the switch follows the stored setting";
     EXPECT_EQ(Level("MusicVolume"), -80);
 }
 
@@ -333,24 +333,24 @@ TEST_F(GUIManagerTest, TheControlSchemeIsStoredByItsToggleAndTakesEffectAtTheNex
     EXPECT_EQ(store->GetString("InputType"), "TapRight") << "a first run stores the default";
     gui->ControlsAction();
     EXPECT_EQ(Panel(), "ControlsPanel");
-    EXPECT_TRUE(gui->tapToShootRightControl->IsOn());
+    EXPECT_TRUE(gui->settings.tapToShootRightControl->IsOn());
     Enter(GameState::PrepareStart);
     EXPECT_EQ(gui->CurrentInputType(), InputType::TapRight);
-    EXPECT_TRUE(Present(gui->tapToShootRightButton));
-    EXPECT_FALSE(Present(gui->tapToShootLeftButton));
+    EXPECT_TRUE(Present(gui->hud.tapToShootRightButton));
+    EXPECT_FALSE(Present(gui->hud.tapToShootLeftButton));
 
-    gui->slideToShootControl->SetIsOn(true);
-    EXPECT_FALSE(gui->tapToShootRightControl->IsOn()) << "the three are exclusive";
+    gui->settings.slideToShootControl->SetIsOn(true);
+    EXPECT_FALSE(gui->settings.tapToShootRightControl->IsOn()) << "the three are exclusive";
     EXPECT_EQ(store->GetString("InputType"), "Slide");
     EXPECT_EQ(gui->CurrentInputType(), InputType::TapRight) << "not in a run already prepared";
     Enter(GameState::PrepareStart);
     EXPECT_EQ(gui->CurrentInputType(), InputType::Slide);
-    EXPECT_FALSE(Present(gui->tapToShootRightButton));
+    EXPECT_FALSE(Present(gui->hud.tapToShootRightButton));
 
-    gui->tapToShootLeftControl->SetIsOn(true);
+    gui->settings.tapToShootLeftControl->SetIsOn(true);
     Enter(GameState::PrepareStart);
-    EXPECT_TRUE(Present(gui->tapToShootLeftButton));
-    EXPECT_FALSE(gui->tapToShootLeftButton->interactable) << "until a shot is charged";
+    EXPECT_TRUE(Present(gui->hud.tapToShootLeftButton));
+    EXPECT_FALSE(gui->hud.tapToShootLeftButton->interactable) << "until a shot is charged";
 }
 
 TEST_F(GUIManagerTest, AMissingOrEmptySchemeIsStoredAsTheRightButtonAndAnotherIsKept) {
@@ -361,7 +361,7 @@ TEST_F(GUIManagerTest, AMissingOrEmptySchemeIsStoredAsTheRightButtonAndAnotherIs
     }
     store->DeleteKey("InputType");
     gui->RefreshInputTypeSettings();
-    EXPECT_TRUE(gui->tapToShootRightControl->IsOn());
+    EXPECT_TRUE(gui->settings.tapToShootRightControl->IsOn());
 }
 
 TEST_F(GUIManagerTest, TheBonusGivesThreeToTenCrystalsThroughTheInventory) {
@@ -372,7 +372,7 @@ TEST_F(GUIManagerTest, TheBonusGivesThreeToTenCrystalsThroughTheInventory) {
     for (int i = 0; i < 300; ++i) {
         const int before = engine::Inventory::Instance().CurrencyBalance();
         gui->BonusCrystalsAction();
-        const int n = std::stoi(gui->bonusCrystals->text);
+        const int n = std::stoi(gui->menus.bonusCrystals->text);
         EXPECT_EQ(engine::Inventory::Instance().CurrencyBalance() - before, n);
         seen.insert(n);
         given += n;
@@ -381,8 +381,8 @@ TEST_F(GUIManagerTest, TheBonusGivesThreeToTenCrystalsThroughTheInventory) {
     EXPECT_EQ(*seen.rbegin(), 10) << "11 never occurs";
     EXPECT_EQ(seen.size(), 8u);
     EXPECT_EQ(Panel(), "BonusCrystalsPanel");
-    EXPECT_TRUE(gui->sparkBonusCrystal->isPlaying());
-    EXPECT_TRUE(gui->sfxFreeCrystals->isPlaying());
+    EXPECT_TRUE(gui->menus.sparkBonusCrystal->isPlaying());
+    EXPECT_TRUE(gui->sounds.sfxFreeCrystals->isPlaying());
 }
 
 TEST_F(GUIManagerTest, TheStoreSparksPlayFromSixCrystalsUntilTheyHaveLedThePlayerIn) {
@@ -397,10 +397,10 @@ TEST_F(GUIManagerTest, TheStoreSparksPlayFromSixCrystalsUntilTheyHaveLedThePlaye
         engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, c.crystals);
         gui->SetStoreEffect(c.effectStoreSeen);
         gui->MenuAction();
-        EXPECT_EQ(gui->sparkStoreLeft->isPlaying(), c.sparks) << c.crystals;
-        EXPECT_EQ(gui->sparkStoreRight->isPlaying(), c.sparks) << c.crystals;
+        EXPECT_EQ(gui->equippedBar.sparkStoreLeft->isPlaying(), c.sparks) << c.crystals;
+        EXPECT_EQ(gui->equippedBar.sparkStoreRight->isPlaying(), c.sparks) << c.crystals;
         gui->CreditsAction();
-        EXPECT_FALSE(gui->sparkStoreLeft->isPlaying()) << "leaving the menu stops them";
+        EXPECT_FALSE(gui->equippedBar.sparkStoreLeft->isPlaying()) << "leaving the menu stops them";
     }
 }
 

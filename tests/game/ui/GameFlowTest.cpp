@@ -66,7 +66,7 @@ TEST_F(GameFlowTest, AFirstStartLeadsThroughTheHelpIntoTwoRunsAndOutThroughTheQu
         ui.Drag({900, 900}, {400, 900}, 6);  // a fast swipe to the left
         ui.Frames(40);
     }
-    ASSERT_TRUE(Gui()->helpPlayButton->gameObject().activeInHierarchy()) << "the eighth page offers play";
+    ASSERT_TRUE(Gui()->help.helpPlayButton->gameObject().activeInHierarchy()) << "the eighth page offers play";
     ASSERT_TRUE(ui.Tap("helpTxtPlay"));
     ASSERT_TRUE(WaitFor(GameState::Start));
 
@@ -132,8 +132,8 @@ TEST_F(GameFlowTest, PlayAgainLeavesNothingOfTheLastRunBehind) {
         ASSERT_TRUE(AtTheMainMenu());
         EXPECT_EQ(engine::SceneManager::sceneCount(), 1) << "the loading scene is gone too";
         EXPECT_EQ(objects(), first) << "cycle " << cycle;
-        EXPECT_EQ(Gui()->currentScore->text, "0");
-        EXPECT_TRUE(Gui()->currentScore->enabled());
+        EXPECT_EQ(Gui()->hud.currentScore->text, "0");
+        EXPECT_TRUE(Gui()->hud.currentScore->enabled());
     }
 }
 

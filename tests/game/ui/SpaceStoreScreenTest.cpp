@@ -63,7 +63,7 @@ protected:
     }
     // Scrolls the list so that the named control is in view, then taps it.
     void TapInList(const std::string& name) {
-        engine::ScrollRect& list = *gui->scrollSpaceStore;
+        engine::ScrollRect& list = *gui->store.scrollSpaceStore;
         const float top = UiDriver::Find(name)->ScreenRect().y - list.content->ScreenRect().y;
         list.SetContentPosition({0, -top + 100});
         ui.Frames(1);
@@ -86,11 +86,11 @@ TEST_F(SpaceStoreScreenTest, TheRowsMirrorTheInventoryAndBothBalancesFollowEvery
     Own(P::MegaShield, 2);
     Inventory().Give(StoreAssets::MEGA_SHIELD_EQUIP_ID, 1);
     Inventory().Equip(StoreAssets::MEGA_SHIELD_EQUIP_ID);
-    gui->currencyCrystals->text = "";  // as a fresh scene has it, before any balance change
+    gui->equippedBar.currencyCrystals->text = "";  // as a fresh scene has it, before any balance change
     gui->MenuAction();
-    EXPECT_EQ(gui->currencyCrystals->text, "15");
+    EXPECT_EQ(gui->equippedBar.currencyCrystals->text, "15");
     OpenStore();
-    EXPECT_EQ(gui->crystalsSpaceStore->text, "15");
+    EXPECT_EQ(gui->store.crystalsSpaceStore->text, "15");
     const Configuration defaults;
     for (const PowerupInfo& row : kPowerups) {
         const P p = row.powerup;
@@ -105,11 +105,11 @@ TEST_F(SpaceStoreScreenTest, TheRowsMirrorTheInventoryAndBothBalancesFollowEvery
                        R"("price":16,"row":"MegaShield")"));
 
     Inventory().Give(StoreAssets::CRYSTAL_CURRENCY_ID, 5);
-    EXPECT_EQ(gui->crystalsSpaceStore->text, "20");
-    EXPECT_EQ(gui->currencyCrystals->text, "20");
+    EXPECT_EQ(gui->store.crystalsSpaceStore->text, "20");
+    EXPECT_EQ(gui->equippedBar.currencyCrystals->text, "20");
     Buy(P::UltraShield);
-    EXPECT_EQ(gui->crystalsSpaceStore->text, "0");
-    EXPECT_EQ(gui->currencyCrystals->text, "0");
+    EXPECT_EQ(gui->store.crystalsSpaceStore->text, "0");
+    EXPECT_EQ(gui->equippedBar.currencyCrystals->text, "0");
     EXPECT_EQ(Amount(P::UltraShield), "1");
     EXPECT_EQ(Pilot().LastPowerupBought(), P::UltraShield);
     for (const PowerupInfo& row : kPowerups) EXPECT_FALSE(BuyButton(row.powerup).interactable) << Name(row.powerup);
@@ -134,11 +134,11 @@ TEST_F(SpaceStoreScreenTest, EquippingOneRowSwitchesOffTheOthersOfItsCategoryOnl
                 TurnOn(earlier);
                 std::vector<bool> before;
                 for (const PowerupInfo& row : kPowerups) before.push_back(Equipped(row.powerup));
-                const int equips = Plays(gui->sfxItemEquip), unequips = Plays(gui->sfxItemUnequip);
+                const int equips = Plays(gui->sounds.sfxItemEquip), unequips = Plays(gui->sounds.sfxItemUnequip);
                 Switch(chosen);
                 const std::string what = Name(chosen) + " after " + Name(earlier);
-                EXPECT_EQ(Plays(gui->sfxItemEquip), equips + 1) << what;
-                EXPECT_EQ(Plays(gui->sfxItemUnequip), unequips) << what;
+                EXPECT_EQ(Plays(gui->sounds.sfxItemEquip), equips + 1) << what;
+                EXPECT_EQ(Plays(gui->sounds.sfxItemUnequip), unequips) << what;
                 for (const PowerupInfo& row : kPowerups) {
                     const P other = row.powerup;
                     const bool inCategory = std::find(category.begin(), category.end(), other) != category.end();
@@ -161,24 +161,24 @@ TEST_F(SpaceStoreScreenTest, ARefusedTapSoundsAccessDeniedAndChangesNothing) {
     SeenTheBubbles();
     SetCrystals(9);
     OpenStore();
-    const int denied = Plays(gui->sfxAccessDenied);
+    const int denied = Plays(gui->sounds.sfxAccessDenied);
     Buy(P::PowerShield);  // 10 crystals
-    EXPECT_EQ(Plays(gui->sfxAccessDenied), denied + 1);
+    EXPECT_EQ(Plays(gui->sounds.sfxAccessDenied), denied + 1);
     Switch(P::PowerShield);  // none owned
-    EXPECT_EQ(Plays(gui->sfxAccessDenied), denied + 2);
+    EXPECT_EQ(Plays(gui->sounds.sfxAccessDenied), denied + 2);
     EXPECT_EQ(Inventory().CurrencyBalance(), 9);
     EXPECT_EQ(Units(P::PowerShield), 0);
     EXPECT_FALSE(Equipped(P::PowerShield));
     EXPECT_FALSE(Toggle(P::PowerShield).IsOn());
-    EXPECT_EQ(Plays(gui->sfxItemEquip), 0);
+    EXPECT_EQ(Plays(gui->sounds.sfxItemEquip), 0);
 
     // The last affordable unit: bought, with the buy sound and no refusal.
     SetCrystals(10);
-    const int buys = Plays(gui->sfxItemBuy);
+    const int buys = Plays(gui->sounds.sfxItemBuy);
     Buy(P::PowerShield);
     EXPECT_EQ(Units(P::PowerShield), 1);
-    EXPECT_EQ(Plays(gui->sfxItemBuy), buys + 1);
-    EXPECT_EQ(Plays(gui->sfxAccessDenied), denied + 2) << "the button went grey with this buy, but took it";
+    EXPECT_EQ(Plays(gui->sounds.sfxItemBuy), buys + 1);
+    EXPECT_EQ(Plays(gui->sounds.sfxAccessDenied), denied + 2) << "the button went grey with this buy, but took it";
 }
 
 // Two clicks in one frame, as a double click delivers them.
@@ -211,26 +211,26 @@ TEST_F(SpaceStoreScreenTest, TheFirstVisitShowsTheCrystalBubbleUnlessTheSparksLe
             PersistenceHelper::Save(key, false);
         SetCrystals(c.crystals);
         gui->MenuAction();
-        ASSERT_EQ(gui->sparkStoreLeft->isPlaying(), c.sparks) << c.crystals;
+        ASSERT_EQ(gui->equippedBar.sparkStoreLeft->isPlaying(), c.sparks) << c.crystals;
         OpenStore();
-        EXPECT_FALSE(gui->sparkStoreLeft->isPlaying() || gui->sparkStoreRight->isPlaying());
-        EXPECT_FALSE(gui->scrollSpaceStore->enabled()) << "the list stands still under a bubble";
-        EXPECT_FALSE(Shown(gui->helpHowToGetYellowCrystalsPanel)) << "a bubble waits 0.3 s";
+        EXPECT_FALSE(gui->equippedBar.sparkStoreLeft->isPlaying() || gui->equippedBar.sparkStoreRight->isPlaying());
+        EXPECT_FALSE(gui->store.scrollSpaceStore->enabled()) << "the list stands still under a bubble";
+        EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel)) << "a bubble waits 0.3 s";
         Seconds(0.4);
-        EXPECT_EQ(BubbleShown(gui->helpHowToGetYellowCrystalsPanel, gui->helpHowToGetYellowCrystals),
+        EXPECT_EQ(BubbleShown(gui->tutorials.helpHowToGetYellowCrystalsPanel, gui->tutorials.helpHowToGetYellowCrystals),
                   c.crystalBubble);
-        EXPECT_EQ(BubbleShown(gui->helpHowToBuyPanel, gui->helpHowToBuy), c.howToBuyBubble);
+        EXPECT_EQ(BubbleShown(gui->tutorials.helpHowToBuyPanel, gui->tutorials.helpHowToBuy), c.howToBuyBubble);
         EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::HowToGetYellowCrystalTutorial));
         EXPECT_EQ(GUIManager::Instance()->GetStoreEffect(), c.sparks);
         ASSERT_TRUE(ui.Tap(c.crystalBubble ? "storeTxtHowToGetYellowCrystalClose" : "storeTxtHelpHowToBuyClose"));
-        EXPECT_FALSE(Shown(gui->helpHowToGetYellowCrystalsPanel) || Shown(gui->helpHowToBuyPanel));
-        EXPECT_TRUE(gui->scrollSpaceStore->enabled());
+        EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel) || Shown(gui->tutorials.helpHowToBuyPanel));
+        EXPECT_TRUE(gui->store.scrollSpaceStore->enabled());
 
         ASSERT_TRUE(ui.Tap("SpaceStoreMenuButton"));
-        EXPECT_FALSE(gui->sparkStoreLeft->isPlaying()) << "the sparks never come back";
+        EXPECT_FALSE(gui->equippedBar.sparkStoreLeft->isPlaying()) << "the sparks never come back";
         OpenStore();
         Seconds(0.4);
-        EXPECT_FALSE(Shown(gui->helpHowToGetYellowCrystalsPanel) || Shown(gui->helpHowToBuyPanel)) << "once only";
+        EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel) || Shown(gui->tutorials.helpHowToBuyPanel)) << "once only";
         gui->MenuAction();
     }
 }
@@ -242,29 +242,29 @@ TEST_F(SpaceStoreScreenTest, TheFirstBuyExplainsEquippingAndClosingItFlashesTheB
     OpenStore();
     Buy(P::TurboStart);
     Seconds(0.4);
-    EXPECT_TRUE(BubbleShown(gui->helpHowToEquipPanel, gui->helpHowToEquip));
-    EXPECT_EQ(Plays(gui->sfxDialogOpen), 1);
+    EXPECT_TRUE(BubbleShown(gui->tutorials.helpHowToEquipPanel, gui->tutorials.helpHowToEquip));
+    EXPECT_EQ(Plays(gui->sounds.sfxDialogOpen), 1);
     ASSERT_TRUE(ui.Tap("storeTxtHowToEquipClose"));
-    EXPECT_TRUE(gui->sparkTurboStart->isPlaying());
-    for (engine::UIParticles* other : {gui->sparkPowerShot, gui->sparkFastStart, gui->sparkCystalShot})
+    EXPECT_TRUE(gui->store.RowOf(Powerup::TurboStart).spark->isPlaying());
+    for (engine::UIParticles* other : {gui->store.RowOf(Powerup::PowerShot).spark, gui->store.RowOf(Powerup::FastStart).spark, gui->store.RowOf(Powerup::CrystalShot).spark})
         EXPECT_FALSE(other->isPlaying());
     EXPECT_TRUE(Traced(R"("event":"spark","name":"SparkTurboStart","on":true)"));
     Seconds(3);
-    EXPECT_FALSE(gui->sparkTurboStart->isPlaying()) << "a flash of two seconds";
-    EXPECT_EQ(gui->sparkTurboStart->particleCount(), 0);
+    EXPECT_FALSE(gui->store.RowOf(Powerup::TurboStart).spark->isPlaying()) << "a flash of two seconds";
+    EXPECT_EQ(gui->store.RowOf(Powerup::TurboStart).spark->particleCount(), 0);
 
     Buy(P::FastStart);
     Seconds(0.4);
-    EXPECT_FALSE(Shown(gui->helpHowToEquipPanel)) << "explained once";
+    EXPECT_FALSE(Shown(gui->tutorials.helpHowToEquipPanel)) << "explained once";
 
     // The welcome bubble comes whenever asked.
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(ui.Tap("SpaceStoreHelpButton"));
         Seconds(0.4);
-        EXPECT_TRUE(BubbleShown(gui->helpSpaceStorePanel, gui->helpSpaceStore));
+        EXPECT_TRUE(BubbleShown(gui->tutorials.helpSpaceStorePanel, gui->tutorials.helpSpaceStore));
         ASSERT_TRUE(ui.Tap("storeTxtHelpSpaceStoreClose"));
-        EXPECT_FALSE(Shown(gui->helpSpaceStorePanel));
-        EXPECT_FALSE(gui->helpSpaceStoreAnimator->enabled());
+        EXPECT_FALSE(Shown(gui->tutorials.helpSpaceStorePanel));
+        EXPECT_FALSE(gui->tutorials.helpSpaceStoreAnimator->enabled());
     }
 }
 
@@ -278,22 +278,22 @@ TEST_F(SpaceStoreScreenTest, TheEquippedBarShowsWhatIsLeftAndTheFirstEquipIsExpl
     Switch(P::MegaShield);
     Switch(P::TurboStart);
     ASSERT_TRUE(ui.Tap("SpaceStoreMenuButton"));
-    EXPECT_EQ(gui->equippedBarAttackSlot->sprite, art::kAttackSlotIcon);
-    EXPECT_EQ(gui->equippedBarDefenseSlot->sprite, art::kMegaShieldIcon);
-    EXPECT_EQ(gui->equippedBarMiscSlot->sprite, art::kTurboStartIcon);
+    EXPECT_EQ(gui->equippedBar.equippedBarAttackSlot->sprite, art::kAttackSlotIcon);
+    EXPECT_EQ(gui->equippedBar.equippedBarDefenseSlot->sprite, art::kMegaShieldIcon);
+    EXPECT_EQ(gui->equippedBar.equippedBarMiscSlot->sprite, art::kTurboStartIcon);
     Seconds(0.4);
-    EXPECT_TRUE(BubbleShown(gui->helpEquippedBarPanel, gui->helpEquippedBar));
-    EXPECT_TRUE(gui->scrollSpaceStore->enabled()) << "the bar's bubble leaves the store's list alone";
+    EXPECT_TRUE(BubbleShown(gui->tutorials.helpEquippedBarPanel, gui->tutorials.helpEquippedBar));
+    EXPECT_TRUE(gui->store.scrollSpaceStore->enabled()) << "the bar's bubble leaves the store's list alone";
     ASSERT_TRUE(ui.Tap("menuTxtEquippedBarClose"));
-    EXPECT_FALSE(Shown(gui->helpEquippedBarPanel));
+    EXPECT_FALSE(Shown(gui->tutorials.helpEquippedBarPanel));
 
     Inventory().Take(StoreAssets::MEGA_SHIELD_ID, 1);
     Inventory().Take(StoreAssets::TURBO_START_ID, 1);
     gui->MenuAction();
     Seconds(0.4);
-    EXPECT_FALSE(Shown(gui->helpEquippedBarPanel)) << "once only";
-    EXPECT_EQ(gui->equippedBarDefenseSlot->sprite, art::kDefenseSlotIcon);
-    EXPECT_EQ(gui->equippedBarMiscSlot->sprite, art::kTurboStartIcon);
+    EXPECT_FALSE(Shown(gui->tutorials.helpEquippedBarPanel)) << "once only";
+    EXPECT_EQ(gui->equippedBar.equippedBarDefenseSlot->sprite, art::kDefenseSlotIcon);
+    EXPECT_EQ(gui->equippedBar.equippedBarMiscSlot->sprite, art::kTurboStartIcon);
     OpenStore();
     EXPECT_FALSE(Toggle(P::MegaShield).IsOn());
     EXPECT_FALSE(Toggle(P::MegaShield).interactable);
@@ -309,7 +309,7 @@ TEST_F(SpaceStoreScreenTest, ABubbleWhoseScreenWasLeftWaitsForTheNextVisit) {
     gui->MenuAction();
     gui->PlayAction();
     Seconds(0.4);
-    EXPECT_FALSE(Shown(gui->helpEquippedBarPanel));
+    EXPECT_FALSE(Shown(gui->tutorials.helpEquippedBarPanel));
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::EquippedBarTutorial));
 
     SeenTheBubbles();
@@ -317,8 +317,8 @@ TEST_F(SpaceStoreScreenTest, ABubbleWhoseScreenWasLeftWaitsForTheNextVisit) {
     gui->SpaceStoreAction();
     gui->MenuAction();
     Seconds(0.4);
-    EXPECT_FALSE(Shown(gui->helpHowToGetYellowCrystalsPanel));
-    EXPECT_TRUE(gui->scrollSpaceStore->enabled());
+    EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel));
+    EXPECT_TRUE(gui->store.scrollSpaceStore->enabled());
     EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::HowToGetYellowCrystalTutorial));
 }
 
@@ -329,12 +329,12 @@ TEST_F(SpaceStoreScreenTest, TheBackKeyUnderABubbleLeavesTheStoreAndTakesTheBubb
     gui->MenuAction();
     OpenStore();
     Seconds(0.4);
-    ASSERT_TRUE(BubbleShown(gui->helpHowToGetYellowCrystalsPanel, gui->helpHowToGetYellowCrystals));
+    ASSERT_TRUE(BubbleShown(gui->tutorials.helpHowToGetYellowCrystalsPanel, gui->tutorials.helpHowToGetYellowCrystals));
     ui.Press(engine::Key::Back);
     EXPECT_EQ(Panel(), "MainMenuPanel");
-    EXPECT_FALSE(Shown(gui->helpHowToGetYellowCrystalsPanel));
-    EXPECT_FALSE(gui->helpHowToGetYellowCrystals->enabled());
-    EXPECT_TRUE(gui->scrollSpaceStore->enabled());
+    EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel));
+    EXPECT_FALSE(gui->tutorials.helpHowToGetYellowCrystals->enabled());
+    EXPECT_TRUE(gui->store.scrollSpaceStore->enabled());
     ASSERT_TRUE(ui.Tap("StoreButton"));
     EXPECT_EQ(Panel(), "SpaceStorePanel") << "nothing covers the main menu";
 }

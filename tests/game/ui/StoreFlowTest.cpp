@@ -53,7 +53,7 @@ protected:
     }
     // Drags the list until the control is well inside it, then taps it.
     void TapInList(const std::string& name) {
-        const engine::Rect view = Gui().scrollSpaceStore->ScreenRect();
+        const engine::Rect view = Gui().store.scrollSpaceStore->ScreenRect();
         for (int drags = 0; drags < 8; ++drags) {
             const float y = UiDriver::CentreOf(*UiDriver::Find(name)).y;
             if (y > view.y + 120 && y < view.y + view.h - 120) break;
@@ -82,28 +82,28 @@ TEST_F(StoreFlowTest, FortyCrystalsBuyAShieldAndATurboStartThatARunUsesUp) {
     ASSERT_TRUE(AtTheMainMenu());
     PersistenceHelper::Save(DataKey::GameplayTutorial, true);  // the help pages seen: play starts a run
     engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, 40);
-    EXPECT_EQ(Gui().currencyCrystals->text, "40");
+    EXPECT_EQ(Gui().equippedBar.currencyCrystals->text, "40");
 
     ASSERT_TRUE(ui.Tap("StoreButton"));
     ASSERT_EQ(Panel(), "SpaceStorePanel");
-    EXPECT_EQ(Gui().crystalsSpaceStore->text, "40");
+    EXPECT_EQ(Gui().store.crystalsSpaceStore->text, "40");
     CloseBubble("storeTxtHowToGetYellowCrystalClose");  // no sparks led the player in
     TapInList("MegaShieldBuy");
     CloseBubble("storeTxtHowToEquipClose");
-    EXPECT_TRUE(Gui().sparkMegaShield->isPlaying());
+    EXPECT_TRUE(Gui().store.RowOf(Powerup::MegaShield).spark->isPlaying());
     TapInList("TurboStartBuy");
     TapInList("MegaShieldEquip");
     TapInList("TurboStartEquip");
-    EXPECT_EQ(Gui().crystalsSpaceStore->text, "14");
-    EXPECT_EQ(Gui().megaShieldAmount->text, "1");
-    EXPECT_EQ(Gui().turboStartAmount->text, "1");
-    EXPECT_TRUE(Gui().megaShieldEquip->IsOn());
-    EXPECT_TRUE(Gui().turboStartEquip->IsOn());
+    EXPECT_EQ(Gui().store.crystalsSpaceStore->text, "14");
+    EXPECT_EQ(Gui().store.RowOf(Powerup::MegaShield).amount->text, "1");
+    EXPECT_EQ(Gui().store.RowOf(Powerup::TurboStart).amount->text, "1");
+    EXPECT_TRUE(Gui().store.RowOf(Powerup::MegaShield).equip->IsOn());
+    EXPECT_TRUE(Gui().store.RowOf(Powerup::TurboStart).equip->IsOn());
 
     ASSERT_TRUE(ui.Tap("SpaceStoreMenuButton"));
-    EXPECT_EQ(Gui().equippedBarDefenseSlot->sprite, art::kMegaShieldIcon);
-    EXPECT_EQ(Gui().equippedBarMiscSlot->sprite, art::kTurboStartIcon);
-    EXPECT_EQ(Gui().currencyCrystals->text, "14");
+    EXPECT_EQ(Gui().equippedBar.equippedBarDefenseSlot->sprite, art::kMegaShieldIcon);
+    EXPECT_EQ(Gui().equippedBar.equippedBarMiscSlot->sprite, art::kTurboStartIcon);
+    EXPECT_EQ(Gui().equippedBar.currencyCrystals->text, "14");
     CloseBubble("menuTxtEquippedBarClose");
 
     ASSERT_TRUE(ui.Tap("PlayButton"));
@@ -129,9 +129,9 @@ TEST_F(StoreFlowTest, FortyCrystalsBuyAShieldAndATurboStartThatARunUsesUp) {
 
     ASSERT_TRUE(ui.Tap("PlayAgainButton"));
     ASSERT_TRUE(AtTheMainMenu());
-    EXPECT_EQ(Gui().equippedBarDefenseSlot->sprite, art::kDefenseSlotIcon);
-    EXPECT_EQ(Gui().equippedBarMiscSlot->sprite, art::kMiscSlotIcon);
-    EXPECT_EQ(Gui().equippedBarAttackSlot->sprite, art::kAttackSlotIcon);
+    EXPECT_EQ(Gui().equippedBar.equippedBarDefenseSlot->sprite, art::kDefenseSlotIcon);
+    EXPECT_EQ(Gui().equippedBar.equippedBarMiscSlot->sprite, art::kMiscSlotIcon);
+    EXPECT_EQ(Gui().equippedBar.equippedBarAttackSlot->sprite, art::kAttackSlotIcon);
 
     game.reset();  // the process ends here: what the file holds is all there is
     engine::Inventory::ResetForTesting();

@@ -1,10 +1,9 @@
-// The game flow: play, pause and the ready countdowns, the continue offer, game over, play
-// again, the main menu and the quit dialog.
+#include "game/ui/GameFlowScreens.h"
+
 #include <algorithm>
 
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/inventory/Inventory.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
@@ -15,6 +14,7 @@
 #include "game/presentation/CameraManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/StoredInputType.h"
 
 namespace {
 
@@ -46,84 +46,87 @@ void CountDigit(engine::Text* timer, const char* which, int digit) {
 
 }  // namespace
 
-void GUIManager::MainMenu() {
-    CloseStoreBubbles();
-    SwitchPanel(mainMenuPanel);
-    // Balance changes write it; until the first one it would show no balance at all.
-    if (currencyCrystals) currencyCrystals->text = std::to_string(engine::Inventory::Instance().CurrencyBalance());
-    LoadAudioConfig();
-    LoadEquippedBar();
-    ShowEffectStore();
+void GameFlowScreens::HandleOnChangeState(GameState state) {
+    switch (state) {
+        case GameState::Start:
+        case GameState::Resume: Playing(); break;
+        case GameState::Continue: Continue(); break;
+        case GameState::GameOver: GameOver(); break;
+        default: break;  // a pause switches to its panel in PauseAction
+    }
 }
 
-void GUIManager::PlayMenuMusic() {
-    if (auto* audio = AudioManager::Instance()) audio->Play(Music::Menu);
-}
+void GameFlowScreens::Playing() { gui_.panels.HideCurrentPanel(); }
 
-void GUIManager::Continue() {
+void GameFlowScreens::Continue() {
     TransitionTo(AudioSnapshot::Paused);
-    StartSequence(CountdownContinue());
-    SwitchPanel(continuePanel);
-    MoveEnergyBarEffectBack();
+    gui_.StartSequence(CountdownContinue());
+    gui_.panels.SwitchPanel(continuePanel);
 }
 
-void GUIManager::GameOver() {
+void GameFlowScreens::GameOver() {
     TransitionTo(AudioSnapshot::Paused);
-    if (currentScore) currentScore->SetEnabled(false);
     if (auto* player = PlayerManager::Instance()) {
         if (score) score->text = std::to_string(player->Score());
         // The pilot stores a new best in the same change; whichever of us hears it first,
         // the screen shows the new best.
         if (bestScore) bestScore->text = std::to_string(std::max(player->LoadBestScore(), player->Score()));
     }
-    SwitchPanel(gameOverPanel);
-    MoveEnergyBarEffectBack();
+    gui_.panels.SwitchPanel(gameOverPanel);
 }
 
-void GUIManager::PlayAction() {
+void GameFlowScreens::ShowNewBestScore() {
+    if (newBestScore) newBestScore->alpha = 1;
+}
+
+void GameFlowScreens::HideNewBestScore() {
+    if (newBestScore) newBestScore->alpha = 0;
+}
+
+void GameFlowScreens::PlayAction() {
     if (!PersistenceHelper::Load<bool>(DataKey::GameplayTutorial)) {
-        HelpAction();  // a first-time player is led through the help pages first
+        gui_.help.HelpAction();  // a first-time player is led through the help pages first
         return;
     }
     PersistenceHelper::Save(DataKey::FirstGameExecution, false);
     if (auto* audio = AudioManager::Instance()) audio->Stop();
     SetState(GameState::PrepareStart);
     SaveLog(AnalyticsKeys::Control, StoredInputType());
-    HideCurrentPanel();
-    EnableSparkEffect(false);
+    gui_.panels.HideCurrentPanel();
+    gui_.equippedBar.EnableSparkEffect(false);
 }
 
-void GUIManager::PlayAgainAction() {
+void GameFlowScreens::PlayAgainAction() {
     engine::Time::timeScale = 1;
     if (auto* player = PlayerManager::Instance()) player->DisableColliders();
     if (auto* enemies = EnemyManager::Instance()) enemies->RemoveAllEnemies();
     engine::SceneManager::LoadScene(kLoadingSceneIndex, engine::LoadSceneMode::Additive);
 }
 
-void GUIManager::PauseAction() {
-    StopAllSequences();
+void GameFlowScreens::PauseAction() {
+    gui_.StopAllSequences();
     SetState(GameState::Paused);
-    SwitchPanel(pausePanel);
+    gui_.panels.SwitchPanel(pausePanel);
     TransitionTo(AudioSnapshot::Paused);
 }
 
-void GUIManager::ResumeWith(engine::Sequence countdown) {
+void GameFlowScreens::ResumeWith(engine::Sequence countdown) {
     SetState(GameState::Ready);
-    SwitchPanel(readyPanel);
+    gui_.panels.SwitchPanel(readyPanel);
     TransitionTo(AudioSnapshot::Unpaused);
-    StartSequence(std::move(countdown));
+    gui_.StartSequence(std::move(countdown));
 }
 
-void GUIManager::ResumePauseAction() { ResumeWith(CountdownReadyPause()); }
+void GameFlowScreens::ResumePauseAction() { ResumeWith(CountdownReadyPause()); }
 
-void GUIManager::ResumeAction() { ResumeWith(CountdownReady()); }
+void GameFlowScreens::ResumeAction() { ResumeWith(CountdownReady()); }
 
-engine::Sequence GUIManager::CountdownReady() { return CountdownReadyFor(true); }
+engine::Sequence GameFlowScreens::CountdownReady() { return CountdownReadyFor(true); }
 
-engine::Sequence GUIManager::CountdownReadyPause() { return CountdownReadyFor(false); }
+engine::Sequence GameFlowScreens::CountdownReadyPause() { return CountdownReadyFor(false); }
 
 // Real seconds, since game time stands still until the run resumes.
-engine::Sequence GUIManager::CountdownReadyFor(bool afterContinue) {
+engine::Sequence GameFlowScreens::CountdownReadyFor(bool afterContinue) {
     if (auto* camera = CameraManager::Instance()) camera->DisableBlurEffect();
     int counter = kReadySeconds;
     ShowDigit(timerReady, counter);
@@ -133,14 +136,14 @@ engine::Sequence GUIManager::CountdownReadyFor(bool afterContinue) {
         co_await SequenceHelper::WaitForRealSeconds(1);
     }
     SetState(GameState::Resume);
-    HideCurrentPanel();
+    gui_.panels.HideCurrentPanel();
     auto* player = PlayerManager::Instance();
     if (!player) co_return;
-    if (player->KilledBy() == EnemyType::LaserGlow) StartSequence(player->StartIntroResume());
+    if (player->KilledBy() == EnemyType::LaserGlow) gui_.StartSequence(player->StartIntroResume());
     if (afterContinue) player->ResetCrystals();
 }
 
-engine::Sequence GUIManager::CountdownContinue() {
+engine::Sequence GameFlowScreens::CountdownContinue() {
     int counter = kContinueSeconds;
     ShowDigit(timerContinue, counter);
     while (true) {
@@ -148,15 +151,15 @@ engine::Sequence GUIManager::CountdownContinue() {
         --counter;
         co_await SequenceHelper::WaitForRealSeconds(1);
         if (counter == 0) {
-            StopAllSequences();
+            gui_.StopAllSequences();
             SetState(GameState::GameOver);
             co_return;
         }
     }
 }
 
-void GUIManager::YesContinueAction() {
-    StopAllSequences();
+void GameFlowScreens::YesContinueAction() {
+    gui_.StopAllSequences();
     if (auto* enemies = EnemyManager::Instance()) {
         enemies->RemoveAllEnemies();
         enemies->SetCurrentLevel(enemies->CurrentLevel());
@@ -165,22 +168,20 @@ void GUIManager::YesContinueAction() {
     SaveLog(AnalyticsKeys::Ads, "AdsContinue");
 }
 
-void GUIManager::NoContinueAction() {
-    StopAllSequences();
+void GameFlowScreens::NoContinueAction() {
+    gui_.StopAllSequences();
     SetState(GameState::GameOver);
 }
 
-void GUIManager::CloseConnectionErrorContinueAlert() {
-    CloseOverlay(connectionErrorContinueAlert);
-    StartSequence(CountdownContinue());
+void GameFlowScreens::CloseConnectionErrorContinueAlert() {
+    Panels::CloseOverlay(connectionErrorContinueAlert);
+    gui_.StartSequence(CountdownContinue());
 }
 
-void GUIManager::MenuAction() { MainMenu(); }
+void GameFlowScreens::QuitGame() { Panels::OpenOverlay(quitGameAlert); }
 
-void GUIManager::QuitGame() { OpenOverlay(quitGameAlert); }
-
-void GUIManager::QuitGameYesAction() {
+void GameFlowScreens::QuitGameYesAction() {
     if (quitApplication) quitApplication();
 }
 
-void GUIManager::QuitGameNoAction() { CloseOverlay(quitGameAlert); }
+void GameFlowScreens::QuitGameNoAction() { Panels::CloseOverlay(quitGameAlert); }
