@@ -20,7 +20,7 @@
 #include "game/cannons/StaticMultipleShooterAIPattern.h"
 #include "game/cannons/StaticPattern.h"
 #include "game/cannons/TopLaserPattern.h"
-#include "game/CannonFixture.h"
+#include "support/CannonFixture.h"
 
 using engine::Vec3;
 

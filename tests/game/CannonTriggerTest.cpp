@@ -17,7 +17,7 @@
 #include "game/cannons/TopBoundary.h"
 #include "game/cannons/TopLaserPattern.h"
 #include "game/cannons/TouchLaserGlow.h"
-#include "game/CannonFixture.h"
+#include "support/CannonFixture.h"
 
 using engine::GameObject;
 using engine::Vec3;

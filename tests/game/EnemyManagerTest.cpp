@@ -16,7 +16,7 @@
 #include "game/cannons/StaticPattern.h"
 #include "game/cannons/TopLaserPattern.h"
 #include "game/cannons/WaveTable.h"
-#include "game/CannonFixture.h"
+#include "support/CannonFixture.h"
 #include "support/CannonKind.h"
 
 namespace {
