@@ -2,7 +2,6 @@
 // a bad one prints its error and a pointer to --help and exits 2, an output that cannot be
 // written exits 1.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +15,8 @@
 
 #include "app/App.h"
 
+#include "support/TempFolder.h"
+
 namespace {
 
 struct Case {
@@ -26,12 +27,6 @@ struct Case {
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("voltrix-cli-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Runs the app in this process; returns its exit code, `err` gets its standard error and
     // `out`, when given, its standard output.
     int Run(std::vector<std::string> args, std::string& err, std::string* out = nullptr) {
@@ -46,11 +41,11 @@ protected:
         return code;
     }
 
-    std::filesystem::path dir;
+    TempFolder dir{"voltrix-cli"};
 };
 
 TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFails) {
-    const std::string data = "--data-dir=" + dir.string();
+    const std::string data = "--data-dir=" + dir.path().string();
     const std::string badReplay = (dir / "bad.jsonl").string();
     std::ofstream(badReplay) << "{\"frame\":1,\"touch\":\"down\",\"x\":10,\"y\":10}\n{\"frame\":1,\"touch\":\"up\"}\n";
     const std::vector<Case> cases = {

@@ -18,6 +18,8 @@
 #include "game/core/GameManager.h"
 #include "game/ui/GUIManager.h"
 
+#include "support/TempFolder.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -61,9 +63,7 @@ std::string Contents(const fs::path& file) {
 }
 
 TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsData) {
-    std::string pattern = (fs::temp_directory_path() / "voltrix-folder-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const TempFolder dir("voltrix-folder");
     std::ostringstream log;
     voltrix::GameOptions options;
     options.dataDir = dir;
@@ -75,7 +75,7 @@ TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsD
         const std::string db = Contents(dir / "voltrix.db");
         const std::string wal = Contents(dir / "voltrix.db-wal");
 
-        const Outcome second = RunGame({"--headless", "--autostart", "--frames", "600", "--data-dir", dir.string()});
+        const Outcome second = RunGame({"--headless", "--autostart", "--frames", "600", "--data-dir", dir.path().string()});
         EXPECT_EQ(second.exitCode, 1);
         EXPECT_NE(second.err.find("is in use by another game (process " + std::to_string(getpid()) + ")"),
                   std::string::npos)
@@ -95,18 +95,15 @@ TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsD
         EXPECT_EQ(reopenLog.str(), "");
     }
     // Once the first game has gone, the folder is free again.
-    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--data-dir", dir.string()}).exitCode, 0);
+    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--data-dir", dir.path().string()}).exitCode, 0);
     engine::Inventory::ResetForTesting();
-    fs::remove_all(dir);
 }
 
 
 // The crystals belong to the folder: a game shows its own folder's balance, also after a game
 // on another folder earlier in the same process.
 TEST(DataFolderTest, EachGameInAProcessShowsTheCrystalsOfItsOwnFolder) {
-    std::string pattern = (fs::temp_directory_path() / "voltrix-folders-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    const TempFolder root("voltrix-folders");
     struct Visit {
         const char* folder;
         int shown;  // the balance the main menu shows
@@ -127,7 +124,6 @@ TEST(DataFolderTest, EachGameInAProcessShowsTheCrystalsOfItsOwnFolder) {
         EXPECT_EQ(GUIManager::Instance()->equippedBar.currencyCrystals->text, std::to_string(visit.shown));
         engine::Inventory::Instance().Give("crystal_currency", visit.given);
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

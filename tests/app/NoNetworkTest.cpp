@@ -2,13 +2,14 @@
 // game, traced by strace, opens no socket other than local ones.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ std::vector<std::string> NetworkCalls(const fs::path& dir, const std::string& se
 
 TEST(NoNetworkTest, AGameWithoutSettingsOrForcedOfflineOpensNoNetworkSocket) {
     if (ExitCode("strace -o /dev/null true 2>/dev/null") != 0) GTEST_SKIP() << "strace is missing or may not trace here";
-    const fs::path dir = fs::temp_directory_path() / ("voltrix-no-network-" + std::to_string(getpid()));
+    const TempFolder dir("voltrix-no-network");
     const std::string everything =
         R"({"pingAddress": "127.0.0.1", "pingPort": 9, "configServer": "http://127.0.0.1:9",
             "analyticsUrl": "http://127.0.0.1:9/events"})";
@@ -64,7 +65,6 @@ TEST(NoNetworkTest, AGameWithoutSettingsOrForcedOfflineOpensNoNetworkSocket) {
         EXPECT_TRUE(calls.empty()) << c.what << ": " << calls.front();
     }
     EXPECT_FALSE(NetworkCalls(dir, everything, "").empty()) << "the check itself sees the settings' ping";
-    fs::remove_all(dir);
 }
 
 }  // namespace

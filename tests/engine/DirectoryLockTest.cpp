@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 using engine::DirectoryLock;
 using Result = engine::DirectoryLock::Result;
@@ -16,13 +18,7 @@ namespace {
 
 class DirectoryLockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "voltrix-lock-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    TempFolder dir{"voltrix-lock"};
 };
 
 TEST_F(DirectoryLockTest, OneHolderAtATimeNamedToTheOthers) {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ using namespace engine::jsonfile;
 
 class JsonFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) / ("json-file-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    TempFolder dir{"voltrix-json-file"};
 };
 
 TEST_F(JsonFileTest, RefusesWhatIsNotASmallRegularFileWithoutBlocking) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::Preferences;
@@ -22,16 +23,7 @@ namespace {
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "voltrix-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / "voltrix.db";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { file = dir / "voltrix.db"; }
 
     std::unique_ptr<Preferences> Open() { return Preferences::Open(file, log); }
 
@@ -71,7 +63,7 @@ protected:
         sqlite3* db = nullptr;
     };
 
-    fs::path dir;
+    TempFolder dir{"voltrix-prefs"};
     fs::path file;
     std::ostringstream log;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "game/ui/GUIManager.h"
 #include "support/EngineFixture.h"
 #include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
 
 using engine::GameObject;
 
@@ -127,15 +127,7 @@ TEST_F(GameManagerTest, FirstRunDefaultsAreWrittenOnceAndAgainWhenTheirMarkerIsD
 // The first-run defaults on a real file, on a disk that fails on demand.
 class FirstRunDefaultsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "voltrix-first-run-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        PersistenceHelper::UseStore(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { PersistenceHelper::UseStore(nullptr); }
     std::unique_ptr<engine::Preferences> Open() {
         auto store = engine::Preferences::Open(dir / "voltrix.db", log);
         PersistenceHelper::UseStore(store.get());
@@ -147,7 +139,7 @@ protected:
         DataKey::HowToEquipTutorial, DataKey::HowToGetYellowCrystalTutorial, DataKey::EffectStore,
         DataKey::FirstEquippedItem,  DataKey::EquippedBarTutorial,
     };
-    std::filesystem::path dir;
+    TempFolder dir{"voltrix-first-run"};
     std::ostringstream log;
 };
 

@@ -8,15 +8,14 @@
 #include "game/player/PlayerManager.h"
 #include "game/ui/GUIManager.h"
 
+#include "support/TempFolder.h"
+
 namespace {
 
 // A whole game on a data folder of its own, run until the interface exists.
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("voltrix-hud-" + std::string(test->name()));
-        std::filesystem::remove_all(dir);
         voltrix::GameOptions options;
         options.dataDir = dir;
         game = std::make_unique<voltrix::Game>(options, log);
@@ -24,12 +23,9 @@ protected:
         gui = GUIManager::Instance();
         ASSERT_NE(gui->hud.currentScore, nullptr);
     }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { game.reset(); }
 
-    std::filesystem::path dir;
+    TempFolder dir{"voltrix-hud"};
     std::ostringstream log;
     std::unique_ptr<voltrix::Game> game;
     GUIManager* gui = nullptr;

@@ -10,19 +10,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingBarScript.h"
 
+#include "support/TempFolder.h"
+
 namespace {
 
 class LoadingScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("voltrix-loading-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        options.dataDir = dir;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    void SetUp() override { options.dataDir = dir; }
+    TempFolder dir{"voltrix-loading"};
     voltrix::GameOptions options;
     std::ostringstream log;
 };

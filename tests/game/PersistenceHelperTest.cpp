@@ -1,7 +1,6 @@
 #include "game/core/PersistenceHelper.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -10,6 +9,8 @@
 #include "engine/Base64.h"
 #include "engine/Preferences.h"
 #include "game/core/BinaryBoolean.h"
+
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,23 +22,18 @@ constexpr const char* kFalseText = "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9v
 class PersistenceHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "voltrix-persist-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         store = engine::Preferences::Open(dir / "voltrix.db", log);
         PersistenceHelper::UseStore(store.get());
     }
     void TearDown() override {
         PersistenceHelper::UseStore(nullptr);
         store.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     void StoreText(DataKey key, const std::string& text) { store->SetString(std::string(DataKeyName(key)), text); }
     std::string StoredText(DataKey key) { return store->GetString(std::string(DataKeyName(key))); }
 
-    fs::path dir;
+    TempFolder dir{"voltrix-persist"};
     std::ostringstream log;
     std::unique_ptr<engine::Preferences> store;
 };

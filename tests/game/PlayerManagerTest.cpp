@@ -10,6 +10,7 @@
 #include "engine/inventory/Inventory.h"
 #include "game/store/StoreAssets.h"
 #include "support/PilotFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -229,11 +230,10 @@ TEST_F(PlayerManagerTest, ScoreAndCrystalEventsCarryTheNewCount) {
 
 TEST_F(PlayerManagerTest, TheRunsYellowCrystalsReachTheStoreCurrencyOnlyAtGameOver) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "voltrix-pilot-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const TempFolder dir("voltrix-pilot");
     std::ostringstream log;
     engine::Inventory::ResetForTesting();
-    ASSERT_TRUE(engine::Inventory::Instance().Initialize(StoreAssets(), fs::path(pattern) / "v.db", log));
+    ASSERT_TRUE(engine::Inventory::Instance().Initialize(StoreAssets(), dir / "v.db", log));
 
     const int before = Pilot().GetNumberYellowCrystals();
     Fly();
@@ -245,7 +245,6 @@ TEST_F(PlayerManagerTest, TheRunsYellowCrystalsReachTheStoreCurrencyOnlyAtGameOv
     EXPECT_EQ(Pilot().GetNumberYellowCrystals(), before + 3);
 
     engine::Inventory::ResetForTesting();
-    fs::remove_all(pattern);
 }
 
 TEST_F(PlayerManagerTest, TheLaserGlowsMarkStaysAndItsReLaunchLeavesTheMusicAlone) {

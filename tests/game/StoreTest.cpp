@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -24,6 +23,7 @@
 #include "game/ui/GUIManager.h"
 #include "scenes/StoreScene.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -158,9 +158,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Inventory::ResetForTesting();
-        std::string pattern = (fs::temp_directory_path() / "voltrix-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         prefs = engine::Preferences::OpenInMemory();
         PersistenceHelper::UseStore(prefs.get());
         SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log);
@@ -177,8 +174,6 @@ protected:
         Inventory::ResetForTesting();
         SpaceStoreManager::UseInventoryFile({}, nullptr);
         PersistenceHelper::UseStore(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
         EXPECT_EQ(log.str(), "");
     }
 
@@ -195,7 +190,7 @@ protected:
         return gui->equippedBar.currencyCrystals->text + "/" + gui->store.crystalsSpaceStore->text;
     }
 
-    fs::path dir;
+    TempFolder dir{"voltrix-store"};
     std::ostringstream log;
     std::unique_ptr<engine::Preferences> prefs;
 };

@@ -4,7 +4,6 @@
 // scripted thumb that steers the pilot as a player's would. A test sets options.seed (and any
 // other option) in its own SetUp, then makes its voltrix::Game from `options` and `log`.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,23 +16,19 @@
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 
+#include "support/TempFolder.h"
+
 class HeadlessRunFixture : public ::testing::Test {
 protected:
     static constexpr engine::Vec2 kThumb{540, 700};
 
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("voltrix-" + std::string(test->test_suite_name()) + "-" +
-                                                        test->name() + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         options.dataDir = dir;
         options.headless = true;
         options.autostart = true;
     }
     void TearDown() override {
         Touch(false);
-        std::filesystem::remove_all(dir);
     }
 
     static GameState State() {
@@ -56,7 +51,8 @@ protected:
         Touch(pilot.GravityReversed() ? !wantUp : wantUp);
     }
 
-    std::filesystem::path dir;
+    const TempFolder folder{"voltrix-run"};
+    const std::filesystem::path dir = folder.path();  // the game's data folder
     voltrix::GameOptions options;
     std::ostringstream log;
     bool touching = false;

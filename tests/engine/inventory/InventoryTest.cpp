@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -74,13 +75,10 @@ class InventoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Inventory::ResetForTesting();
-        char pattern[] = "/tmp/inventory-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
         file_ = dir_ / "save.db";
     }
     void TearDown() override {
         Inventory::ResetForTesting();
-        std::filesystem::remove_all(dir_);
     }
 
     // A fresh process's view of the same file.
@@ -118,7 +116,7 @@ protected:
     }
 
     TestCatalogue catalogue_;
-    std::filesystem::path dir_;
+    TempFolder dir_{"voltrix-inventory"};
     std::filesystem::path file_;
     std::ostringstream log_;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/JsonAnalyticsService.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -22,9 +22,6 @@ namespace {
 class JsonAnalyticsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("voltrix-analytics-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         server.server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex);
             received.push_back(json::parse(request.body, nullptr, false));
@@ -33,7 +30,6 @@ protected:
         });
         server.Start();
     }
-    void TearDown() override { fs::remove_all(dir); }
     std::vector<json> FileLines() const {
         std::vector<json> lines;
         std::ifstream in(dir / engine::JsonAnalyticsService::kLogFile);
@@ -45,7 +41,7 @@ protected:
                                                               std::make_shared<engine::CurlHttpClient>(), log);
     }
 
-    fs::path dir;
+    TempFolder dir{"voltrix-analytics"};
     LoopbackHttpServer server;
     std::mutex mutex;
     std::vector<json> received;

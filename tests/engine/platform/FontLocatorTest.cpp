@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 using engine::FontLocator;
 
@@ -18,10 +20,6 @@ namespace {
 class FontLocatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("voltrix-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         if (const char* old = std::getenv("VOLTRIX_FONT_DIR")) savedEnv_ = old;
     }
     void TearDown() override {
@@ -29,7 +27,6 @@ protected:
             setenv("VOLTRIX_FONT_DIR", savedEnv_->c_str(), 1);
         else
             unsetenv("VOLTRIX_FONT_DIR");
-        fs::remove_all(root_);
     }
     std::string Folder(const std::string& name) {
         fs::create_directories(root_ / name);
@@ -42,7 +39,7 @@ protected:
         return p.string();
     }
 
-    fs::path root_;
+    TempFolder root_{"voltrix-fonts"};
     std::optional<std::string> savedEnv_;
 };
 
@@ -125,7 +122,9 @@ TEST_F(FontLocatorTest, NoCjkFaceFallsBackToTheLatinOneWithALine) {
             std::ostringstream log;
             const std::string face = FontLocator::FindOrLatin("cjk", &log);
             std::cerr << log.str();
-            std::exit(fs::path(face).filename() == "DejaVuSans.ttf" && FontLocator::Find("cjk").empty() ? 0 : 1);
+            const bool fellBack = fs::path(face).filename() == "DejaVuSans.ttf" && FontLocator::Find("cjk").empty();
+            fs::remove_all(root_);  // the child's own folder: exit skips its destructor
+            std::exit(fellBack ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "no face for 'cjk' texts \\(needs WenQuanYi Micro Hei");
     std::ostringstream quiet;

@@ -1,6 +1,7 @@
 #include "engine/platform/WindowPlacement.h"
 
 #include "support/DummyWindow.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,11 @@ using engine::WindowPlacement;
 
 class WindowPlacementTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) / ("window-placement-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     fs::path Write(const std::string& text) {
         std::ofstream(dir / "window.json") << text;
         return dir / "window.json";
     }
-    fs::path dir;
+    TempFolder dir{"voltrix-window-placement"};
     std::ostringstream log;
 };
 

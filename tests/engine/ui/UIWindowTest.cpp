@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/TempFolder.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -33,13 +33,11 @@ protected:
         if (!window) GTEST_SKIP() << "no SDL video: " << log.str();
         SDL_SetWindowSize(SDL_GetWindowFromID(window->NativeId()), 540, 960);
         window->PollEvents();
-        dir = std::filesystem::temp_directory_path() / ("voltrix-uiwindow-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "Art");
     }
     void TearDown() override {
         window.reset();
         engine::ResourceFolder::SetRoots({});
-        std::filesystem::remove_all(dir);
         UiFixture::TearDown();
     }
     // The frame as the window shows it, read back pixel by pixel (window pixels).
@@ -60,7 +58,7 @@ protected:
 
     std::ostringstream log;
     std::unique_ptr<engine::Window> window;
-    std::filesystem::path dir;
+    TempFolder dir{"voltrix-uiwindow"};
 };
 
 TEST_F(UIWindowTest, TextSpritesClippedScrollContentAndTheFocusFrameAreDrawn) {

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +17,7 @@
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/MultilanguageManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,10 +36,6 @@ class LanguageManagers : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        resources = std::filesystem::temp_directory_path() /
-                    ("voltrix-language-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(resources);
         for (const char* folder : {"Language-Portuguese", "Language-Polish", "Language-ChineseTraditional"})
             for (const char* image : {"/StorePanel/store_logo.png", "/GameOverPanel/logo_game_over.png",
                                       "/ContinuePanel/btn_continue_yes_ad.png"}) {
@@ -54,7 +50,6 @@ protected:
         GameTrace::Close();
         EngineFixture::TearDown();
         engine::ResourceFolder::SetRoots({});
-        std::filesystem::remove_all(resources);
     }
 
     void Load(SystemLanguage device) {
@@ -112,7 +107,7 @@ protected:
     static engine::Text& TextNamed(const std::string& name) { return Named<engine::Text>(name); }
     static engine::Image& ImageNamed(const std::string& name) { return Named<engine::Image>(name); }
 
-    std::filesystem::path resources;
+    TempFolder resources{"voltrix-language"};
     std::ostringstream trace;
 };
 
@@ -216,7 +211,7 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
         {SystemLanguage::English, Language::English, "Language-English/StorePanel/store_logo.png", "new best", 0, ""},
         {SystemLanguage::French, Language::English, "", "new best", 0, ""},
     };
-    auto dir = std::filesystem::temp_directory_path() / ("voltrix-language-game-" + std::to_string(getpid()));
+    const TempFolder dir("voltrix-language-game");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(engine::SystemLanguageName(c.language)));
         std::filesystem::remove_all(dir);

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -12,6 +11,8 @@
 #include "engine/ui/TextLayout.h"
 #include "game/localisation/MultilanguageManager.h"
 
+#include "support/TempFolder.h"
+
 namespace {
 
 using engine::SystemLanguage;
@@ -19,7 +20,7 @@ using engine::SystemLanguage;
 // Every text element of the game scene, in each table and the font it is shown in, fits its
 // rectangle at the size it is drawn (shrunk, if need be, no lower than its minimum size).
 TEST(LanguageTextFit, EveryTextOfEveryTableFitsItsElement) {
-    auto dir = std::filesystem::temp_directory_path() / ("voltrix-language-fit-" + std::to_string(getpid()));
+    const TempFolder dir("voltrix-language-fit");
     for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Portuguese, SystemLanguage::Chinese}) {
         SCOPED_TRACE(std::string(engine::SystemLanguageName(language)));
         std::filesystem::remove_all(dir);
@@ -45,7 +46,6 @@ TEST(LanguageTextFit, EveryTextOfEveryTableFitsItsElement) {
         }
         EXPECT_GE(found, 115) << "the interface's text elements";
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "support/EngineFixture.h"
 #include "support/FakeNetwork.h"
 #include "support/RecordingAnalytics.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -155,8 +155,7 @@ TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) 
 // place, in the event file and the trace alike, and is deleted like any sent record: it must
 // not stop every start that finds the network.
 TEST_F(AnalyticsManagerTest, ARecordOfBytesThatAreNotUtf8IsSentReplacedAndDeleted) {
-    const fs::path dir = fs::temp_directory_path() / ("voltrix-analytics-utf8-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const TempFolder dir("voltrix-analytics-utf8");
     std::ostringstream log;
     std::ostringstream trace;
     auto file = std::make_shared<engine::JsonAnalyticsService>(dir, "", nullptr, log);
@@ -181,7 +180,6 @@ TEST_F(AnalyticsManagerTest, ARecordOfBytesThatAreNotUtf8IsSentReplacedAndDelete
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(nlohmann::json::parse(line)["parameters"]["Cannon"], "Sta\xef\xbf\xbd");
     EXPECT_NE(trace.str().find("\"Cannon\":\"Sta\xef\xbf\xbd\""), std::string::npos) << trace.str();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "game/services/PlayGameServicesManager.h"
 #include "game/store/ConfigurationManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -116,8 +116,7 @@ TEST_F(GamesServiceTest, TheDeathCounterWrapsAtTheConfiguredNumberOfGames) {
 }
 
 TEST(LocalGamesService, KeepsEveryScoreInTheGamesFileBesideThePreferences) {
-    const fs::path dir = fs::temp_directory_path() / ("voltrix-games-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const TempFolder dir("voltrix-games");
     std::ostringstream log;
     {
         auto preferences = engine::Preferences::Open(dir / "voltrix.db", log);
@@ -138,7 +137,6 @@ TEST(LocalGamesService, KeepsEveryScoreInTheGamesFileBesideThePreferences) {
     nowhere.ReportScore(3, "highscore", [](bool ok) { EXPECT_TRUE(ok); });
     EXPECT_EQ(nowhere.Scores("highscore"), std::vector<long>{3}) << "kept in memory";
     EXPECT_NE(log.str(), "");
-    fs::remove_all(dir);
 }
 
 }  // namespace

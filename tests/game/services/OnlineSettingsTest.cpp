@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,22 +7,19 @@
 
 #include "game/services/OnlineSettings.h"
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class OnlineSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("voltrix-settings-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     OnlineSettings ReadText(const std::string& text) {
         std::ofstream(dir / "settings.json") << text;
         return OnlineSettings::Read(dir / "settings.json", log);
     }
-    fs::path dir;
+    TempFolder dir{"voltrix-settings"};
     std::ostringstream log;
 };
 
