@@ -26,7 +26,8 @@ void AddPause(GUIManager& gui, engine::GameObject& canvas) {
     gui.flow.pausePanel = &panel;
     WordsImage(panel.gameObject(), kLogo, "pauseImgLogoImage", "/PausePanel/game_paused_logo", "pauseTxtLogoText");
     ui::ImageButton("PauseResumeButton", panel.gameObject(), {280, 900, 520, 170},
-                    {&Sounds::MenuSelectSfx, &Flow::ResumePauseAction}, "pauseImgResumeButton", "/PausePanel/resume-button",
+                    {&Sounds::MenuSelectSfx, &Flow::ResumePauseAction}, "pauseImgResumeButton",
+                    "/PausePanel/resume-button",
                     "pauseTxtResumeText");
 }
 

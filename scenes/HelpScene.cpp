@@ -72,7 +72,8 @@ engine::GameObject& AddIndicator(engine::GameObject& screen) {
 // the screen; the help shows one of them at a time.
 void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
     const engine::Rect playRect{280, 1440, 520, 170};
-    auto& play = ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction}, {0, 0, 0, 0});
+    auto& play =
+        ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction}, {0, 0, 0, 0});
     gui.help.helpPlayButton = &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"),
                                       {84, style::kBackground, style::kBoldFont});
     gui.help.helpPlayButton->SetEnabled(false);  // the image below says it
@@ -117,7 +118,8 @@ void AddHelp(GUIManager& gui, engine::GameObject& canvas) {
     pager.nextButton = &next.gameObject();
 
     AddFootControls(gui, screen);
-    auto& menu = ui::Button("HelpMenuButton", screen, {290, 1680, 500, 150}, {&Sounds::MenuSelectSfx, &Help::MenuTutorialAction});
+    auto& menu = ui::Button("HelpMenuButton", screen, {290, 1680, 500, 150},
+                            {&Sounds::MenuSelectSfx, &Help::MenuTutorialAction});
     ui::TableText("helpTxtMenu", menu.gameObject(), {0, 0, 500, 150},
                   {style::kButtonTextSize, style::kText, style::kBoldFont});
 }

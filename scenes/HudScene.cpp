@@ -64,10 +64,12 @@ void AddHud(GUIManager& gui, engine::GameObject& canvas) {
               {72, style::kCrystalYellow, style::kFont});
     gui.hud.currentCurrencyCrystals = &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
                                              {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
-    auto& pause = ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&Flow::PauseAction}, WithAlpha(style::kButton, 0.6f));
+    auto& pause =
+        ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&Flow::PauseAction}, WithAlpha(style::kButton, 0.6f));
     ui::Label("PauseGlyph", pause.gameObject(), {0, 0, 150, 150}, art::kPauseGlyph, {64, style::kText, style::kFont});
     AddBars(gui, hud);
-    gui.hud.tapToShootLeftButton = gui.hud.shotButtonLeft = &ShotButton("TapToShootLeftButton", hud, {40, 1620, 180, 180});
+    gui.hud.tapToShootLeftButton = gui.hud.shotButtonLeft =
+        &ShotButton("TapToShootLeftButton", hud, {40, 1620, 180, 180});
     gui.hud.tapToShootRightButton = gui.hud.shotButtonRight =
         &ShotButton("TapToShootRightButton", hud, {860, 1620, 180, 180});
 }

@@ -91,7 +91,8 @@ void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
 
     TextButton("PlayButton", menu, {240, 540, 600, 210}, {&Sounds::MenuSelectSfx, &Flow::PlayAction}, "menuTxtPlay",
                {110, style::kText, style::kBoldFont});
-    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction}, "menuTxtStore");
+    TextButton("StoreButton", menu, {290, 800, 500, 140}, {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction},
+               "menuTxtStore");
     gui.equippedBar.sparkStoreLeft = &ui::Sparks("SparkStoreLeft", menu, {170, 780, 120, 180});
     gui.equippedBar.sparkStoreRight = &ui::Sparks("SparkStoreRight", menu, {790, 780, 120, 180});
     AddEquippedBar(gui.equippedBar, menu);
@@ -128,10 +129,12 @@ struct SchemeRow {
 const SchemeRow kSchemes[] = {
     {"TapToShootRightControl", "controlBtnTapToShootRight", "/ControlsPanel/tap-to-shoot-button-bar-right",
      "controlTapToShootRightTitle", "controlTxtTapToShootRightTitle", "controlTapToShootRightDescription",
-     "controlTxtTapToShootRightDescription", &Settings::tapToShootRightControl, &Settings::ToggleTapToShootRightControlAction},
+     "controlTxtTapToShootRightDescription", &Settings::tapToShootRightControl,
+     &Settings::ToggleTapToShootRightControlAction},
     {"TapToShootLeftControl", "controlBtnTapToShootLeft", "/ControlsPanel/tap-to-shoot-button-bar-left",
      "controlTapToShootLeftTitle", "controlTxtTapToShootLeftTitle", "controlTapToShootLeftDescription",
-     "controlTxtTapToShootLeftDescription", &Settings::tapToShootLeftControl, &Settings::ToggleTapToShootLeftControlAction},
+     "controlTxtTapToShootLeftDescription", &Settings::tapToShootLeftControl,
+     &Settings::ToggleTapToShootLeftControlAction},
     {"SlideToShootControl", "controlBtnSlideToShoot", "/ControlsPanel/slide-to-shoot-button-bar",
      "controlSlideToShootTitle", "controlTxtSlideToShootTitle", "controlSlideToShootDescription",
      "controlTxtSlideToShootDescription", &Settings::slideToShootControl, &Settings::ToggleSlideToShootControlAction},
@@ -167,7 +170,8 @@ void AddControls(GUIManager& gui, engine::GameObject& canvas) {
         gui.settings.*row.field = &SchemeToggle(row, screen, group, y);
         y += 360;
     }
-    TextButton("ControlsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction}, "controlTxtMenu");
+    TextButton("ControlsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction},
+               "controlTxtMenu");
 }
 
 void AddCredits(GUIManager& gui, engine::GameObject& canvas) {

@@ -181,33 +181,38 @@ struct BubbleLayout {
 constexpr engine::Rect kBalloon{90, 520, 900, 880};
 
 const BubbleLayout kBubbles[] = {
-    {"HelpSpaceStorePanel", &Tutorials::helpSpaceStorePanel, &Tutorials::helpSpaceStore, &Tutorials::helpSpaceStoreAnimator,
+    {"HelpSpaceStorePanel", &Tutorials::helpSpaceStorePanel, &Tutorials::helpSpaceStore,
+     &Tutorials::helpSpaceStoreAnimator,
      "storeImgHelpSpaceStore", "/StorePanel/ballon_help_store", "storeTxtHelpSpaceStoreTitle",
      {{"storeTxtHelpSpaceStoreTitlePowerup", {150, 760, 780, 90}, 60},
       {"storeTxtHelpSpaceStoreDescriptionPowerup", {150, 850, 780, 80}, 44},
       {"storeTxtHelpSpaceStoreBuy", {150, 960, 780, 110}, 48},
       {"storeTxtHelpSpaceStoreIconPowerup", {150, 1080, 780, 110}, 48}},
      "storeTxtHelpSpaceStoreClose", &Tutorials::CloseSpaceStoreTutorial},
-    {"HelpHowToBuyPanel", &Tutorials::helpHowToBuyPanel, &Tutorials::helpHowToBuy, &Tutorials::helpHowToBuyAnimator, "storeImgHelpHowBuy",
+    {"HelpHowToBuyPanel", &Tutorials::helpHowToBuyPanel, &Tutorials::helpHowToBuy, &Tutorials::helpHowToBuyAnimator,
+     "storeImgHelpHowBuy",
      "/StorePanel/alert-how-to-buy", "storeTxtHelpHowToBuyTitle",
      {{"storeTxtHelpHowToBuyTitlePowerup", {150, 760, 780, 90}, 60},
       {"storeTxtHelpHowToBuyDescriptionPowerup", {150, 850, 780, 80}, 44},
       {"storeTxtHelpHowToBuyDescription", {150, 990, 780, 140}, 52},
       {}},
      "storeTxtHelpHowToBuyClose", &Tutorials::CloseHowToBuyTutorial},
-    {"HelpHowToEquipPanel", &Tutorials::helpHowToEquipPanel, &Tutorials::helpHowToEquip, &Tutorials::helpHowToEquipAnimator,
+    {"HelpHowToEquipPanel", &Tutorials::helpHowToEquipPanel, &Tutorials::helpHowToEquip,
+     &Tutorials::helpHowToEquipAnimator,
      "storeImgHelpHowEquip", "/StorePanel/alert-how-to-equip", "storeTxtHowToEquipTitle",
      {{"storeTxtHowToEquipTitlePowerup", {150, 760, 780, 90}, 60},
       {"storeTxtHowToEquipDescriptionPowerup", {150, 850, 780, 80}, 44},
       {"storeTxtHowToEquipDescription", {150, 990, 780, 140}, 52},
       {}},
      "storeTxtHowToEquipClose", &Tutorials::CloseHowToEquipTutorial},
-    {"HelpHowToGetYellowCrystalsPanel", &Tutorials::helpHowToGetYellowCrystalsPanel, &Tutorials::helpHowToGetYellowCrystals,
+    {"HelpHowToGetYellowCrystalsPanel", &Tutorials::helpHowToGetYellowCrystalsPanel,
+     &Tutorials::helpHowToGetYellowCrystals,
      &Tutorials::helpHowToGetYellowCrystalsAnimator, "storeImgHelpHowToGetYellowCrystal",
      "/StorePanel/alert-how-to-get-yellow-crystals", nullptr,
      {{"storeTxtHowToGetYellowCrystalDescription", {150, 900, 780, 220}, 56}, {}, {}, {}},
      "storeTxtHowToGetYellowCrystalClose", &Tutorials::CloseHowToGetYellowCrystalsTutorial},
-    {"HelpEquippedBarPanel", &Tutorials::helpEquippedBarPanel, &Tutorials::helpEquippedBar, &Tutorials::helpEquippedBarAnimator,
+    {"HelpEquippedBarPanel", &Tutorials::helpEquippedBarPanel, &Tutorials::helpEquippedBar,
+     &Tutorials::helpEquippedBarAnimator,
      "HelpEquippedBarBalloon", nullptr, nullptr,
      {{"menuTxtEquippedBarTitle", {150, 600, 780, 140}, 72},
       {"menuTxtEquippedBarDescription", {150, 800, 780, 300}, 52},
@@ -255,8 +260,8 @@ void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
             style::kBackground);
     Words(screen, {260, 80, 560, 170}, "storeTxtLogo", "storeTxtLogo", "storeImgLogo", "/StorePanel/store_logo",
           {style::kHeadingSize, style::kAccent, style::kBoldFont});
-    TextButton("SpaceStoreHelpButton", screen, {40, 100, 150, 130}, {&Sounds::MenuSelectSfx, &Tutorials::SpaceStoreHelpAction},
-               nullptr, "?");
+    TextButton("SpaceStoreHelpButton", screen, {40, 100, 150, 130},
+               {&Sounds::MenuSelectSfx, &Tutorials::SpaceStoreHelpAction}, nullptr, "?");
     auto& balance = ui::Node("SpaceStoreBalance", screen, {830, 110, 230, 110});
     ui::Label("SpaceStoreBalanceIcon", balance, {0, 5, 80, 100}, art::kCrystalGlyph,
               {72, style::kCrystalYellow, style::kFont});

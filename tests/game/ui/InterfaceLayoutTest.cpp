@@ -27,19 +27,15 @@ protected:
 // Every text as it is drawn, the numbers at their widest, inside its own rectangle and its
 // rectangle inside its control's, panel's or page's.
 TEST_F(InterfaceLayoutTest, EveryTextFitsItsElementAndEveryElementItsContainer) {
-    for (engine::Text* number : {gui->hud.currentScore, gui->flow.score, gui->flow.bestScore, gui->equippedBar.currencyCrystals,
-                                 gui->hud.currentCurrencyCrystals})
+    for (engine::Text* number : {gui->hud.currentScore, gui->flow.score, gui->flow.bestScore,
+                                 gui->equippedBar.currencyCrystals, gui->hud.currentCurrencyCrystals})
         number->text = "99999";
     gui->menus.bonusCrystals->text = "10";
     gui->store.crystalsSpaceStore->text = "99999";
-    for (engine::Text* price : {gui->store.RowOf(Powerup::PowerShot).price, gui->store.RowOf(Powerup::SuperShot).price, gui->store.RowOf(Powerup::PowerShield).price, gui->store.RowOf(Powerup::MegaShield).price,
-                                gui->store.RowOf(Powerup::UltraShield).price, gui->store.RowOf(Powerup::FastStart).price, gui->store.RowOf(Powerup::TurboStart).price,
-                                gui->store.RowOf(Powerup::CrystalShot).price})
-        price->text = "999";
-    for (engine::Text* amount : {gui->store.RowOf(Powerup::PowerShot).amount, gui->store.RowOf(Powerup::SuperShot).amount, gui->store.RowOf(Powerup::PowerShield).amount,
-                                 gui->store.RowOf(Powerup::MegaShield).amount, gui->store.RowOf(Powerup::UltraShield).amount, gui->store.RowOf(Powerup::FastStart).amount,
-                                 gui->store.RowOf(Powerup::TurboStart).amount, gui->store.RowOf(Powerup::CrystalShot).amount})
-        amount->text = "9999";
+    for (const StoreScreen::Row& row : gui->store.rows) {
+        row.price->text = "999";
+        row.amount->text = "9999";
+    }
     const auto texts = Canvas().GetComponentsInChildren<engine::Text>(true);
     ASSERT_GT(texts.size(), 50u) << "the whole interface";
     for (const engine::Text* text : texts) {

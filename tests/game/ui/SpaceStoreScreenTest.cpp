@@ -245,13 +245,13 @@ TEST_F(SpaceStoreScreenTest, TheFirstBuyExplainsEquippingAndClosingItFlashesTheB
     EXPECT_TRUE(BubbleShown(gui->tutorials.helpHowToEquipPanel, gui->tutorials.helpHowToEquip));
     EXPECT_EQ(Plays(gui->sounds.sfxDialogOpen), 1);
     ASSERT_TRUE(ui.Tap("storeTxtHowToEquipClose"));
-    EXPECT_TRUE(gui->store.RowOf(Powerup::TurboStart).spark->isPlaying());
-    for (engine::UIParticles* other : {gui->store.RowOf(Powerup::PowerShot).spark, gui->store.RowOf(Powerup::FastStart).spark, gui->store.RowOf(Powerup::CrystalShot).spark})
-        EXPECT_FALSE(other->isPlaying());
+    EXPECT_TRUE(gui->store.RowOf(P::TurboStart).spark->isPlaying());
+    for (const Powerup other : {P::PowerShot, P::FastStart, P::CrystalShot})
+        EXPECT_FALSE(gui->store.RowOf(other).spark->isPlaying());
     EXPECT_TRUE(Traced(R"("event":"spark","name":"SparkTurboStart","on":true)"));
     Seconds(3);
-    EXPECT_FALSE(gui->store.RowOf(Powerup::TurboStart).spark->isPlaying()) << "a flash of two seconds";
-    EXPECT_EQ(gui->store.RowOf(Powerup::TurboStart).spark->particleCount(), 0);
+    EXPECT_FALSE(gui->store.RowOf(P::TurboStart).spark->isPlaying()) << "a flash of two seconds";
+    EXPECT_EQ(gui->store.RowOf(P::TurboStart).spark->particleCount(), 0);
 
     Buy(P::FastStart);
     Seconds(0.4);
