@@ -175,11 +175,11 @@ PilotState Autopilot::StateOf(const PlayerManager& pilot) {
     PilotState s;
     s.y = pilot.PlayerPosition().y;
     s.vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
-    s.thrusting = pilot.jetpackActive;
+    s.thrusting = pilot.flight.jetpackActive;
     s.reversed = pilot.GravityReversed();
     s.gravity = engine::Physics::gravity().y;
-    s.forceUp = pilot.jetpackForceUp;
-    s.forceDown = pilot.jetpackForceDown;
+    s.forceUp = pilot.flight.jetpackForceUp;
+    s.forceDown = pilot.flight.jetpackForceDown;
     if (!s.reversed) {
         reversedSince_ = -1;
     } else {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/player/PlayerManager.h"
+#include "game/player/PilotFlight.h"
 
 namespace {
 
@@ -21,17 +21,17 @@ constexpr float kComfort = 3.0f;              // closer than this costs a little
 constexpr float kCoarseSpacing = 1.5f;
 constexpr float kFineSteps[] = {-0.75f, 0.75f};
 
-// One physics step of the jet pack as PlayerManager::Move drives it (mass 1).
+// One physics step of the jet pack as PilotFlight::Move drives it (mass 1).
 void Step(PilotState& s, bool thrust, bool& boost) {
     const float sign = s.reversed ? -1.0f : 1.0f;  // the jet pack's "up"
     const float up = s.vy * sign;                  // speed along it
     float force;
     if (thrust) {
         force = s.forceUp;
-        if (boost) force += std::abs(s.vy) * PlayerManager::kInitialForceFactor;
+        if (boost) force += std::abs(s.vy) * PilotFlight::kInitialForceFactor;
         boost = false;
     } else {
-        force = -(up < 0 ? s.forceDown : PlayerManager::kRisingBrake);
+        force = -(up < 0 ? s.forceDown : PilotFlight::kRisingBrake);
     }
     s.vy += (s.gravity + sign * force) * kStep;
     s.y += s.vy * kStep;
@@ -93,8 +93,8 @@ void StepTogether(Lanes& y, Lanes& vy, const PilotState& world, LaneMask thrust,
     const float sign = world.reversed ? -1.0f : 1.0f;
     const Lanes up = vy * sign;
     const Lanes speed = vy < 0 ? -vy : vy;
-    const Lanes push = world.forceUp + (boost ? speed * PlayerManager::kInitialForceFactor : Broadcast(0));
-    const Lanes pull = -(up < 0 ? Broadcast(world.forceDown) : Broadcast(PlayerManager::kRisingBrake));
+    const Lanes push = world.forceUp + (boost ? speed * PilotFlight::kInitialForceFactor : Broadcast(0));
+    const Lanes pull = -(up < 0 ? Broadcast(world.forceDown) : Broadcast(PilotFlight::kRisingBrake));
     vy += (world.gravity + sign * (thrust ? push : pull)) * kStep;
     y += vy * kStep;
 }

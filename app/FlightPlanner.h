@@ -13,7 +13,7 @@ struct PilotState {
     bool thrusting = false;
     bool reversed = false;  // a red crystal turned gravity upside down
     float gravity = -9.81f;  // the world's, along y
-    float forceUp = 20;      // the jet pack's push, and its pull while falling (PlayerManager)
+    float forceUp = 20;      // the jet pack's push, and its pull while falling (PilotFlight)
     float forceDown = 5;
     float turnsBackIn = -1;  // seconds until reversed gravity turns back, when it will
 };

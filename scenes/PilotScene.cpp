@@ -67,7 +67,7 @@ void AddThruster(GameObject& pilot, PlayerManager& manager) {
               {.sortingOrder = kFlameOrder, .rateOverTime = 25, .playOnAwake = true,
                .startLifetime = 0.45f, .startSpeed = 9, .spreadDeg = 25, .startSize = 0.18f,
                .endSize = 0.05f, .startColor = {1.0f, 1.0f, 0.8f, 1}, .endColor = {1.0f, 0.5f, 0.1f, 0}});
-    manager.thruster = &flame;
+    manager.flight.thruster = &flame;
 }
 
 void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
@@ -91,7 +91,7 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
         {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.2f, .burst = 12,
          .startLifetime = 0.4f, .startSpeed = 4, .spreadDeg = 180, .startSize = 0.3f,
          .startColor = {1.0f, 0.84f, 0.2f, 1}});
-    manager.reverseGravityEffect = &AddEffect(
+    manager.flight.reverseGravityEffect = &AddEffect(
         "ReverseGravityEffect", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 20, .startLifetime = 0.7f, .startSpeed = 1.5f,
          .spreadDeg = 180, .startSize = 0.35f, .startColor = {1.0f, 0.2f, 0.5f, 0.9f}, .worldSpace = false});
@@ -107,8 +107,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
 }
 
 void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
-    manager.sfxThruster = &AddSound("SfxThruster", owner, clips::kJetpackLong, true);
-    manager.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, clips::kJetpackEnd);
+    manager.flight.sfxThruster = &AddSound("SfxThruster", owner, clips::kJetpackLong, true);
+    manager.flight.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, clips::kJetpackEnd);
     manager.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, clips::kShieldGlow, true);
     manager.sfxShieldHit = &AddSound("SfxShieldHit", owner, clips::kShieldHit);
     manager.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);

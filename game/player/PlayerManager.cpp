@@ -16,6 +16,7 @@
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/pickups/PowerupManager.h"
+#include "game/player/PilotEffects.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/PlayGameServicesManager.h"
 #include "game/store/ConfigurationManager.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr engine::Vec3 kUp{0, 1, 0};
-constexpr engine::Vec3 kDown{0, -1, 0};
 // Where the launch leaves the pilot: a little above the middle of the screen.
 constexpr engine::Vec3 kLaunchTarget{0, 3, -40};
 constexpr float kLaunchRate = 0.5f;
@@ -42,21 +41,10 @@ constexpr engine::Vec3 kHeadStartEnd{0, 1, -40};
 constexpr engine::Color kHeadStartFlash{1, 0, 1, 1};
 constexpr float kHeadStartFlashSeconds = 0.7f;
 
-void Play(engine::ParticleSystem* effect) {
-    if (effect) effect->Play();
-}
-
-void Stop(engine::ParticleSystem* effect) {
-    if (effect) effect->Stop();
-}
-
-void PlaySfx(engine::AudioSource* source) {
-    if (auto* audio = AudioManager::Instance()) audio->Play(source);
-}
-
-void StopSfx(engine::AudioSource* source) {
-    if (source) source->Stop();
-}
+using pilot::Play;
+using pilot::PlaySfx;
+using pilot::Stop;
+using pilot::StopSfx;
 
 std::string HighScoreKey() { return std::string(DataKeyName(DataKey::HighScore)); }
 
@@ -80,117 +68,6 @@ engine::Vec3 PlayerManager::PlayerPosition() const {
 
 engine::Rigidbody* PlayerManager::Body() const {
     return player ? player->GetComponent<engine::Rigidbody>() : nullptr;
-}
-
-// --- Flight -------------------------------------------------------------------------------
-
-void PlayerManager::EnableInitialForce() { applyInitialForce = true; }
-
-void PlayerManager::EnableThruster() {
-    jetpackActive = true;
-    // Called every frame of a held touch: only a silent thruster is started.
-    if (sfxThruster && !sfxThruster->isPlaying()) PlaySfx(sfxThruster);
-    SetThrusterEmission(true);
-}
-
-void PlayerManager::DisableThruster(bool playSound) {
-    jetpackActive = false;
-    StopSfx(sfxThruster);
-    if (playSound)
-        if (auto* audio = AudioManager::Instance()) audio->Play(sfxThrusterEnd, GameplaySfx::JetpackEnd);
-    SetThrusterEmission(false);
-}
-
-void PlayerManager::SetThrusterEmission(bool on) {
-    if (!thruster) return;
-    // Every frame of a held touch: the effects are visited in place, no list is made.
-    thruster->gameObject().ForEachComponentInChildren<engine::ParticleSystem>(
-        true, [on](engine::ParticleSystem& effect) { effect.emission.enabled = on; });
-}
-
-void PlayerManager::Move() {
-    engine::Rigidbody* body = Body();
-    if (!body) return;
-    const float vy = body->velocity().y;
-    if (!gravityReversed) {
-        if (jetpackActive) {
-            body->AddForce(kUp * jetpackForceUp);
-            if (applyInitialForce) {
-                // A touch that catches a fast fall bites at once instead of fighting the speed.
-                body->AddForce(kUp * (std::abs(vy) * kInitialForceFactor));
-                applyInitialForce = false;
-            }
-        } else if (vy < 0) {
-            body->AddForce(kDown * jetpackForceDown);
-        } else {
-            // Letting go while rising stops the climb quickly, then the fall is gentler.
-            body->AddForce(kDown * kRisingBrake);
-        }
-    } else {
-        if (jetpackActive) {
-            body->AddForce(kDown * kReversedForceUp);
-            if (applyInitialForce) {
-                body->AddForce(kDown * (std::abs(vy) * kInitialForceFactor));
-                applyInitialForce = false;
-            }
-        } else if (vy > 0) {
-            body->AddForce(kUp * kReversedForceDown);
-        } else {
-            body->AddForce(kUp * kRisingBrake);
-        }
-    }
-}
-
-void PlayerManager::FixGravity() {
-    const engine::Vec3 g = engine::Physics::gravity();
-    engine::Physics::SetGravity({g.x, -std::abs(g.y), g.z});
-}
-
-void PlayerManager::ToggleGravity() {
-    engine::Time::timeScale = 1;
-    engine::Physics::SetGravity(engine::Physics::gravity() * -1.0f);
-    gravityReversed = !gravityReversed;
-    if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
-    if (gravityReversed)
-        if (auto* gui = GUIManager::Instance()) StartSequence(gui->DecreaseInversedGravityTimer());
-}
-
-void PlayerManager::HoldBody() {
-    if (auto* body = Body()) {
-        body->useGravity = false;
-        body->isKinematic = true;
-    }
-}
-
-void PlayerManager::BlockPlayer() {
-    if (auto* body = Body()) {
-        body->useGravity = false;
-        body->isKinematic = true;
-        body->detectCollisions = false;
-    }
-}
-
-void PlayerManager::DisableColliders() { BlockPlayer(); }
-
-void PlayerManager::ReleasePlayer() {
-    if (auto* body = Body()) {
-        body->useGravity = true;
-        body->isKinematic = false;
-        body->detectCollisions = true;
-    }
-}
-
-void PlayerManager::EnableColliders() { ReleasePlayer(); }
-
-void PlayerManager::BePoisoned() {
-    poisoned = true;
-    Play(reverseGravityEffect);
-    ++numberOfRedCrystalsSection;
-}
-
-void PlayerManager::BeHealthy() {
-    Stop(reverseGravityEffect);
-    poisoned = false;
 }
 
 // --- Score and crystals -------------------------------------------------------------------
@@ -247,9 +124,9 @@ void PlayerManager::HandleOnChangeYellowCrystals() { OnChangeYellowCrystals.Rais
 void PlayerManager::Awake() {
     if (auto* game = GameManager::Instance())
         game->AddOnChangeState(*this, [this](GameState state) { HandleOnChangeState(state); });
-    HoldBody();  // the pilot stands on the launch platform in the menu
-    jetpackForceUp = 20;
-    jetpackForceDown = 5;
+    flight.HoldBody();  // the pilot stands on the launch platform in the menu
+    flight.jetpackForceUp = 20;
+    flight.jetpackForceDown = 5;
     DisableThruster(false);
     if (forceField) forceField->emission.enabled = false;
     continueUsed = false;
@@ -292,7 +169,7 @@ void PlayerManager::InitializeAttributes() {
     numberOfCannonsHit = 0;
     numberOfYellowCrystalsSection = 0;
     numberOfBlueCrystalsSection = 0;
-    numberOfRedCrystalsSection = 0;
+    flight.numberOfRedCrystalsSection = 0;
 }
 
 engine::Sequence PlayerManager::Glide(engine::Vec3 target, float rate, float until) {
@@ -309,7 +186,7 @@ engine::Sequence PlayerManager::Glide(engine::Vec3 target, float rate, float unt
 
 engine::Sequence PlayerManager::StartIntro() {
     SetAnimationIdle();
-    HoldBody();
+    flight.HoldBody();
     co_await engine::WaitSeconds{0.7};
 
     if (auto* environment = EnvironmentManager::Instance())
@@ -406,7 +283,7 @@ void PlayerManager::CallContinueOrGameOver() {
 void PlayerManager::ResetCrystals() {
     ResetShoot();
     StopEletrifying();
-    if (!poisoned) return;
+    if (!flight.poisoned) return;
     BeHealthy();
     ToggleGravity();
     if (auto* gui = GUIManager::Instance()) gui->ResetGravityFlow();
@@ -440,7 +317,7 @@ void PlayerManager::SaveAnalyticsLogs() {
         {AnalyticsKeys::CannonsHit, numberOfCannonsHit},
         {AnalyticsKeys::YellowCrystalsSection, numberOfYellowCrystalsSection},
         {AnalyticsKeys::BlueCrystalsSection, numberOfBlueCrystalsSection},
-        {AnalyticsKeys::RedCrystalsSection, numberOfRedCrystalsSection},
+        {AnalyticsKeys::RedCrystalsSection, flight.numberOfRedCrystalsSection},
         {AnalyticsKeys::TimePlaySection, static_cast<int32_t>(timePlayingSection)},  // whole seconds
     };
     for (const auto& [key, value] : entries) AnalyticsManager::WriteEntry(key, n, value);
@@ -710,7 +587,7 @@ engine::Sequence PlayerManager::ActivateHeadStart(float waitUp, float waitDown) 
     GameTrace::Emit("head_start", {{"waitUp", waitUp}, {"waitDown", waitDown}});
     // 1.
     if (environment) environment->ScoreSpeedStopped();
-    HoldBody();
+    flight.HoldBody();
     shakeCamera(10, 0.5f);
     co_await engine::WaitSeconds{0.5};
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pilot: jet-pack flight and gravity, the run's score and yellow crystals (both broadcast),
 // the best score, laser hits and the death, the launch from the platform, and the hand-over of
-// the run's crystals to the store's currency at game over.
+// the run's crystals to the store's currency at game over. The flight is PilotFlight's; the
+// operations on it forward there.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/cannons/EnemyType.h"
 #include "game/core/BaseManager.h"
 #include "game/core/GameState.h"
+#include "game/player/PilotFlight.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/store/Powerup.h"
 
@@ -28,11 +30,6 @@ public:
     using ChangeScoreAction = std::function<void(int)>;
     using ChangeYellowCrystalsAction = std::function<void(int)>;
 
-    // Jet-pack tuning the game fixes (the scene sets the two fields below to the same values).
-    static constexpr float kRisingBrake = 35;        // pull while still rising after a release
-    static constexpr float kInitialForceFactor = 40;  // boost per unit of vertical speed
-    static constexpr float kReversedForceUp = 20;
-    static constexpr float kReversedForceDown = 5;
     static constexpr float kDyingSeconds = 0.8f;
 
     // Scene references: the pilot, its animation, sounds and effects.
@@ -44,8 +41,6 @@ public:
     engine::AudioSource* sfxVoice = nullptr;
     engine::AudioSource* sfxShieldGlow = nullptr;
     engine::AudioSource* sfxShieldHit = nullptr;
-    engine::AudioSource* sfxThruster = nullptr;
-    engine::AudioSource* sfxThrusterEnd = nullptr;
     engine::AudioSource* sfxFastStart = nullptr;
     engine::AudioSource* sfxTurboStart = nullptr;
     engine::AudioSource* sfxExplosion = nullptr;
@@ -53,24 +48,17 @@ public:
     engine::AudioSource* sfxDying = nullptr;
     engine::ParticleSystem* leftLaser = nullptr;
     engine::ParticleSystem* rightLaser = nullptr;
-    engine::ParticleSystem* thruster = nullptr;  // the flame, and every effect below it
     engine::ParticleSystem* forceField = nullptr;
     engine::ParticleSystem* forceFieldSphere = nullptr;
     engine::ParticleSystem* headStartEffect = nullptr;
     engine::ParticleSystem* eletrifyingEffect = nullptr;
     engine::ParticleSystem* collectYellowCrystalEffect = nullptr;
-    engine::ParticleSystem* reverseGravityEffect = nullptr;
     engine::ParticleSystem* dyingEffect = nullptr;
     // Images of the shield at 1, 2 and 3 charges left.
     std::string forceField20;
     std::string forceField50;
     std::string forceField100;
 
-    bool gravityReversed = false;
-    bool applyInitialForce = false;
-    bool jetpackActive = false;
-    float jetpackForceUp = 20;
-    float jetpackForceDown = 5;
     int32_t score = 0;
     int32_t blueCrystals = 0;
     int32_t crystalsToShot = 3;
@@ -80,13 +68,11 @@ public:
     bool shooting = false;
     bool dying = false;  // from the fatal hit until the next run is prepared
     int32_t yellowCrystals = 0;
-    bool poisoned = false;
     // Per-run counters for the analytics log.
     int32_t numberOfShotsReleased = 0;
     int32_t numberOfCannonsHit = 0;
     int32_t numberOfYellowCrystalsSection = 0;
     int32_t numberOfBlueCrystalsSection = 0;
-    int32_t numberOfRedCrystalsSection = 0;
     float timePlayingSection = 0;
     Powerup lastPowerupBought = Powerup::PowerShot;
     EnemyType killedBy = EnemyType::Static;
@@ -96,6 +82,9 @@ public:
     int32_t hitsTaken = 0;
     engine::Event<int> OnChangeScore;
     engine::Event<int> OnChangeYellowCrystals;
+
+    // The parts, one per concern; each reaches the others through this manager.
+    PilotFlight flight{*this};
 
     // `action` is called only while `subscriber` (the component it belongs to) lives.
     int AddOnChangeScore(engine::Component& subscriber, ChangeScoreAction action) {
@@ -113,8 +102,8 @@ public:
     int32_t YellowCrystals() const { return yellowCrystals; }
     void SetYellowCrystals(int32_t value);  // raises the crystal event
     int32_t BlueCrystals() const { return blueCrystals; }
-    bool Poisoned() const { return poisoned; }
-    bool GravityReversed() const { return gravityReversed; }
+    bool Poisoned() const { return flight.poisoned; }
+    bool GravityReversed() const { return flight.gravityReversed; }
     int32_t NumberOfShotsReleased() const { return numberOfShotsReleased; }
     int32_t NumberOfCannonsHit() const { return numberOfCannonsHit; }
     float TimePlayingSection() const { return timePlayingSection; }
@@ -137,18 +126,17 @@ public:
     engine::Vec3 PlayerPosition() const;
 
     // Flight.
-    void EnableInitialForce();
-    void EnableThruster();
-    void DisableThruster(bool playSound);
-    void Move();  // this physics step's jet-pack forces
-    void FixGravity();
-    void ToggleGravity();
-    void BlockPlayer();
-    void DisableColliders();
-    void ReleasePlayer();
-    void EnableColliders();
-    void BePoisoned();
-    void BeHealthy();
+    void EnableInitialForce() { flight.EnableInitialForce(); }
+    void EnableThruster() { flight.EnableThruster(); }
+    void DisableThruster(bool playSound) { flight.DisableThruster(playSound); }
+    void Move() { flight.Move(); }  // this physics step's jet-pack forces
+    void FixGravity() { flight.FixGravity(); }
+    void ToggleGravity() { flight.ToggleGravity(); }
+    void BlockPlayer() { flight.BlockPlayer(); }
+    void DisableColliders() { flight.BlockPlayer(); }
+    void ReleasePlayer() { flight.ReleasePlayer(); }
+    void BePoisoned() { flight.BePoisoned(); }
+    void BeHealthy() { flight.BeHealthy(); }
 
     // Score and crystals.
     void AddScore();
@@ -214,10 +202,7 @@ public:
     void Awake() override;
 
 private:
-    // Gravity off and kinematic: moved only by the game.
-    void HoldBody();
     void SetTrigger(PlayerAnimation animation);
-    void SetThrusterEmission(bool on);
     void PlayGameplayMusic();
     // The launch's glide: each frame the progress grows by frame time x `rate` and the pilot
     // moves half the progress of the way left to `target`, until the progress reaches `until`.

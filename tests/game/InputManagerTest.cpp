@@ -17,9 +17,9 @@ protected:
         PilotFixture::SetUp();
         Enter(GameState::Start);
     }
-    engine::AudioSource& EndSound() { return *Pilot().sfxThrusterEnd; }
-    bool Thrusting() { return Pilot().jetpackActive; }
-    bool Armed() { return Pilot().applyInitialForce; }
+    engine::AudioSource& EndSound() { return *Pilot().flight.sfxThrusterEnd; }
+    bool Thrusting() { return Pilot().flight.jetpackActive; }
+    bool Armed() { return Pilot().flight.applyInitialForce; }
     float SwipeLength() { return InputManager::Instance()->swipeLength; }
     static engine::CanvasGroup& Panel(const std::string& name) {
         if (auto* obj = engine::SceneManager::Find(name)) return *obj->GetComponent<engine::CanvasGroup>();
@@ -178,7 +178,7 @@ TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTo
         game->currentGameState = c.state;
         gui->panels.currentPanel = &Panel(c.panel);
         gui->flow.quitGameAlert->alpha = 0;
-        Pilot().applyInitialForce = false;
+        Pilot().flight.applyInitialForce = false;
         Input::PressBack();
         Input::PointerDown(1, kCentre);
         Frame();

@@ -40,8 +40,8 @@ TEST_F(PlayerManagerTest, ReleasingBrakesARiseWith35ThenPullsAFallWith5AndMirror
     };
     Fly();
     for (const Case& c : cases) {
-        Pilot().gravityReversed = c.reversed;
-        Pilot().jetpackActive = c.thrusting;
+        Pilot().flight.gravityReversed = c.reversed;
+        Pilot().flight.jetpackActive = c.thrusting;
         Body().SetVelocity({0, c.vy, 0});
         const engine::Vec3 f = MoveForce();
         EXPECT_FLOAT_EQ(f.y, c.force) << "reversed " << c.reversed << " thrusting " << c.thrusting
@@ -54,16 +54,16 @@ TEST_F(PlayerManagerTest, TheFirstThrustingStepAddsFortyTimesTheVerticalSpeedOnc
     Fly();
     Body().SetVelocity({0, -10, 0});
     Pilot().EnableInitialForce();
-    Pilot().jetpackActive = false;
+    Pilot().flight.jetpackActive = false;
     EXPECT_FLOAT_EQ(MoveForce().y, -5);
-    EXPECT_TRUE(Pilot().applyInitialForce) << "the boost waits for the first thrusting step";
+    EXPECT_TRUE(Pilot().flight.applyInitialForce) << "the boost waits for the first thrusting step";
 
-    Pilot().jetpackActive = true;
+    Pilot().flight.jetpackActive = true;
     EXPECT_FLOAT_EQ(MoveForce().y, 20 + 10 * 40);
-    EXPECT_FALSE(Pilot().applyInitialForce);
+    EXPECT_FALSE(Pilot().flight.applyInitialForce);
     EXPECT_FLOAT_EQ(MoveForce().y, 20);
 
-    Pilot().gravityReversed = true;
+    Pilot().flight.gravityReversed = true;
     Body().SetVelocity({0, 6, 0});
     Pilot().EnableInitialForce();
     EXPECT_FLOAT_EQ(MoveForce().y, -(20 + 6 * 40));
@@ -282,11 +282,11 @@ TEST_F(PlayerManagerTest, TheIntroWaitsThenGlidesThePilotUpAndStartsTheRun) {
     EXPECT_FALSE(Body().useGravity);
 
     Seconds(2.15);  // 0.7 s, then 1.5 s while the platform breaks
-    EXPECT_FALSE(Pilot().jetpackActive);
+    EXPECT_FALSE(Pilot().flight.jetpackActive);
     EXPECT_EQ(Pilot().PlayerPosition().y, startY);
     Seconds(0.1);
-    EXPECT_TRUE(Pilot().jetpackActive);
-    EXPECT_TRUE(Pilot().sfxThruster->isPlaying());
+    EXPECT_TRUE(Pilot().flight.jetpackActive);
+    EXPECT_TRUE(Pilot().flight.sfxThruster->isPlaying());
 
     Seconds(0.65);  // the glide: 0.8 s
     EXPECT_EQ(State(), GameState::Intro);
@@ -296,8 +296,8 @@ TEST_F(PlayerManagerTest, TheIntroWaitsThenGlidesThePilotUpAndStartsTheRun) {
     EXPECT_NEAR(Pilot().PlayerPosition().y, 3, 0.2);
     EXPECT_FALSE(Body().isKinematic);
     EXPECT_TRUE(Body().useGravity);
-    EXPECT_FALSE(Pilot().jetpackActive);
-    EXPECT_EQ(Pilot().sfxThrusterEnd->playCount(), 1);
+    EXPECT_FALSE(Pilot().flight.jetpackActive);
+    EXPECT_EQ(Pilot().flight.sfxThrusterEnd->playCount(), 1);
     EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
 }
 
@@ -307,37 +307,37 @@ TEST_F(PlayerManagerTest, TheReLaunchGlidesWithCollisionsOffThenReleasesThePilot
     gui->StartSequence(Pilot().StartIntroResume());
     EXPECT_TRUE(Body().isKinematic);
     EXPECT_FALSE(Body().detectCollisions);
-    EXPECT_TRUE(Pilot().jetpackActive);
+    EXPECT_TRUE(Pilot().flight.jetpackActive);
     Seconds(0.75);
     EXPECT_TRUE(Body().isKinematic);
     Seconds(0.1);
     EXPECT_FALSE(Body().isKinematic);
     EXPECT_TRUE(Body().detectCollisions);
     EXPECT_TRUE(Body().useGravity);
-    EXPECT_FALSE(Pilot().jetpackActive);
+    EXPECT_FALSE(Pilot().flight.jetpackActive);
     EXPECT_NEAR(Pilot().PlayerPosition().y, 3, 0.2);
 }
 
 TEST_F(PlayerManagerTest, HoldingTheThrusterStartsItsSoundOnceAndSwitchesEveryFlame) {
     PlayerManager& p = Pilot();
-    const auto flames = p.thruster->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+    const auto flames = p.flight.thruster->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
     ASSERT_GE(flames.size(), 2u) << "the flame and its sparks";
     for (auto* f : flames) EXPECT_FALSE(f->emission.enabled);
     for (int i = 0; i < 10; ++i) {
         p.EnableThruster();
         Frame();
     }
-    EXPECT_EQ(p.sfxThruster->playCount(), 1);
+    EXPECT_EQ(p.flight.sfxThruster->playCount(), 1);
     for (auto* f : flames) EXPECT_TRUE(f->emission.enabled);
-    EXPECT_GT(p.thruster->particleCount(), 0);
+    EXPECT_GT(p.flight.thruster->particleCount(), 0);
 
     p.DisableThruster(false);
-    EXPECT_FALSE(p.sfxThruster->isPlaying());
-    EXPECT_EQ(p.sfxThrusterEnd->playCount(), 0) << "silently";
+    EXPECT_FALSE(p.flight.sfxThruster->isPlaying());
+    EXPECT_EQ(p.flight.sfxThrusterEnd->playCount(), 0) << "silently";
     p.EnableThruster();
     p.DisableThruster(true);
-    EXPECT_EQ(p.sfxThruster->playCount(), 2);
-    EXPECT_EQ(p.sfxThrusterEnd->playCount(), 1);
+    EXPECT_EQ(p.flight.sfxThruster->playCount(), 2);
+    EXPECT_EQ(p.flight.sfxThrusterEnd->playCount(), 1);
     for (auto* f : flames) EXPECT_FALSE(f->emission.enabled);
 }
 

@@ -143,7 +143,7 @@ protected:
         for (int i = 0; i < 60 * 30; ++i) {
             Frame();
             const double t = engine::Time::time - t0;
-            if (tl.frozenFrom < 0 && Pilot().poisoned && Body().isKinematic) tl.frozenFrom = t;
+            if (tl.frozenFrom < 0 && Pilot().flight.poisoned && Body().isKinematic) tl.frozenFrom = t;
             if (tl.slowFrom < 0 && engine::Time::timeScale == 0.4f) tl.slowFrom = t;
             if (tl.releasedAt < 0 && tl.frozenFrom >= 0 && !Body().isKinematic) tl.releasedAt = t;
             if (tl.upFrom < 0 && GravityUp()) tl.upFrom = t;
@@ -157,7 +157,7 @@ protected:
                 const bool up = GravityUp();
                 Seconds(pauseFor);
                 EXPECT_EQ(GravityUp(), up) << "nothing moves while paused";
-                EXPECT_TRUE(Pilot().poisoned);
+                EXPECT_TRUE(Pilot().flight.poisoned);
                 Enter(GameState::Resume);
             }
         }
@@ -174,7 +174,7 @@ TEST_F(RedCrystalTest, ThePilotHangsFrozenForASecondHalfOfItSlowedThenFallsUpFor
     EXPECT_NEAR(tl.releasedAt, 1.11, kFrameSlack);
     EXPECT_NEAR(tl.upFrom, 1.11, kFrameSlack);
     EXPECT_NEAR(tl.downAgain - tl.upFrom, 5.5, kFrameSlack);
-    EXPECT_FALSE(Pilot().poisoned);
+    EXPECT_FALSE(Pilot().flight.poisoned);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
     // The slowed half second of game time took 1.25 s of real time.
     EXPECT_NEAR(engine::Time::realtimeSinceStartup - realStart, 6.61 + 0.75, 0.1);

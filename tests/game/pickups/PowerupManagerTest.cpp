@@ -51,7 +51,7 @@ TEST_F(PowerupManagerTest, PoisonAndAChargedShotDecideWhichCrystalIsOffered) {
     };
     const Case cases[] = {{true, true, -1}, {true, false, 0}, {false, true, 4}, {false, false, 99}};
     for (const Case& c : cases) {
-        Pilot().poisoned = c.poisoned;
+        Pilot().flight.poisoned = c.poisoned;
         ShotReady(c.shotReady);
         std::set<engine::GameObject*> seen;
         for (int i = 0; i < 100; ++i) seen.insert(Spawner().SortPowerup());
@@ -154,7 +154,7 @@ TEST_F(PowerupManagerTest, ACrystalTouchedInItsLastMomentsIsATakeAndTheNextOneSh
 
 TEST_F(PowerupManagerTest, APoisonedPilotWithAChargedShotIsOfferedNothingAndWaitsLonger) {
     HoldPilotAt({0, 0, kPilotDepth});
-    Pilot().poisoned = true;
+    Pilot().flight.poisoned = true;
     ShotReady(true);
     Enter(GameState::Start);
     Seconds(7.2);

@@ -76,7 +76,7 @@ TEST_F(AnalyticsWritersTest, GameOverRecordsTheRunsCountsAndTheWholeSecondsPlaye
     p.numberOfCannonsHit = 2;
     p.numberOfYellowCrystalsSection = 5;
     p.numberOfBlueCrystalsSection = 9;
-    p.numberOfRedCrystalsSection = 1;
+    p.flight.numberOfRedCrystalsSection = 1;
     p.SetTimePlayingSection(95.9f);
     Enter(GameState::GameOver);
     const std::pair<AnalyticsKeys, int> expected[] = {

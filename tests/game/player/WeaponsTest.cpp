@@ -364,7 +364,7 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     Seconds(1.0);
     EXPECT_FLOAT_EQ(Env().frontStructureSpeed, front * Env().multiplyerSpeed) << "launched";
     EXPECT_TRUE(p.headStartEffect->isPlaying());
-    EXPECT_TRUE(p.jetpackActive);
+    EXPECT_TRUE(p.flight.jetpackActive);
     EXPECT_EQ(p.sfxFastStart->playCount(), c.item == Powerup::FastStart ? 1 : 0);
     EXPECT_EQ(p.sfxTurboStart->playCount(), c.item == Powerup::TurboStart ? 1 : 0);
     EXPECT_EQ(p.sfxExplosion->playCount(), 1);
@@ -379,7 +379,7 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     EXPECT_EQ(Env().scoreSpeed, Env().scoreSpeedDefault);
     EXPECT_FALSE(Body().isKinematic);
     EXPECT_TRUE(Body().useGravity);
-    EXPECT_FALSE(p.jetpackActive);
+    EXPECT_FALSE(p.flight.jetpackActive);
     EXPECT_FALSE(p.headStartEffect->isPlaying());
     EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
     EXPECT_FALSE(Env().basePlatform->activeSelf()) << "the platform slid away";

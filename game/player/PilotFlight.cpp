@@ -1,0 +1,124 @@
+#include "game/player/PilotFlight.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/GameTrace.h"
+#include "game/player/PilotEffects.h"
+#include "game/player/PlayerManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+constexpr engine::Vec3 kUp{0, 1, 0};
+constexpr engine::Vec3 kDown{0, -1, 0};
+
+}  // namespace
+
+void PilotFlight::EnableInitialForce() { applyInitialForce = true; }
+
+void PilotFlight::EnableThruster() {
+    jetpackActive = true;
+    // Called every frame of a held touch: only a silent thruster is started.
+    if (sfxThruster && !sfxThruster->isPlaying()) pilot::PlaySfx(sfxThruster);
+    SetThrusterEmission(true);
+}
+
+void PilotFlight::DisableThruster(bool playSound) {
+    jetpackActive = false;
+    pilot::StopSfx(sfxThruster);
+    if (playSound)
+        if (auto* audio = AudioManager::Instance()) audio->Play(sfxThrusterEnd, GameplaySfx::JetpackEnd);
+    SetThrusterEmission(false);
+}
+
+void PilotFlight::SetThrusterEmission(bool on) {
+    if (!thruster) return;
+    // Every frame of a held touch: the effects are visited in place, no list is made.
+    thruster->gameObject().ForEachComponentInChildren<engine::ParticleSystem>(
+        true, [on](engine::ParticleSystem& effect) { effect.emission.enabled = on; });
+}
+
+void PilotFlight::Move() {
+    engine::Rigidbody* body = pilot_.Body();
+    if (!body) return;
+    const float vy = body->velocity().y;
+    if (!gravityReversed) {
+        if (jetpackActive) {
+            body->AddForce(kUp * jetpackForceUp);
+            if (applyInitialForce) {
+                // A touch that catches a fast fall bites at once instead of fighting the speed.
+                body->AddForce(kUp * (std::abs(vy) * kInitialForceFactor));
+                applyInitialForce = false;
+            }
+        } else if (vy < 0) {
+            body->AddForce(kDown * jetpackForceDown);
+        } else {
+            // Letting go while rising stops the climb quickly, then the fall is gentler.
+            body->AddForce(kDown * kRisingBrake);
+        }
+    } else {
+        if (jetpackActive) {
+            body->AddForce(kDown * kReversedForceUp);
+            if (applyInitialForce) {
+                body->AddForce(kDown * (std::abs(vy) * kInitialForceFactor));
+                applyInitialForce = false;
+            }
+        } else if (vy > 0) {
+            body->AddForce(kUp * kReversedForceDown);
+        } else {
+            body->AddForce(kUp * kRisingBrake);
+        }
+    }
+}
+
+void PilotFlight::FixGravity() {
+    const engine::Vec3 g = engine::Physics::gravity();
+    engine::Physics::SetGravity({g.x, -std::abs(g.y), g.z});
+}
+
+void PilotFlight::ToggleGravity() {
+    engine::Time::timeScale = 1;
+    engine::Physics::SetGravity(engine::Physics::gravity() * -1.0f);
+    gravityReversed = !gravityReversed;
+    if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
+    if (gravityReversed)
+        if (auto* gui = GUIManager::Instance()) pilot_.StartSequence(gui->DecreaseInversedGravityTimer());
+}
+
+void PilotFlight::HoldBody() {
+    if (auto* body = pilot_.Body()) {
+        body->useGravity = false;
+        body->isKinematic = true;
+    }
+}
+
+void PilotFlight::BlockPlayer() {
+    if (auto* body = pilot_.Body()) {
+        body->useGravity = false;
+        body->isKinematic = true;
+        body->detectCollisions = false;
+    }
+}
+
+void PilotFlight::ReleasePlayer() {
+    if (auto* body = pilot_.Body()) {
+        body->useGravity = true;
+        body->isKinematic = false;
+        body->detectCollisions = true;
+    }
+}
+
+void PilotFlight::BePoisoned() {
+    poisoned = true;
+    pilot::Play(reverseGravityEffect);
+    ++numberOfRedCrystalsSection;
+}
+
+void PilotFlight::BeHealthy() {
+    pilot::Stop(reverseGravityEffect);
+    poisoned = false;
+}
