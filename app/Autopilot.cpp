@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -177,7 +178,7 @@ PilotState Autopilot::StateOf(const PlayerManager& pilot) {
     s.vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
     s.thrusting = pilot.flight.jetpackActive;
     s.reversed = pilot.GravityReversed();
-    s.gravity = engine::Physics::gravity().y;
+    s.gravity = pilot.context().physics.gravity().y;
     s.forceUp = pilot.flight.jetpackForceUp;
     s.forceDown = pilot.flight.jetpackForceDown;
     if (!s.reversed) {

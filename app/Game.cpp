@@ -44,7 +44,6 @@ void Game::LockDataFolder(const std::filesystem::path& dir) {
 }
 
 Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)), log_(log) {
-    engine::SceneManager::Shutdown();
     engine::Time::Reset();
     engine::Input::Reset();
     engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
@@ -57,6 +56,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
                                                          : options_.dataDir;
     engine::Preferences::EnsureDir(dir, log_);
     LockDataFolder(dir);
+    engine::SceneManager::Open(context_);
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
     SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);
@@ -66,8 +66,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     TraceResourceRoots();
 
     OpenAudio();
-    engine::PhysicsWorld::SetCurrent(&physics_);
-    loop_.SetPhysics(&physics_);
+    loop_.SetPhysics(&context_.physics);
     loop_.SetInputRouter(&events_);
 
     SceneSettings settings;
@@ -110,14 +109,13 @@ void Game::OpenAudio() {
     if (options_.audio != AudioMode::Silent)
         backend = engine::SdlAudioBackend::Open(log_, options_.audio == AudioMode::Stepped);
     if (!backend) backend = std::make_unique<engine::SilentAudioBackend>();
-    mixer_ = std::make_unique<engine::AudioMixer>(std::move(backend));
-    ConfigureMixer(*mixer_);
-    mixer_->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
+    context_.mixer = std::make_unique<engine::AudioMixer>(std::move(backend));
+    ConfigureMixer(*context_.mixer);
+    context_.mixer->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
         // The fields are built only for a trace that is written: sounds start in most frames.
         if (group == engine::AudioGroup::Effects && GameTrace::Enabled())
             GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});
     };
-    engine::AudioMixer::SetCurrent(mixer_.get());
 }
 
 void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
@@ -150,7 +148,7 @@ void Game::Frame(float unscaledDelta, double realDelta) {
     // Writes the file refused (locked elsewhere, a full disk) go in as soon as it allows.
     preferences_->CommitPending();
     engine::Inventory::Instance().CommitPending();
-    mixer_->Update(realDelta);
+    context_.mixer->Update(realDelta);
 }
 
 void Game::RunFrames(int count) {

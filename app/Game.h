@@ -7,12 +7,11 @@
 
 #include "app/Autopilot.h"
 #include "app/GameOptions.h"
+#include "engine/Context.h"
 #include "engine/DirectoryLock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/net/JsonAnalyticsService.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
 
 namespace voltrix {
@@ -55,9 +54,10 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     engine::Preferences& preferences() { return *preferences_; }
-    engine::PhysicsWorld& physics() { return physics_; }
+    engine::Context& context() { return context_; }
+    engine::PhysicsWorld& physics() { return context_.physics; }
     engine::JsonAnalyticsService& analytics() { return *analytics_; }
-    engine::AudioMixer& mixer() { return *mixer_; }
+    engine::AudioMixer& mixer() { return *context_.mixer; }
     engine::EventSystem& interfaceEvents() { return events_; }
     const GameOptions& options() const { return options_; }
 
@@ -72,9 +72,8 @@ private:
     std::ostream& log_;
     std::unique_ptr<engine::DirectoryLock> dataLock_;  // outlives the stores it protects
     std::unique_ptr<engine::Preferences> preferences_;
-    engine::PhysicsWorld physics_;
+    engine::Context context_;  // outlives the scenes, which Shutdown ends before it goes
     std::shared_ptr<engine::JsonAnalyticsService> analytics_;
-    std::unique_ptr<engine::AudioMixer> mixer_;
     engine::FrameLoop loop_;
     engine::EventSystem events_;
     std::unique_ptr<Autopilot> autopilot_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ResourceLookup.h"
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ResourceFolder.h"
@@ -23,10 +24,11 @@ void BM_AudioFrameWith16Sounds(benchmark::State& state) {
     engine::ResourceFolder::SetRoots(voltrix::BuildTreeResourceRoots());
     auto backend = engine::SdlAudioBackend::Open(std::cerr, false);
     if (!backend) return state.SkipWithError("no sound device on SDL's dummy driver");
-    engine::SceneManager::Shutdown();
     {
-        engine::AudioMixer mixer(std::move(backend));
-        engine::AudioMixer::SetCurrent(&mixer);
+        engine::Context context;
+        engine::SceneManager::Open(context);
+        context.mixer = std::make_unique<engine::AudioMixer>(std::move(backend));
+        engine::AudioMixer& mixer = *context.mixer;
         mixer.ExposeVolume("SFXVolume", engine::AudioGroup::Effects, -10);
         const engine::AudioClip* sounds[] = {&clips::kJetpackLong, &clips::kShieldGlow, &clips::kEletrifyingPulse,
                                              &clips::kCannonShot};

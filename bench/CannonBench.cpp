@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -59,18 +60,18 @@ void KeepFiring(BaseAIPattern& cannon) {
 }
 
 void BM_CannonFrameThreeFullWavesFiring(benchmark::State& state) {
-    engine::SceneManager::Shutdown();
     engine::Time::Reset();
     engine::Input::SetScreenSize({1080, 1920});
     engine::Random::Default().Seed(3);
     auto prefs = engine::Preferences::OpenInMemory();
     PersistenceHelper::UseStore(prefs.get());
     {
-        engine::PhysicsWorld physics;
+        engine::Context context;
+        engine::SceneManager::Open(context);
         engine::FrameLoop loop;
-        loop.SetPhysics(&physics);
+        loop.SetPhysics(&context.physics);
         RegisterCannonTemplates();
-        engine::Scene scene(1, "bench");
+        engine::Scene scene(1, "bench", context);
         BuildPlayScene(scene);
         EnemyManager& enemies = *EnemyManager::Instance();
         enemies.enemiesPositions.emplace();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -23,10 +24,8 @@ struct StayCounter : Component {
 
 struct GameScene {
     explicit GameScene(bool scrolling) : scrolling(scrolling) {
-        SceneManager::Shutdown();
+        SceneManager::Open(context);
         Time::Reset();
-        world = std::make_unique<PhysicsWorld>();
-        PhysicsWorld::SetCurrent(world.get());
 
         GameObject& pilot = Place("pilot", {0, 3, -40});
         body = &pilot.AddComponent<Rigidbody>(1.0f);
@@ -76,7 +75,6 @@ struct GameScene {
     }
     ~GameScene() {
         SceneManager::Shutdown();
-        world.reset();
         Time::Reset();
     }
 
@@ -101,7 +99,8 @@ struct GameScene {
     }
 
     bool scrolling;
-    std::unique_ptr<PhysicsWorld> world;
+    Context context;
+    PhysicsWorld* world = &context.physics;
     Rigidbody* body = nullptr;
     StayCounter* stay = nullptr;
     std::vector<GameObject*> scenery, cannons;

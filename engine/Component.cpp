@@ -5,6 +5,7 @@
 #include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ std::uint32_t Component::NextClassId() {
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
+
+Context& Component::context() const { return owner_->scene()->context(); }
 
 void Component::SetOwner(GameObject* owner) {
     owner_ = owner;

@@ -15,6 +15,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct Context;
 class Collider;
 
 class Component : public Object, public std::enable_shared_from_this<Component> {
@@ -24,6 +25,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // The context its scene runs in.
+    Context& context() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);

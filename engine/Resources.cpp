@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 struct Store {
-    Scene assets{-2, "Templates"};
     std::map<std::string, std::unique_ptr<Prefab>> prefabs;
     std::map<std::string, std::shared_ptr<GameObject>> stored;
 };
@@ -48,10 +47,10 @@ GameObject* Resources::Load(const std::string& path) {
     auto root = std::make_shared<GameObject>(p->second->name);
     root->SetActive(false);
     root->prefab_ = p->second.get();
-    SceneManager::Adopt(root, s.assets);
+    SceneManager::Adopt(root, SceneManager::TemplateScene());
     {
         SceneManager::Batch batch;
-        Scene* previous = SceneManager::SetBuildTarget(&s.assets);
+        Scene* previous = SceneManager::SetBuildTarget(&SceneManager::TemplateScene());
         p->second->build(*root);
         SceneManager::SetBuildTarget(previous);
     }
@@ -100,7 +99,7 @@ Component* Resources::Counterpart(const Component& original, GameObject& copy) {
 
 void Resources::Clear() {
     S().stored.clear();
-    SceneManager::DestroyAll(S().assets.objects_);
+    SceneManager::DestroyAll(SceneManager::TemplateScene().objects_);
     S().prefabs.clear();
 }
 

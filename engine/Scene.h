@@ -1,5 +1,5 @@
 #pragma once
-// A loaded scene: the objects it owns, in creation order.
+// A loaded scene: the objects it owns, in creation order, and the context they run in.
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,12 +7,15 @@
 namespace engine {
 
 class GameObject;
+struct Context;
 
 class Scene {
 public:
-    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    Scene(int buildIndex, std::string name, Context& context)
+        : buildIndex_(buildIndex), name_(std::move(name)), context_(&context) {}
     int buildIndex() const { return buildIndex_; }
     const std::string& name() const { return name_; }
+    Context& context() const { return *context_; }
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
 
@@ -22,6 +25,7 @@ private:
     friend class Resources;
     int buildIndex_;
     std::string name_;
+    Context* context_;
     std::vector<std::shared_ptr<GameObject>> objects_;
 };
 

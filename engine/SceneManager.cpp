@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/Context.h"
 #include "engine/Lifecycle.h"
 #include "engine/PassList.h"
 #include "engine/Resources.h"
@@ -26,7 +27,11 @@ struct PendingLoad {
 };
 
 struct Registry {
-    // Declared first so they outlive the scenes, whose components leave them as they go.
+    // The context scenes run in when no owner has opened the registry; first, so it outlives
+    // everything that uses it.
+    std::unique_ptr<Context> own = std::make_unique<Context>();
+    Context* context = own.get();
+    // Declared early so they outlive the scenes, whose components leave them as they go.
     // Enabled components on active objects, per pass, in registration order.
     std::array<PassList, Component::kPassCount> passes;
     PassList sequencing;  // components with sequences, in registration order
@@ -34,7 +39,8 @@ struct Registry {
     std::uint64_t hierarchyVersion = 1;
     std::vector<SceneEntry> entries;
     std::vector<std::unique_ptr<Scene>> loaded;
-    std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
+    std::unique_ptr<Scene> persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad", *own);
+    std::unique_ptr<Scene> templates = std::make_unique<Scene>(-2, "Templates", *own);
     std::unique_ptr<Scene> loose;  // objects made while no scene is loaded (tests, tools)
     Scene* building = nullptr;
     // Each queue has a twin that holds the batch being worked through, so both keep their
@@ -132,7 +138,7 @@ Scene& SceneManager::TargetScene() {
     auto& r = R();
     if (r.building) return *r.building;
     if (!r.loaded.empty()) return *r.loaded.front();
-    if (!r.loose) r.loose = std::make_unique<Scene>(-1, "Untitled");
+    if (!r.loose) r.loose = std::make_unique<Scene>(-1, "Untitled", *r.context);
     return *r.loose;
 }
 
@@ -300,7 +306,7 @@ void SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
         if (r.loose) DestroyAll(r.loose->objects_);
     }
     HierarchyChanged();
-    r.loaded.push_back(std::make_unique<Scene>(entry->buildIndex, entry->name));
+    r.loaded.push_back(std::make_unique<Scene>(entry->buildIndex, entry->name, *r.context));
     Scene* scene = r.loaded.back().get();
     auto build = entry->build;  // the builder may register scenes itself
     {
@@ -407,6 +413,19 @@ void SceneManager::FlushDestroyed() {
 }
 
 void SceneManager::Shutdown() {
+    Clear();
+    auto& r = R();
+    r.own = std::make_unique<Context>();
+    RunIn(*r.own);
+}
+
+void SceneManager::Open(Context& context) {
+    Clear();
+    RunIn(context);
+    R().own.reset();
+}
+
+void SceneManager::Clear() {
     auto& r = R();
     HierarchyChanged();
     auto loaded = std::move(r.loaded);
@@ -423,6 +442,16 @@ void SceneManager::Shutdown() {
     Resources::Clear();
     r.entries.clear();
     r.asyncLoadFrames = 3;
+}
+
+Scene& SceneManager::TemplateScene() { return *R().templates; }
+
+void SceneManager::RunIn(Context& context) {
+    auto& r = R();
+    r.context = &context;
+    r.persistent->context_ = &context;
+    if (r.loose) r.loose->context_ = &context;
+    r.templates->context_ = &context;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The scene registry: the scenes a build knows by index, the loaded scenes and their objects,
-// and the per-frame passes over their components. Together with the frame clock it is the
-// engine's only global state.
+// the per-frame passes over their components, and the context they all run in, which the
+// owner opens the registry with. The registry is global state, as are the engine services not
+// yet moved into the context (the frame clock, input, resources, the inventory, the log).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "engine/Scene.h"
 
 namespace engine {
+
+struct Context;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -107,7 +110,11 @@ public:
     static void FlushDestroyed();
     static bool StartPending(const Component& c);
 
-    // Destroys every scene, the persistent one too, and forgets registrations: a clean slate.
+    // A clean slate (as Shutdown) whose scenes run in `context`, which the caller keeps until
+    // the next Open or Shutdown.
+    static void Open(Context& context);
+    // Destroys every scene, the persistent one too, and forgets registrations and the owner's
+    // context: a clean slate, running in a fresh context of the registry's own.
     static void Shutdown();
 
 private:
@@ -116,6 +123,8 @@ private:
     friend class Resources;
     friend class Lifecycle;
     static Scene& TargetScene();
+    // Where templates keep their stored objects: outside every loaded scene.
+    static Scene& TemplateScene();
     // The scenes searches look through, in order: the loaded ones, then the loose objects',
     // then the persistent one (null where there is none).
     static size_t SearchedSceneCount();
@@ -142,6 +151,8 @@ private:
     template <class Hook>
     static void RunPass(int pass, Hook hook);
     static void DestroyAll(std::vector<std::shared_ptr<GameObject>>& objects);
+    static void Clear();
+    static void RunIn(Context& context);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "scenes/InterfaceScene.h"
 
+#include "engine/Context.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/BlurredBackdrop.h"
 #include "game/presentation/CameraManager.h"
@@ -56,7 +57,7 @@ void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
     AddInterfaceSounds(gui, canvas);
 
     gui.panels.currentPanel = gui.menus.mainMenuPanel;
-    gui.settings.mainMixer = engine::AudioMixer::Current();
+    gui.settings.mainMixer = gui.context().mixer.get();
     gui.flow.quitApplication = platform.quit;
     gui.help.openUrl = platform.openUrl;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -130,8 +131,8 @@ void AddLaunchPlatform() {
 
 }  // namespace
 
-void AddPilot(engine::Scene&) {
-    engine::Physics::SetGravity(kWorldGravity);
+void AddPilot(engine::Scene& scene) {
+    scene.context().physics.SetGravity(kWorldGravity);
 
     auto& managerObject = GameObject::Create("PlayerManager");
     auto& manager = managerObject.AddComponent<PlayerManager>();

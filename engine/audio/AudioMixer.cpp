@@ -5,19 +5,7 @@
 
 namespace engine {
 
-namespace {
-AudioMixer* current = nullptr;
-}  // namespace
-
 AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
-
-AudioMixer::~AudioMixer() {
-    if (current == this) current = nullptr;
-}
-
-AudioMixer* AudioMixer::Current() { return current; }
-
-void AudioMixer::SetCurrent(AudioMixer* mixer) { current = mixer; }
 
 // Like a mixing desk, -80 dB and below is silence.
 float AudioMixer::DecibelsToGain(float dB) { return dB <= -80 ? 0.0f : std::pow(10.0f, dB / 20); }

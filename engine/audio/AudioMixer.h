@@ -1,9 +1,8 @@
 #pragma once
 // The mixer every sound goes through: two groups (music and effects) whose levels are exposed
 // as named parameters in decibels, and named snapshots of the whole mix (its level and how
-// bright it sounds) to move between. It outlives scene loads; the sources find it through
-// AudioMixer::Current(), the one pointer this module keeps. Without a current mixer sources
-// only record their state. Main thread only.
+// bright it sounds) to move between. It outlives scene loads; the sources find it in their
+// scene's context. Without a mixer there sources only record their state. Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,12 +23,8 @@ public:
     };
 
     explicit AudioMixer(std::unique_ptr<AudioBackend> backend);
-    ~AudioMixer();  // stops being current
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
-
-    static AudioMixer* Current();
-    static void SetCurrent(AudioMixer* mixer);
 
     // Exposes the level of `group` as parameter `name`, starting at `startDb`.
     void ExposeVolume(const std::string& name, AudioGroup group, float startDb);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
@@ -21,7 +22,7 @@ void AudioSource::Started(float length) {
 }
 
 void AudioSource::Play() {
-    AudioMixer* mixer = AudioMixer::Current();
+    AudioMixer* mixer = context().mixer.get();
     if (mixer) mixer->Stop(mainVoice_);
     mainVoice_ = 0;
     remaining_ = 0;
@@ -32,14 +33,14 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::string& otherClip, float otherLength) {
     Started(otherLength);
-    AudioMixer* mixer = AudioMixer::Current();
+    AudioMixer* mixer = context().mixer.get();
     if (!mixer) return;
     if (oneShots_.size() == kOneShotsKept) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back(mixer->Start(gameObject().name(), otherClip, group, volume, false));
 }
 
 void AudioSource::StopVoices() {
-    if (AudioMixer* mixer = AudioMixer::Current()) {
+    if (AudioMixer* mixer = context().mixer.get()) {
         mixer->Stop(mainVoice_);
         for (AudioVoice v : oneShots_) mixer->Stop(v);
     }
@@ -55,7 +56,7 @@ void AudioSource::Stop() {
 
 void AudioSource::Awake() {
     oneShots_.reserve(kOneShotsKept);  // room made once, not as play first fills it
-    if (AudioMixer* mixer = AudioMixer::Current(); mixer && !clip.empty()) mixer->Preload(clip);
+    if (AudioMixer* mixer = context().mixer.get(); mixer && !clip.empty()) mixer->Preload(clip);
     if (playOnAwake) Play();
 }
 

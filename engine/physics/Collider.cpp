@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,7 +12,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Add(*this);
+    context().physics.Add(*this);
 }
 
 void Collider::OnDisable() {

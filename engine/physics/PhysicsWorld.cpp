@@ -11,7 +11,6 @@
 
 #include "engine/BlockPool.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderSlot.h"
@@ -21,8 +20,6 @@
 namespace engine {
 
 namespace {
-
-PhysicsWorld* g_current = nullptr;
 
 // Every collider sits in a sweep list of our own, used by ray casts, the trigger pass and
 // to find the static solids near each dynamic body; the simulation (Bullet's world) holds
@@ -680,35 +677,9 @@ bool Collider::Gone() const { return destroyed_ || gameObject().Object::IsDestro
 
 // --- PhysicsWorld ----------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-    if (!g_current) SetCurrent(this);
-}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    if (g_current == this) g_current = nullptr;
-    DetachAll();
-}
-
-PhysicsWorld* PhysicsWorld::Current() { return g_current; }
-
-void PhysicsWorld::SetCurrent(PhysicsWorld* world) {
-    if (g_current == world) return;
-    if (g_current) g_current->DetachAll();
-    g_current = world;
-    if (world) world->AdoptLoadedScenes();
-}
-
-void PhysicsWorld::AdoptLoadedScenes() {
-    SceneManager::ForEachLoadedObject([this](GameObject& o) {
-        if (!o.activeInHierarchy()) return false;
-        for (const auto& c : o.components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get())) Add(*body);
-            if (auto* collider = dynamic_cast<Collider*>(c.get())) Add(*collider);
-        }
-        return false;
-    });
-}
+PhysicsWorld::~PhysicsWorld() { DetachAll(); }
 
 void PhysicsWorld::DetachAll() {
     Impl& im = *impl_;
@@ -849,23 +820,6 @@ void PhysicsWorld::Add(Rigidbody& b) {
 
 void PhysicsWorld::Remove(Rigidbody& b) {
     if (b.world_ == this) impl_->RemoveBody(b);
-}
-
-// --- Physics ---------------------------------------------------------------------------------
-
-std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                           std::uint32_t layerMask, bool hitTriggers) {
-    PhysicsWorld* w = PhysicsWorld::Current();
-    return w ? w->Raycast(origin, direction, maxDistance, layerMask, hitTriggers) : std::nullopt;
-}
-
-Vec3 Physics::gravity() {
-    PhysicsWorld* w = PhysicsWorld::Current();
-    return w ? w->gravity() : PhysicsWorld::kDefaultGravity;
-}
-
-void Physics::SetGravity(Vec3 g) {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SetGravity(g);
 }
 
 }  // namespace engine

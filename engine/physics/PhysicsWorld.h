@@ -2,11 +2,8 @@
 // The 3D physics of one game: bodies, static and moving colliders, triggers and ray casts,
 // run by the frame loop through PhysicsStepper (loop.SetPhysics(&world)).
 //
-// The owner (the application, or a test) creates the world and keeps it; colliders and
-// bodies find it through PhysicsWorld::Current(), the one pointer this module keeps. The
-// first world created becomes current by itself and stops being current when destroyed;
-// SetCurrent switches explicitly and adopts the enabled colliders and bodies already in
-// the loaded scenes, so a world may be made before or after the scene.
+// Each context holds one world; colliders and bodies join their scene's context's world
+// when they are enabled and leave it when disabled or destroyed.
 //
 // Each step: (1) every collider and body takes its pose from its transform (objects moved
 // by hand take part at their new place; kinematic bodies follow; a dynamic body moved by
@@ -57,10 +54,6 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    static PhysicsWorld* Current();
-    // nullptr detaches every collider and body from physics until a world is set again.
-    static void SetCurrent(PhysicsWorld* world);
-
     static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
     Vec3 gravity() const { return gravity_; }
     void SetGravity(Vec3 g);  // ignored when not finite
@@ -95,22 +88,10 @@ private:
     void Remove(Collider& c, bool dying = false);
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b);
-    void AdoptLoadedScenes();
     void DetachAll();
 
     Vec3 gravity_ = kDefaultGravity;
     std::unique_ptr<Impl> impl_;
-};
-
-// Shortcuts to the current world; without one, ray casts hit nothing and gravity reads as
-// the default.
-class Physics {
-public:
-    static std::optional<RaycastHit> Raycast(
-        Vec3 origin, Vec3 direction, float maxDistance = std::numeric_limits<float>::infinity(),
-        std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
-    static Vec3 gravity();
-    static void SetGravity(Vec3 g);
 };
 
 }  // namespace engine

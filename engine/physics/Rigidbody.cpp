@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ void Rigidbody::AddForce(Vec3 force) {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Add(*this);
+    context().physics.Add(*this);
 }
 
 void Rigidbody::OnDisable() {

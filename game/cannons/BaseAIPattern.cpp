@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -201,7 +203,8 @@ bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin, const engi
         farSide ? Vec3::Distance(t.position(), farSide->transform().position()) : kLaserRange;
     // Triggers block as solid colliders do; scene volumes the lasers must cross are kept on
     // the ignore-raycast layer.
-    auto hit = engine::Physics::Raycast(t.position(), t.forward(), reach, engine::kDefaultRaycastLayers, true);
+    auto hit = origin->scene()->context().physics.Raycast(t.position(), t.forward(), reach,
+                                                          engine::kDefaultRaycastLayers, true);
     return hit && hit->collider && hit->collider->gameObject().CompareTag("Player");
 }
 

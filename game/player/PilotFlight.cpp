@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -76,13 +77,13 @@ void PilotFlight::Move() {
 }
 
 void PilotFlight::FixGravity() {
-    const engine::Vec3 g = engine::Physics::gravity();
-    engine::Physics::SetGravity({g.x, -std::abs(g.y), g.z});
+    const engine::Vec3 g = pilot_.context().physics.gravity();
+    pilot_.context().physics.SetGravity({g.x, -std::abs(g.y), g.z});
 }
 
 void PilotFlight::ToggleGravity() {
     engine::Time::timeScale = 1;
-    engine::Physics::SetGravity(engine::Physics::gravity() * -1.0f);
+    pilot_.context().physics.SetGravity(pilot_.context().physics.gravity() * -1.0f);
     gravityReversed = !gravityReversed;
     if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
     if (gravityReversed)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Context.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -411,7 +412,7 @@ engine::Sequence PlayerManager::CastSpell() {
     const engine::Vec3 right =
         player ? player->transform().rotation() * engine::Vec3{1, 0, 0} : engine::Vec3{1, 0, 0};
     const auto hit =
-        engine::Physics::Raycast(PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
+        context().physics.Raycast(PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
     const bool cannonHit = hit && hit->collider && hit->collider->gameObject().CompareTag("CannonShoot");
     GameTrace::Emit("shot", {{"hit", cannonHit}});
 

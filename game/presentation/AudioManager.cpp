@@ -1,5 +1,6 @@
 #include "game/presentation/AudioManager.h"
 
+#include "engine/Context.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/core/GameTrace.h"
 
@@ -58,6 +59,6 @@ void AudioManager::TransitionTo(AudioSnapshot snapshot) {
     currentSnapshot = snapshot;
     const auto index = static_cast<size_t>(snapshot);
     if (index >= snapshots.size()) return;
-    if (auto* mixer = engine::AudioMixer::Current()) mixer->TransitionTo(snapshots[index], kSnapshotSeconds);
+    if (auto* mixer = context().mixer.get()) mixer->TransitionTo(snapshots[index], kSnapshotSeconds);
     GameTrace::Emit("snapshot", {{"snapshot", snapshots[index]}});
 }

@@ -48,7 +48,7 @@ protected:
     void PilotAt(float y) { pilot->transform().SetPosition({0, y, kDepth}); }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
 
-    engine::Scene scene{99, "cannons"};
+    engine::Scene scene{99, "cannons", context};
     EnemyManager* enemies = nullptr;
     TopBoundary* boundary = nullptr;
 };

@@ -200,7 +200,7 @@ TEST_F(InputManagerTest, EveryPhysicsStepMovesThePilotWhateverTheState) {
     Pilot().ReleasePlayer();
     ASSERT_EQ(Body().velocity().y, 0);
     const float m = Body().mass;
-    const float g = engine::Physics::gravity().y;
+    const float g = world.gravity().y;
     Frame(0.02f);
     const float afterBrake = 0.02f * (-35 / m + g);
     EXPECT_NEAR(Body().velocity().y, afterBrake, 1e-4);

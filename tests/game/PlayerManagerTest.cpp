@@ -78,11 +78,11 @@ TEST_F(PlayerManagerTest, ThePhysicsStepTurnsTheForcesIntoSpeedWithGravity) {
 }
 
 TEST_F(PlayerManagerTest, TogglingGravityFlipsTheWorldAndFixingItPointsItDown) {
-    const float g = engine::Physics::gravity().y;
+    const float g = world.gravity().y;
     ASSERT_LT(g, 0);
     engine::Time::timeScale = 0.4f;  // the red crystal's slow motion
     Pilot().ToggleGravity();
-    EXPECT_FLOAT_EQ(engine::Physics::gravity().y, -g);
+    EXPECT_FLOAT_EQ(world.gravity().y, -g);
     EXPECT_TRUE(Pilot().GravityReversed());
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_NEAR(gui->hud.gravityInversedFlow->fillAmount, 1, 1e-3) << "the draining bar starts full";
@@ -93,15 +93,15 @@ TEST_F(PlayerManagerTest, TogglingGravityFlipsTheWorldAndFixingItPointsItDown) {
     Pilot().ResetCrystals();
     EXPECT_FALSE(Pilot().Poisoned());
     EXPECT_FALSE(Pilot().GravityReversed());
-    EXPECT_FLOAT_EQ(engine::Physics::gravity().y, g);
+    EXPECT_FLOAT_EQ(world.gravity().y, g);
     EXPECT_EQ(gui->hud.gravityInversedFlow->fillAmount, 0);
     EXPECT_TRUE(Pilot().ContinueUsed());
 
-    engine::Physics::SetGravity({0, -g, 0});
+    world.SetGravity({0, -g, 0});
     Pilot().FixGravity();
-    EXPECT_FLOAT_EQ(engine::Physics::gravity().y, g);
+    EXPECT_FLOAT_EQ(world.gravity().y, g);
     Pilot().FixGravity();
-    EXPECT_FLOAT_EQ(engine::Physics::gravity().y, g) << "down stays down";
+    EXPECT_FLOAT_EQ(world.gravity().y, g) << "down stays down";
 }
 
 TEST_F(PlayerManagerTest, ThreeShieldChargesAbsorbThreeHitsAndTheFourthKills) {

@@ -18,7 +18,7 @@ protected:
         ShaftFixture::SetUp();
         ASSERT_TRUE(engine::Inventory::Instance().Initialize(StoreAssets(), ":memory:", inventoryLog));
         engine::SceneManager::Batch batch;
-        engine::Scene scene(1, "Game");
+        engine::Scene scene(1, "Game", context);
         AddPilotWeapons(scene);
         gui->hud.currentScore = &engine::GameObject::Create("CurrentScore").AddComponent<engine::Text>();
     }

@@ -1,7 +1,9 @@
 #pragma once
-// A clean engine for each test: no scenes, the clock at zero, and a frame loop to drive.
+// A clean engine for each test: no scenes, a context of its own, the clock at zero, and a
+// frame loop to drive.
 #include <gtest/gtest.h>
 
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -9,7 +11,10 @@
 
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Clean(); }
+    void SetUp() override {
+        Clean();
+        engine::SceneManager::Open(context);
+    }
     void TearDown() override { Clean(); }
     static void Clean() {
         engine::SceneManager::Shutdown();
@@ -19,5 +24,6 @@ protected:
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) loop.Frame(dt);
     }
+    engine::Context context;
     engine::FrameLoop loop;
 };

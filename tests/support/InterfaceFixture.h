@@ -24,13 +24,11 @@ protected:
         engine::Inventory::ResetForTesting();
         ASSERT_TRUE(engine::Inventory::Instance().Initialize(StoreAssets(), ":memory:", inventoryLog));
         ConfigureMixer(mixer);
-        engine::AudioMixer::SetCurrent(&mixer);
         loop.SetInputRouter(&events);
         PilotFixture::SetUp();
     }
     void TearDown() override {
         PilotFixture::TearDown();
-        engine::AudioMixer::SetCurrent(nullptr);
         engine::Inventory::ResetForTesting();
     }
     void AddToScene() override {
@@ -62,7 +60,8 @@ protected:
     static bool Present(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
     static bool Shown(const engine::CanvasGroup* g) { return g && g->alpha == 1 && g->blocksRaycasts; }
 
-    engine::AudioMixer mixer{std::make_unique<engine::SilentAudioBackend>()};
+    engine::AudioMixer& mixer =
+        *(context.mixer = std::make_unique<engine::AudioMixer>(std::make_unique<engine::SilentAudioBackend>()));
     engine::EventSystem events;
     UiDriver ui{[this] { Frame(); }};
     std::ostringstream inventoryLog;

@@ -29,7 +29,6 @@ class PilotFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::PhysicsWorld::SetCurrent(&world);
         store = engine::Preferences::OpenInMemory();
         PersistenceHelper::UseStore(store.get());
         GameTrace::UseStream(&trace);
@@ -42,7 +41,7 @@ protected:
             AddAudioManager(managers);
             audio = AudioManager::Instance();
             engine::GameObject::Create("CameraManager", managers).AddComponent<CameraManager>();
-            engine::Scene scene(1, "Game");
+            engine::Scene scene(1, "Game", context);
             AddPilot(scene);
             AddToScene();
         }
@@ -50,7 +49,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        engine::PhysicsWorld::SetCurrent(nullptr);
         GameTrace::UseStream(nullptr);
         PersistenceHelper::UseStore(nullptr);
     }
@@ -75,7 +73,7 @@ protected:
         return trace.str().find(fragment) != std::string::npos;
     }
 
-    engine::PhysicsWorld world;
+    engine::PhysicsWorld& world = context.physics;
     std::unique_ptr<engine::Preferences> store;
     std::ostringstream trace;
     GameManager* game = nullptr;

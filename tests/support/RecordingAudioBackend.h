@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioBackend.h"
 
@@ -41,14 +42,13 @@ public:
     float filterSeconds = -1;
 };
 
-// A mixer over a recording backend, current while it lives.
+// A context's mixer over a recording backend.
 struct RecordingMixer {
-    RecordingMixer() {
+    explicit RecordingMixer(engine::Context& context) : mixer(context.mixer) {
         auto owned = std::make_unique<RecordingAudioBackend>();
         backend = owned.get();
         mixer = std::make_unique<engine::AudioMixer>(std::move(owned));
-        engine::AudioMixer::SetCurrent(mixer.get());
     }
     RecordingAudioBackend* backend = nullptr;
-    std::unique_ptr<engine::AudioMixer> mixer;
+    std::unique_ptr<engine::AudioMixer>& mixer;
 };

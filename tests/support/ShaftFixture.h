@@ -29,7 +29,7 @@ protected:
         loop.SetPhysics(&world);
         {
             engine::SceneManager::Batch batch;
-            engine::Scene scene(1, "Game");
+            engine::Scene scene(1, "Game", context);
             if (withCannons) {
                 RegisterCannonTemplates();
                 AddCannons(scene);

@@ -25,7 +25,7 @@ protected:
     }
     float Gain(engine::AudioGroup g) const { return backend->GroupGain(g); }
 
-    RecordingMixer recording;
+    RecordingMixer recording{context};
     RecordingAudioBackend* backend = recording.backend;
     std::unique_ptr<engine::AudioMixer>& mixer = recording.mixer;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -53,15 +54,12 @@ struct Mover : Component {
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Shutdown();
+        SceneManager::Open(context);
         Time::Reset();
-        world = std::make_unique<PhysicsWorld>();
-        PhysicsWorld::SetCurrent(world.get());
-        loop.SetPhysics(world.get());
+        loop.SetPhysics(world);
     }
     void TearDown() override {
         SceneManager::Shutdown();
-        world.reset();
         Time::Reset();
     }
 
@@ -96,7 +94,8 @@ protected:
     }
 
     FrameLoop loop;
-    std::unique_ptr<PhysicsWorld> world;
+    Context context;
+    PhysicsWorld* world = &context.physics;
 };
 
 // ------------------------------------------------------------------------------------------
@@ -157,7 +156,7 @@ TEST_F(PhysicsTest, ABodyMovesExactlyAsWhenSomethingElseCouldTouchIt) {
     // simulation (far off, never touching) the whole step runs. The motion is the same to the
     // last bit, under gravity, a changing push and a teleport.
     auto fly = [&](bool company) {
-        SceneManager::Shutdown();
+        SceneManager::Open(context);
         GameObject& pilot = Make("pilot", {0, 5, 0});
         auto& body = Body(pilot, 1.3f);
         pilot.AddComponent<CapsuleCollider>(0.4f, 1.6f);
@@ -193,13 +192,13 @@ TEST_F(PhysicsTest, GravityVectorAndPerBodyGravity) {
     auto& floating = Body(b, 1, false);
     const float dt = Time::fixedDeltaTime;
 
-    EXPECT_EQ(Physics::gravity(), PhysicsWorld::kDefaultGravity);
+    EXPECT_EQ(world->gravity(), PhysicsWorld::kDefaultGravity);
     Step();
     EXPECT_NEAR(falling.velocity().y, -9.81f * dt, 1e-5f);
     EXPECT_EQ(floating.velocity(), Vec3{});
 
     // Inverted, as a red crystal does it: the same magnitude, upwards, from the next step on.
-    Physics::SetGravity(Physics::gravity() * -1.0f);
+    world->SetGravity(world->gravity() * -1.0f);
     EXPECT_EQ(world->gravity(), (Vec3{0, 9.81f, 0}));
     Step(2);
     EXPECT_NEAR(falling.velocity().y, 9.81f * dt, 1e-5f);
@@ -472,7 +471,7 @@ TEST_F(PhysicsTest, TriggerPairsAreFoundHoweverMuchMovesAndWhicheverWayTheSceneS
     const int visits[] = {5, 0, 11, 3, 8, 1, 10, 2, 9, 4, 7, 6};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.along.x << c.along.y << c.along.z << c.scrolling);
-        SceneManager::Shutdown();
+        SceneManager::Open(context);
         Log log;
         std::vector<GameObject*> row;
         for (int k = 0; k < 12; ++k) {
@@ -655,31 +654,6 @@ TEST_F(PhysicsTest, ColliderDisabledInsideItsOwnEnterCountsOnceUntilReEnabled) {
     EXPECT_EQ(counter.score, 2);
 }
 
-TEST_F(PhysicsTest, AWorldMadeAfterTheSceneTakesItsCollidersOver) {
-    loop.SetPhysics(nullptr);
-    world.reset();
-    EXPECT_EQ(PhysicsWorld::Current(), nullptr);
-    Log log;
-    GameObject& crystal = Make("crystal", {0, 0, 0});
-    Trigger(crystal.AddComponent<SphereCollider>(1.0f));
-    crystal.AddComponent<Recorder>(log);
-    GameObject& pilot = Make("pilot", {0, 0, 0});
-    Body(pilot, 1, false);
-    pilot.AddComponent<SphereCollider>(0.5f);
-    GameObject& asleep = Make("asleep", {0, 0, 0});
-    asleep.AddComponent<SphereCollider>(0.5f);
-    asleep.SetActive(false);
-    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 10));
-
-    world = std::make_unique<PhysicsWorld>();
-    EXPECT_EQ(PhysicsWorld::Current(), world.get());
-    EXPECT_EQ(world->colliderCount(), 2);
-    EXPECT_EQ(world->bodyCount(), 1);
-    loop.SetPhysics(world.get());
-    Step();
-    EXPECT_EQ(log, (Log{"crystal+pilot"}));
-}
-
 // ------------------------------------------------------------------------------------------
 // Ray casts
 
@@ -704,7 +678,7 @@ TEST_F(PhysicsTest, RaycastReturnsTheClosestColliderWithinReach) {
     };
     const Case cases[] = {{2.4f, nullptr}, {2.5f, "near"}, {10, "near"}};
     for (const Case& c : cases) {
-        auto h = Physics::Raycast({0, 0, 0}, {1, 0, 0}, c.maxDistance);
+        auto h = world->Raycast({0, 0, 0}, {1, 0, 0}, c.maxDistance);
         if (!c.expected) {
             EXPECT_FALSE(h) << c.maxDistance;
         } else {

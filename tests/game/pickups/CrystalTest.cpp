@@ -21,7 +21,7 @@ protected:
     bool Hidden(const engine::GameObject& crystal) const {
         return Position(crystal).z == CollectPowerup::kHiddenDepth;
     }
-    bool GravityUp() const { return engine::Physics::gravity().y > 0; }
+    bool GravityUp() const { return world.gravity().y > 0; }
     Star* YellowTemplate() { return engine::Resources::Load<Star>(PowerupManager::kYellowCrystalPath); }
 };
 
@@ -120,7 +120,7 @@ TEST_F(CrystalTest, ACrystalBetweenALaserAndThePilotDoesNotShieldThePilot) {
     HoldPilotAt({0, 0, kPilotDepth});
     Crystal(2).transform().SetPosition({4, 0, kPilotDepth});
     // As a cannon tests its laser: from the screen edge, triggers included, default layers.
-    auto hit = engine::Physics::Raycast({8.6f, 0, kPilotDepth}, {-1, 0, 0}, 10, engine::kDefaultRaycastLayers, true);
+    auto hit = world.Raycast({8.6f, 0, kPilotDepth}, {-1, 0, 0}, 10, engine::kDefaultRaycastLayers, true);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider->gameObject().tag(), "Player");
 }

@@ -31,7 +31,7 @@ protected:
     }
     bool Traced(const std::string& text) const { return trace.str().find(text) != std::string::npos; }
 
-    RecordingMixer recording;
+    RecordingMixer recording{context};
     RecordingAudioBackend* backend = recording.backend;
     std::unique_ptr<engine::AudioMixer>& mixer = recording.mixer;
     std::ostringstream trace;
