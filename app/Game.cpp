@@ -48,7 +48,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::Input::Reset();
     engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
                                   static_cast<float>(options_.screenHeight)});
-    engine::Random::Default().Seed(options_.seed);
+    context_.random.Seed(options_.seed);
     engine::ResourceFolder::SetRoots(options_.resourceRoots.empty() ? BuildTreeResourceRoots()
                                                                      : options_.resourceRoots);
 

@@ -62,12 +62,12 @@ void KeepFiring(BaseAIPattern& cannon) {
 void BM_CannonFrameThreeFullWavesFiring(benchmark::State& state) {
     engine::Time::Reset();
     engine::Input::SetScreenSize({1080, 1920});
-    engine::Random::Default().Seed(3);
     auto prefs = engine::Preferences::OpenInMemory();
     PersistenceHelper::UseStore(prefs.get());
     {
         engine::Context context;
         engine::SceneManager::Open(context);
+        context.random.Seed(3);
         engine::FrameLoop loop;
         loop.SetPhysics(&context.physics);
         RegisterCannonTemplates();
@@ -82,7 +82,7 @@ void BM_CannonFrameThreeFullWavesFiring(benchmark::State& state) {
         std::vector<BaseAIPattern*> cannons;
         for (int w = 0; w < 3; ++w)
             for (CannonKind kind : wave)
-                cannons.push_back(enemies.SpawnCannon(kind, enemies.SpawnPosition(engine::Random::Default().Range(0, 2))));
+                cannons.push_back(enemies.SpawnCannon(kind, enemies.SpawnPosition(context.random.Range(0, 2))));
         // Each cannon reaches its first shot the ordinary way (the doubles deploy their extra
         // cannons on the way) and is then held in its shot.
         std::vector<bool> fired(cannons.size(), false);

@@ -14,6 +14,7 @@ namespace engine {
 struct Context {
     PhysicsWorld physics;
     std::unique_ptr<AudioMixer> mixer;  // none: sources only record their state
+    Random random{0};                   // seeded with 0 until the game's --seed reseeds it
 };
 
 }  // namespace engine

@@ -37,9 +37,4 @@ Vec3 Random::InsideUnitSphere() {
     }
 }
 
-Random& Random::Default() {
-    static Random source(0);
-    return source;
-}
-
 }  // namespace engine

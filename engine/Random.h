@@ -1,5 +1,6 @@
 #pragma once
-// The game's one source of randomness. The same seed gives the same numbers on every run:
+// A source of randomness; each engine context holds the one its game draws from. The same
+// seed gives the same numbers on every run:
 // the mapping from raw bits to ranges is our own, not the standard library's distributions,
 // whose results differ between library versions.
 #include <cstdint>
@@ -20,9 +21,6 @@ public:
     float Range(float a, float b);
     // A point whose length is at most 1, uniform over the ball.
     Vec3 InsideUnitSphere();
-
-    // The process-wide source: seeded with 0 until the game's --seed flag reseeds it.
-    static Random& Default();
 
 private:
     std::mt19937_64 bits_;

@@ -108,7 +108,7 @@ Vec3 BaseAIPattern::FindNextPosition() {
     endPosition = transform().position();
     EnemyManager* enemies = EnemyManager::Instance();
     for (int draw = 1;; ++draw) {
-        const float v = engine::Random::Default().Range(min, max);
+        const float v = context().random.Range(min, max);
         const Vec3 world = ViewportToWorld({0, v, endPosition.z});
         endPosition = {endPosition.x, world.y, endPosition.z};
         if (!enemies || !enemies->NearEnemy(endPosition)) break;
@@ -119,7 +119,7 @@ Vec3 BaseAIPattern::FindNextPosition() {
 
 Vec3 BaseAIPattern::FindNextPosition(Vec3 playerPosition, Vec3 cannonPosition) {
     constexpr float kNear = 1.5f;
-    auto& random = engine::Random::Default();
+    auto& random = context().random;
     endPosition = cannonPosition;
     const float d = Vec3::Distance(cannonPosition, playerPosition);
     if (d <= kNear) {
@@ -407,7 +407,7 @@ engine::Sequence BaseAIPattern::BlinkingCoolDown(CannonParts parts) {
 engine::Sequence BaseAIPattern::SlideInExtraCannon(ExtraCannonParts& parts) {
     Cannon* extra = DeployExtraCannon();
     parts.duplicatedCannon = extra ? extra->SelfRef<Cannon>() : engine::Ref<Cannon>();
-    auto& random = engine::Random::Default();
+    auto& random = context().random;
     const int side = 2 * random.Range(0, 2) - 1;
     const float offset = random.Range(parts.duplicatedCannonMinYPosition, parts.duplicatedCannonMaxYPosition);
     co_await EaseTo(extra ? &extra->transform() : nullptr,

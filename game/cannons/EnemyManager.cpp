@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/cannons/Cannon.h"
@@ -155,7 +156,7 @@ void EnemyManager::ChangeLevel() {
     if (currentLevel <= 0) return;
 
     int v = -1;  // no draw above the last row
-    if (currentLevel <= WaveTable::kLastLevel) v = engine::Random::Default().Range(0, WaveTable::kAlternatives);
+    if (currentLevel <= WaveTable::kLastLevel) v = context().random.Range(0, WaveTable::kAlternatives);
     const std::vector<CannonKind>& wave = v < 0 ? WaveTable::FallbackWave() : WaveTable::Wave(currentLevel, v);
 
     nlohmann::json kinds = nlohmann::json::array();
@@ -163,7 +164,7 @@ void EnemyManager::ChangeLevel() {
     GameTrace::Emit("wave", {{"level", currentLevel}, {"v", v}, {"kinds", kinds}});
 
     for (CannonKind kind : wave) {
-        const int i = engine::Random::Default().Range(0, 2);
+        const int i = context().random.Range(0, 2);
         if (BaseAIPattern* cannon = SpawnCannon(kind, SpawnPosition(i)))
             enemiesLive.push_back(cannon->gameObject().SelfRef());
     }

@@ -1,5 +1,7 @@
 #include "game/cannons/RespawnObject.h"
 
+#include "engine/Scene.h"
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/render/Light.h"
@@ -13,8 +15,9 @@ void Lift(engine::Transform& t, float dy) { ExtensionMethods::SetPositionY(t, t.
 
 // A fresh quarter turn for every mesh, so repeated pieces do not look alike.
 void TurnMeshes(engine::GameObject& obj) {
-    obj.ForEachComponentInChildren<engine::MeshRenderer>(false, [](engine::MeshRenderer& mesh) {
-        const int k = engine::Random::Default().Range(0, 4);
+    engine::Random& random = obj.scene()->context().random;
+    obj.ForEachComponentInChildren<engine::MeshRenderer>(false, [&random](engine::MeshRenderer& mesh) {
+        const int k = random.Range(0, 4);
         mesh.transform().SetLocalRotation(engine::Quat::Euler(90.0f * static_cast<float>(k), 270, 90));
     });
 }

@@ -1,5 +1,6 @@
 #include "game/cannons/TopBoundary.h"
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -20,7 +21,7 @@ void TopBoundary::OnTriggerStay(engine::Collider& other) {
     }
     countTime += engine::Time::deltaTime;
     if (countTime < countTimeLimit) return;
-    const int i = engine::Random::Default().Range(0, 2);
+    const int i = context().random.Range(0, 2);
     // Not added to the live wave: level changes never dismiss it, it leaves after its shot.
     EnemyManager* enemies = EnemyManager::Instance();
     if (TopLaserPattern* topLaser = enemies ? enemies->GetTopLaserCannon() : nullptr) {

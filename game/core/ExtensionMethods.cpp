@@ -17,8 +17,8 @@ void ExtensionMethods::SetPositionZ(engine::Transform& t, float z) {
     t.SetPosition({p.x, p.y, z});
 }
 
-int ExtensionMethods::GetZeroOrOne() { return engine::Random::Default().Range(0, 2); }
+int ExtensionMethods::GetZeroOrOne(engine::Random& random) { return random.Range(0, 2); }
 
-float ExtensionMethods::GetRandomNumber(float from, float to) {
-    return engine::Random::Default().Range(from, to);
+float ExtensionMethods::GetRandomNumber(engine::Random& random, float from, float to) {
+    return random.Range(from, to);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Random.h"
 #include "engine/Transform.h"
 
 class ExtensionMethods {
@@ -17,6 +18,6 @@ public:
     static void SetPositionX(engine::Transform& t, float x);
     static void SetPositionY(engine::Transform& t, float y);
     static void SetPositionZ(engine::Transform& t, float z);
-    static int GetZeroOrOne();
-    static float GetRandomNumber(float from, float to);
+    static int GetZeroOrOne(engine::Random& random);
+    static float GetRandomNumber(engine::Random& random, float from, float to);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -34,14 +35,14 @@ float PowerupManager::HeightAwayFromPilot(float pilotY) const {
     // The excluded band is 8 units of a 24-unit range, so this ends quickly.
     float y;
     do {
-        y = engine::Random::Default().Range(-12.0f, 12.0f);
+        y = context().random.Range(-12.0f, 12.0f);
     } while (!(std::abs(y - pilotY) > 4));
     return y;
 }
 
 engine::GameObject* PowerupManager::SortPowerup() {
     if (powerups.empty()) return nullptr;
-    engine::GameObject* drawn = powerups[engine::Random::Default().Range(0, static_cast<int>(powerups.size()))];
+    engine::GameObject* drawn = powerups[context().random.Range(0, static_cast<int>(powerups.size()))];
     auto* pilot = PlayerManager::Instance();
     if (!pilot) return drawn;
     const bool shotReady = pilot->CanShoot();

@@ -1,5 +1,6 @@
 #include "game/presentation/CameraManager.h"
 
+#include "engine/Context.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/core/GameManager.h"
@@ -49,7 +50,7 @@ void CameraManager::Update() {
     if (shake > 0) {
         if (mainCamera)
             mainCamera->SetLocalPosition(originalPosition +
-                                         engine::Random::Default().InsideUnitSphere() * shakeAmount);
+                                         context().random.InsideUnitSphere() * shakeAmount);
         shake -= engine::Time::deltaTime * decreaseFactor;
     } else {
         shake = 0;

@@ -1,5 +1,6 @@
 #include "game/ui/MenuScreens.h"
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/inventory/Inventory.h"
@@ -49,7 +50,7 @@ void MenuScreens::FreeCrystalsAction() {
 }
 
 void MenuScreens::BonusCrystalsAction() {
-    const int n = engine::Random::Default().Range(kBonusMin, kBonusEnd);
+    const int n = gui_.context().random.Range(kBonusMin, kBonusEnd);
     if (bonusCrystals) bonusCrystals->text = std::to_string(n);
     engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, n);
     GameTrace::Emit("bonus", {{"crystals", n}});

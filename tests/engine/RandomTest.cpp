@@ -138,14 +138,4 @@ TEST(Random, InsideUnitSphereFillsTheBall) {
     EXPECT_LT((sum * (1.0f / 20000)).Length(), 0.02f);
 }
 
-TEST(Random, DefaultFollowsItsSeed) {
-    Random zero(0);
-    Random::Default().Seed(0);
-    EXPECT_EQ(Random::Default().Range(0, 1 << 30), zero.Range(0, 1 << 30));
-    Random::Default().Seed(77);
-    Random seventySeven(77);
-    EXPECT_EQ(Random::Default().Range(0, 1 << 30), seventySeven.Range(0, 1 << 30));
-    Random::Default().Seed(0);
-}
-
 }  // namespace

@@ -348,17 +348,17 @@ TEST_F(CannonPatternTest, FindNextPositionAvoidsReservedHeightsUnlessFiveOrMoreA
     const Vec3 root = s.transform().position();
 
     // The first height the random source will give after this seed.
-    engine::Random::Default().Seed(99);
-    const float firstY = BaseAIPattern::ViewportToWorld({0, engine::Random::Default().Range(0.0f, 1.0f), root.z}).y;
+    context.random.Seed(99);
+    const float firstY = BaseAIPattern::ViewportToWorld({0, context.random.Range(0.0f, 1.0f), root.z}).y;
     const Vec3 first{root.x, firstY, root.z};
 
     enemies.enemiesPositions.emplace(EnemyManager::PositionSet{first, {0, 100, 0}, {0, 200, 0}, {0, 300, 0}, {0, 400, 0}});
-    engine::Random::Default().Seed(99);
+    context.random.Seed(99);
     EXPECT_EQ(s.FindNextPosition(), first) << "five reservations: the first draw stands";
     EXPECT_EQ(s.endPosition, first);
 
     enemies.enemiesPositions->erase({0, 400, 0});
-    engine::Random::Default().Seed(99);
+    context.random.Seed(99);
     const Vec3 next = s.FindNextPosition();
     EXPECT_GT(std::abs(next.y - first.y), EnemyManager::kSpacing);
     EXPECT_EQ(next.x, root.x);
@@ -372,7 +372,7 @@ TEST_F(CannonPatternTest, AFullyCoveredViewGivesUpAfterABoundedNumberOfDraws) {
     const Vec3 root = s.transform().position();
     enemies.enemiesPositions.emplace(EnemyManager::PositionSet{{root.x, 0, root.z}});
 
-    engine::Random::Default().Seed(5);
+    context.random.Seed(5);
     const Vec3 taken = s.FindNextPosition();
     EXPECT_GE(taken.y, -2);
     EXPECT_LE(taken.y, 2);
@@ -380,7 +380,7 @@ TEST_F(CannonPatternTest, AFullyCoveredViewGivesUpAfterABoundedNumberOfDraws) {
     engine::Random probe(0);
     probe.Seed(5);
     for (int i = 0; i < BaseAIPattern::kMaxPositionDraws; ++i) probe.Range(0.0f, 1.0f);
-    EXPECT_EQ(engine::Random::Default().Range(0.0f, 1.0f), probe.Range(0.0f, 1.0f));
+    EXPECT_EQ(context.random.Range(0.0f, 1.0f), probe.Range(0.0f, 1.0f));
 }
 
 TEST_F(CannonPatternTest, TrackingAtExactly1Point5FromThePilotTakesTheNearBranch) {

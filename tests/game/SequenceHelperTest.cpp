@@ -22,10 +22,11 @@ TEST(SequenceHelperTest, LerpEasesByASineOfTheProgressClampedAtTheEnds) {
 }
 
 TEST(SequenceHelperTest, RandomHelpersStayInTheirRanges) {
+    engine::Random random(0);
     for (int i = 0; i < 1000; ++i) {
-        int z = ExtensionMethods::GetZeroOrOne();
+        int z = ExtensionMethods::GetZeroOrOne(random);
         EXPECT_TRUE(z == 0 || z == 1);
-        float f = ExtensionMethods::GetRandomNumber(-2, 3);
+        float f = ExtensionMethods::GetRandomNumber(random, -2, 3);
         EXPECT_GE(f, -2);
         EXPECT_LE(f, 3);
     }

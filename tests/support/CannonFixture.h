@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Input::SetScreenSize({1080, 1920});
-        engine::Random::Default().Seed(7);
+        context.random.Seed(7);
         prefs = engine::Preferences::OpenInMemory();
         PersistenceHelper::UseStore(prefs.get());
         GameTrace::UseStream(&trace);

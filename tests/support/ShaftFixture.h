@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override {
         PilotFixture::SetUp();
-        engine::Random::Default().Seed(11);
+        context.random.Seed(11);
         loop.SetPhysics(&world);
         {
             engine::SceneManager::Batch batch;

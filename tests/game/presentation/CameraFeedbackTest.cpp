@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameTrace::UseStream(&trace);
-        engine::Random::Default().Seed(3);
+        context.random.Seed(3);
         engine::SceneManager::Batch batch;
         game = &GameObject::Create("GameManager").AddComponent<GameManager>();
         auto& cameraObject = GameObject::Create("Main Camera");
