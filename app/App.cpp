@@ -16,8 +16,6 @@
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 
@@ -216,39 +214,24 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
     GameOptions withSound = options.game;
     withSound.audio = AudioMode::Device;
     Game game(withSound, std::cerr);
+    game.ShowIn(*window);
     using Clock = std::chrono::steady_clock;
     const auto interval = FrameInterval(window->PacedByVsync(), options.noVsync, window->RefreshRate());
     auto last = Clock::now();
-    engine::DrawList list;
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
+        if (game.QuitRequested()) break;
         input.BeforeFrame(frame, std::cerr);
-        game.Steer();
-        engine::WindowEvents events = window->PollEvents();
-        if (events.quit || game.QuitRequested()) break;
-        if (events.focusLost || events.minimized) game.ApplicationPause(true);
-        if (events.focusGained || events.restored) game.ApplicationPause(false);
-        if (events.pauseRequested) {  // the same pause as the system's: it acts only during play
-            game.ApplicationPause(true);
-            game.ApplicationPause(false);
-        }
-
+        const bool screenshot = !options.screenshot.empty() && frame == options.screenshotFrame;
+        if (screenshot) window->ScreenshotNextFrame(options.screenshot);
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(static_cast<float>(dt), dt);
+        if (game.WindowClosed()) break;
         input.AfterFrame(frame, std::cout);
-
-        list.Clear();
-        engine::SceneRenderer::Render(list);
-        engine::Camera* camera = engine::Camera::main();
-        const engine::Color clear = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
-        if (!options.screenshot.empty() && frame == options.screenshotFrame) {
-            if (!window->PresentWithScreenshot(list, clear, options.screenshot)) {
-                std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
-                return 1;
-            }
-        } else {
-            window->Present(list, clear);
+        if (screenshot && window->ScreenshotFailed()) {
+            std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
+            return 1;
         }
         if (TraceFailed(options) || InputFailed(input)) return 1;
 

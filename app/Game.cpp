@@ -18,6 +18,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/JsonAnalyticsService.h"
 #include "engine/net/SystemNetwork.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/services/OnlineServices.h"
@@ -68,6 +71,8 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     OpenAudio();
     loop_.SetPhysics(&context_.physics);
     loop_.SetInputRouter(&events_);
+    loop_.SetHost(this);
+    loop_.phases().SetTiming(GameTrace::Enabled());
 
     SceneSettings settings;
     settings.autostart = options_.autostart || options_.autopilot;
@@ -133,22 +138,72 @@ void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
     OnlineServices::Use(std::move(services));
 }
 
-void Game::Steer() {
-    if (autopilot_) autopilot_->BeforeFrame();
-}
-
-void Game::Frame() {
-    Steer();
-    engine::Input::BeginFrame();
-    Frame(options_.frameTime, options_.frameTime);
+void Game::ShowIn(engine::Window& window) {
+    window_ = &window;
+    PaintWith(window);
 }
 
 void Game::Frame(float unscaledDelta, double realDelta) {
     loop_.Frame(unscaledDelta, realDelta);
-    // Writes the file refused (locked elsewhere, a full disk) go in as soon as it allows.
+    TracePhases();
+}
+
+void Game::Steer() {
+    if (autopilot_) autopilot_->BeforeFrame();
+}
+
+bool Game::TakeInput() {
+    if (!window_) {
+        engine::Input::BeginFrame();
+        return true;
+    }
+    const engine::WindowEvents events = window_->PollEvents();
+    if (events.quit) {
+        windowClosed_ = true;
+        return false;
+    }
+    if (events.focusLost || events.minimized) loop_.ApplicationPause(true);
+    if (events.focusGained || events.restored) loop_.ApplicationPause(false);
+    if (events.pauseRequested) {  // the same pause as the system's: it acts only during play
+        loop_.ApplicationPause(true);
+        loop_.ApplicationPause(false);
+    }
+    return true;
+}
+
+// Writes the file refused (locked elsewhere, a full disk) go in as soon as it allows.
+void Game::CommitStores() {
     preferences_->CommitPending();
     engine::Inventory::Instance().CommitPending();
-    context_.mixer->Update(realDelta);
+}
+
+void Game::UpdateAudio(double realDelta) { context_.mixer->Update(realDelta); }
+
+void Game::Render() {
+    drawList_.Clear();
+    engine::SceneRenderer::Render(drawList_);
+}
+
+void Game::Present() {
+    const engine::Camera* camera = engine::Camera::main();
+    painter_->Present(drawList_, camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
+}
+
+// Every kPhaseTraceEvery frames: each phase's mean over them, and the slowest frame's phases.
+void Game::TracePhases() {
+    engine::FramePhases& phases = loop_.phases();
+    if (!phases.Timing() || phases.Frames() < kPhaseTraceEvery) return;
+    auto micros = [](const engine::FramePhases::Seconds& seconds) {
+        nlohmann::json out = nlohmann::json::object();
+        for (std::size_t i = 0; i < engine::kFramePhaseCount; ++i)
+            out[std::string(engine::FramePhaseName(static_cast<engine::FramePhase>(i)))] = seconds[i] * 1e6;
+        return out;
+    };
+    GameTrace::Emit("frame_phases", {{"frames", phases.Frames()},
+                                     {"mean_us", micros(phases.Mean())},
+                                     {"slowest_frame", phases.SlowestFrame()},
+                                     {"slowest_us", micros(phases.Slowest())}});
+    phases.Restart();
 }
 
 void Game::RunFrames(int count) {

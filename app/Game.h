@@ -1,6 +1,8 @@
 #pragma once
-// The whole game without a window: stores, physics, the scenes and the frame loop. The
-// executable drives it from a window or headless; tests drive it frame by frame.
+// The whole game: stores, physics, the scenes and the frame loop, and what a frame does around
+// the scenes (the autopilot's thumb, the window's events, the stores, audio, drawing). Without
+// a window it paints into a NullPainter, so a headless frame draws as a windowed one does.
+// The executable drives it from a window or headless; tests drive it frame by frame.
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -12,7 +14,13 @@
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
 #include "engine/net/JsonAnalyticsService.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/EventSystem.h"
+
+namespace engine {
+class Window;
+}
 
 namespace voltrix {
 
@@ -23,7 +31,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Game {
+// With --trace, a "frame_phases" line every this many frames (ten seconds at 60 frames a second).
+constexpr int kPhaseTraceEvery = 600;
+
+class Game final : public engine::FrameHost {
 public:
     // Throws DataFolderInUse (before touching the folder's files) when the folder is taken.
     explicit Game(GameOptions options, std::ostream& log);
@@ -31,14 +42,24 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame of `options.frameTime` in game and real time, input taken as it stands (the
-    // autopilot's thumb first, when it flies).
-    void Frame();
-    // With --autopilot, its thumb moves for the coming frame; call before input is taken.
-    void Steer();
-    Autopilot* autopilot() { return autopilot_.get(); }
-    // One frame of the given length; the caller has already moved input on (a window does).
+    // One frame of the given length, every phase of it in engine::FrameLoop::Frame: the
+    // autopilot's thumb (with --autopilot), the input (the window's events, when it has one),
+    // the scenes, the stores, audio, the draw list and the painter.
     void Frame(float unscaledDelta, double realDelta);
+    // One frame of `options.frameTime` in game and real time.
+    void Frame() { Frame(options_.frameTime, options_.frameTime); }
+    Autopilot* autopilot() { return autopilot_.get(); }
+    // From now on frames take their input from the window's events and paint in it; the
+    // window must outlive the game.
+    void ShowIn(engine::Window& window);
+    // Frames paint with `painter` (which must outlive the game) instead of the NullPainter.
+    void PaintWith(engine::Painter& painter) { painter_ = &painter; }
+    // The window was closed: the frame that saw it stopped after its input.
+    bool WindowClosed() const { return windowClosed_; }
+    // What the last frame drew.
+    const engine::DrawList& drawList() const { return drawList_; }
+    const engine::NullPainter& nullPainter() const { return nullPainter_; }
+    engine::FramePhases& phases() { return loop_.phases(); }
     void RunFrames(int count);
     // Runs frames until `done` returns true or `maxFrames` have passed; true if it did.
     template <class Pred>
@@ -62,6 +83,13 @@ public:
     const GameOptions& options() const { return options_; }
 
 private:
+    void Steer() override;
+    bool TakeInput() override;
+    void CommitStores() override;
+    void UpdateAudio(double realDelta) override;
+    void Render() override;
+    void Present() override;
+    void TracePhases();
     void TraceResourceRoots() const;
     void OpenAudio();
     void UseOnlineServices(const std::filesystem::path& dataDir);
@@ -77,7 +105,12 @@ private:
     engine::FrameLoop loop_;
     engine::EventSystem events_;
     std::unique_ptr<Autopilot> autopilot_;
+    engine::Window* window_ = nullptr;
+    engine::DrawList drawList_;
+    engine::NullPainter nullPainter_;
+    engine::Painter* painter_ = &nullPainter_;
     bool quitRequested_ = false;
+    bool windowClosed_ = false;
 };
 
 }  // namespace voltrix

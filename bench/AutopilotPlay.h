@@ -11,8 +11,6 @@
 
 #include "app/Autopilot.h"
 #include "bench/PlayingGame.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/cannons/EnemyManager.h"
 
 class AutopilotPlay {
@@ -24,12 +22,9 @@ public:
             pilot_.BeforeFrame();
             run_.game().Frame();
         }
-        engine::DrawList list;
         for (int frame = 0; frame < kWarmUpFrames && AtLevel(level); ++frame) {
             Steer();
             run_.game().Frame();
-            list.Clear();
-            engine::SceneRenderer::Render(list);
         }
         ready_ = AtLevel(level);
     }

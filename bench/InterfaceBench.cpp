@@ -14,8 +14,6 @@
 #include "app/Game.h"
 #include "bench/AllocationCounter.h"
 #include "bench/PlayingGame.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/GUIManager.h"
@@ -51,25 +49,18 @@ private:
     std::unique_ptr<voltrix::Game> game_;
 };
 
-void Frame(voltrix::Game& game, engine::DrawList& list) {
-    game.Frame();
-    list.Clear();
-    engine::SceneRenderer::Render(list);
-}
-
 void BM_MainMenuFrame(benchmark::State& state) {
     MenuGame menu("voltrix-menu-frame-bench");
     if (!menu.AtTheMainMenu()) {
         state.SkipWithError("the main menu never showed");
         return;
     }
-    engine::DrawList list;
     menu.game().RunFrames(60);
     const long before = bench::AllocationsSoFar();
-    for (auto _ : state) Frame(menu.game(), list);
+    for (auto _ : state) menu.game().Frame();
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationsSoFar() - before) / static_cast<double>(state.iterations());
-    state.counters["draw_commands"] = static_cast<double>(list.Commands().size());
+    state.counters["draw_commands"] = static_cast<double>(menu.game().drawList().Commands().size());
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
@@ -92,12 +83,11 @@ void BM_PlayFrameWithFullHud(benchmark::State& state) {
         pilot.StartSequence(gui.DecreaseInversedGravityTimer());
     };
     gravity();
-    engine::DrawList list;
     int frames = 0;
     long allocations = 0;
     for (auto _ : state) {
         const long before = bench::AllocationsSoFar();
-        Frame(game, list);
+        game.Frame();
         allocations += bench::AllocationsSoFar() - before;
         if (++frames % 120 == 0) {
             state.PauseTiming();
@@ -110,7 +100,7 @@ void BM_PlayFrameWithFullHud(benchmark::State& state) {
     }
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["draw_commands"] = static_cast<double>(list.Commands().size());
+    state.counters["draw_commands"] = static_cast<double>(game.drawList().Commands().size());
     state.counters["shot_button_lit"] = gui.hud.shotButtonRight->interactable;
 }
 BENCHMARK(BM_PlayFrameWithFullHud)->Unit(benchmark::kMicrosecond);
@@ -137,9 +127,8 @@ bool PlayAgainCycle(voltrix::Game& game) {
 
 // Time of one main-menu frame, averaged over a second of frames.
 double MenuFrameMicroseconds(voltrix::Game& game) {
-    engine::DrawList list;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 60; ++i) Frame(game, list);
+    game.RunFrames(60);
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 60;
 }
 

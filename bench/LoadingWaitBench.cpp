@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/services/OnlineStartup.h"
 
@@ -65,7 +63,6 @@ void BM_LoadingScreenFrameWhileThePingGoesUnanswered(benchmark::State& state) {
         options.online.pingPort = silent.port();
         std::ostringstream log;
         voltrix::Game game(options, log);
-        engine::DrawList list;
         double slowest = 0;
         double waited = 0;
         long frames = 0;
@@ -77,8 +74,6 @@ void BM_LoadingScreenFrameWhileThePingGoesUnanswered(benchmark::State& state) {
             const double dt = std::chrono::duration<double>(now - last).count();
             last = now;
             game.Frame(static_cast<float>(dt), dt);
-            list.Clear();
-            engine::SceneRenderer::Render(list);
             if (OnlineStartup::Finished()) continue;  // the wait is over; the scene is coming
             slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - now).count());
             ++frames;

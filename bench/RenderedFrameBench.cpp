@@ -18,9 +18,7 @@
 #include "bench/AutopilotPlay.h"
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 
 namespace {
 
@@ -170,7 +168,8 @@ void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
     BareProgram bare(w, h, options.screenWidth, options.screenHeight);
     if (!bare.ok()) return state.SkipWithError("the bare SDL program could not start");
 
-    engine::DrawList list;
+    play.game().PaintWith(*window);
+    const engine::DrawList& list = play.game().drawList();
     double gameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -178,10 +177,6 @@ void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = Clock::now();
         play.game().Frame();
-        list.Clear();
-        engine::SceneRenderer::Render(list);
-        engine::Camera* camera = engine::Camera::main();
-        window->Present(list, camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
         gameSeconds += Seconds(start);
         state.PauseTiming();
         bare.Prepare(list);

@@ -12,8 +12,6 @@
 
 #include "app/Game.h"
 #include "bench/AllocationCounter.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SceneRenderer.h"
 
 namespace bench {
 
@@ -33,17 +31,14 @@ void MeasureFrames(benchmark::State& state, Steer steer, Frame frame) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// One frame of the game and the draw list filled from the scene, interface included; also
-// reports the draw list's length (`draw_commands`).
+// One frame of the game, its draw list filled from the scene (interface included) and handed
+// to its painter; also reports the draw list's length (`draw_commands`).
 template <class Steer>
 void MeasureWholeFrames(benchmark::State& state, voltrix::Game& game, Steer steer) {
-    engine::DrawList list;
     std::size_t commands = 0;
     MeasureFrames(state, steer, [&] {
         game.Frame();
-        list.Clear();
-        engine::SceneRenderer::Render(list);
-        commands += list.Commands().size();
+        commands += game.drawList().Commands().size();
     });
     state.counters["draw_commands"] = static_cast<double>(commands) / static_cast<double>(state.iterations());
 }

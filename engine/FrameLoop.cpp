@@ -8,6 +8,44 @@
 namespace engine {
 
 void FrameLoop::Frame(float unscaledDelta, double realDelta) {
+    phases_.BeginFrame();
+    if (host_) host_->Steer();
+    phases_.End(FramePhase::Steer);
+    if (host_ && !host_->TakeInput()) return;
+    phases_.End(FramePhase::Input);
+
+    AdvanceClock(unscaledDelta, realDelta);
+    SceneManager::ProcessSceneLoads();
+    SceneManager::RunStarts();
+    phases_.End(FramePhase::Start);
+    if (router_) router_->RouteInput();
+    phases_.End(FramePhase::Route);
+    accumulator_ += Time::deltaTime;
+    FixedSteps();
+    phases_.End(FramePhase::FixedSteps);
+    SceneManager::RunUpdate();
+    phases_.End(FramePhase::Update);
+    SceneManager::RunSequences();
+    phases_.End(FramePhase::Sequences);
+    SceneManager::RunLateUpdate();
+    phases_.End(FramePhase::LateUpdate);
+    SceneManager::FlushDestroyed();
+    phases_.End(FramePhase::Destroy);
+
+    if (host_) {
+        host_->CommitStores();
+        phases_.End(FramePhase::Commit);
+        host_->UpdateAudio(realDelta);
+        phases_.End(FramePhase::Audio);
+        host_->Render();
+        phases_.End(FramePhase::Render);
+        host_->Present();
+        phases_.End(FramePhase::Present);
+    }
+    phases_.EndFrame(Time::frameCount);
+}
+
+void FrameLoop::AdvanceClock(float unscaledDelta, double realDelta) {
     ++Time::frameCount;
     Time::realtimeSinceStartup += realDelta;
     const float dt = std::clamp(unscaledDelta, 0.0f, Time::maximumDeltaTime);
@@ -15,16 +53,6 @@ void FrameLoop::Frame(float unscaledDelta, double realDelta) {
     Time::unscaledTime += dt;
     Time::deltaTime = dt * Time::timeScale;
     Time::time += Time::deltaTime;
-
-    SceneManager::ProcessSceneLoads();
-    SceneManager::RunStarts();
-    if (router_) router_->RouteInput();
-    accumulator_ += Time::deltaTime;
-    FixedSteps();
-    SceneManager::RunUpdate();
-    SceneManager::RunSequences();
-    SceneManager::RunLateUpdate();
-    SceneManager::FlushDestroyed();
 }
 
 void FrameLoop::FixedSteps() {

@@ -116,6 +116,8 @@ struct Window::Impl {
     float OutputScale() const;
     void Render(const DrawList& list, Color clear);
     bool SaveRendered(const std::string& pngPath);
+    std::string screenshotPath;  // the next frame's, when one is asked for
+    bool screenshotFailed = false;
     void Draw(const DrawCommand& c);
     void Clip(const DrawCommand& c);
     void FillQuad(const Vec2 corners[4], Color color);
@@ -407,15 +409,22 @@ float Window::Impl::OutputScale() const {
 
 void Window::Present(const DrawList& list, Color clear) {
     impl_->Render(list, clear);
+    // Read before presenting: the back buffer is undefined after.
+    if (!impl_->screenshotPath.empty()) {
+        impl_->screenshotFailed = !impl_->SaveRendered(impl_->screenshotPath);
+        impl_->screenshotPath.clear();
+    }
     SDL_RenderPresent(impl_->renderer);
 }
 
+void Window::ScreenshotNextFrame(const std::string& pngPath) { impl_->screenshotPath = pngPath; }
+
+bool Window::ScreenshotFailed() const { return impl_->screenshotFailed; }
+
 bool Window::PresentWithScreenshot(const DrawList& list, Color clear, const std::string& pngPath) {
-    impl_->Render(list, clear);
-    // Read before presenting: the back buffer is undefined after.
-    const bool saved = impl_->SaveRendered(pngPath);
-    SDL_RenderPresent(impl_->renderer);
-    return saved;
+    ScreenshotNextFrame(pngPath);
+    Present(list, clear);
+    return !ScreenshotFailed();
 }
 
 void Window::Impl::Render(const DrawList& list, Color clear) {

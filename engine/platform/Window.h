@@ -9,7 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/platform/WindowPlacement.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ struct WindowEvents {
     bool pauseRequested = false;  // Start on a controller, or a controller in use unplugged
 };
 
-class Window {
+class Window final : public Painter {
 public:
     // nullptr, with a line in `log`, when there is no display (or SDL cannot start). `log` must
     // outlive the window. The window is sized to fit the desktop; logical sizes <= 0 mean
@@ -49,10 +49,13 @@ public:
 
     // Draws the list (logical pixels, origin top-left, y down; angles in degrees, clockwise on
     // screen) over `clear`, with black bars outside the logical screen, and shows it.
-    void Present(const DrawList& list, Color clear);
-    // Presents the list and writes the frame it draws, whole window including the bars, as a
-    // PNG; false (with a line in the log) when it cannot be written. Nothing is kept of the
-    // frames between, so a screenshot costs the other frames nothing.
+    void Present(const DrawList& list, Color clear) override;
+    // The next Present also writes the frame it draws, whole window including the bars, as a
+    // PNG; ScreenshotFailed() says afterwards whether it could not (with a line in the log).
+    // Nothing is kept of the frames between, so a screenshot costs the other frames nothing.
+    void ScreenshotNextFrame(const std::string& pngPath);
+    bool ScreenshotFailed() const;
+    // Both at once: false when the screenshot could not be written.
     bool PresentWithScreenshot(const DrawList& list, Color clear, const std::string& pngPath);
 
     void SetFullscreen(bool on);

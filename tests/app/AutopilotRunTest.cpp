@@ -71,8 +71,14 @@ TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFl
     EXPECT_NE(first.find(R"("event":"crystal_collected","tag":"CrystalBlue")"), std::string::npos);
     EXPECT_NE(first.find(R"("event":"state","state":"GameOver")"), std::string::npos);
     // Up to the game over: the store's balance lives for the process, so the second game's
-    // saved crystals add to the first game's.
-    const auto flight = [](const std::string& trace) { return trace.substr(0, trace.find("crystals_saved")); };
+    // saved crystals add to the first game's. The frames' timings are the machine's, not the game's.
+    const auto flight = [](const std::string& trace) {
+        std::istringstream lines(trace.substr(0, trace.find("crystals_saved")));
+        std::string kept;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(R"("event":"frame_phases")") == std::string::npos) kept += line + '\n';
+        return kept;
+    };
     EXPECT_EQ(flight(Play("second")), flight(first));
 }
 
