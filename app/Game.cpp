@@ -94,8 +94,8 @@ void Game::TraceResourceRoots() const {
 
 Game::~Game() {
     engine::SceneManager::Shutdown();
-    OnlineStartup::Take();  // a check still running uses these services
-    OnlineServices::Use({});
+    startup_.Take();  // a check still running uses these services
+    online_ = {};
     PersistenceHelper::UseStore(nullptr);
     // The balances belong to this game's folder: a game made after this one, on whatever
     // folder, reads its own. Closed while the folder is still locked.
@@ -124,7 +124,7 @@ void Game::OpenAudio() {
 }
 
 void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
-    OnlineServices services;
+    OnlineServices& services = online_;
     services.settings = options_.online;
     // Offline by the settings, the game never so much as opens a socket.
     if (services.settings.MayGoOnline()) {
@@ -135,7 +135,8 @@ void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
                                                                 services.http, log_);
     services.analytics = analytics_;
     services.games = std::make_shared<engine::LocalGamesService>(dataDir / "voltrix.db", log_);
-    OnlineServices::Use(std::move(services));
+    context_.Attach(online_);
+    context_.Attach(startup_);
 }
 
 void Game::ShowIn(engine::Window& window) {

@@ -17,6 +17,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/EventSystem.h"
+#include "game/services/OnlineServices.h"
+#include "game/services/OnlineStartup.h"
 
 namespace engine {
 class Window;
@@ -76,6 +78,9 @@ public:
 
     engine::Preferences& preferences() { return *preferences_; }
     engine::Context& context() { return context_; }
+    // Tests change the services before the first frame, when the loading screen takes them.
+    OnlineServices& online() { return online_; }
+    OnlineStartup& onlineStartup() { return startup_; }
     engine::PhysicsWorld& physics() { return context_.physics; }
     engine::JsonAnalyticsService& analytics() { return *analytics_; }
     engine::AudioMixer& mixer() { return *context_.mixer; }
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<engine::DirectoryLock> dataLock_;  // outlives the stores it protects
     std::unique_ptr<engine::Preferences> preferences_;
     engine::Context context_;  // outlives the scenes, which Shutdown ends before it goes
+    OnlineServices online_;
+    OnlineStartup startup_;
     std::shared_ptr<engine::JsonAnalyticsService> analytics_;
     engine::FrameLoop loop_;
     engine::EventSystem events_;

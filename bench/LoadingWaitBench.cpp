@@ -74,7 +74,7 @@ void BM_LoadingScreenFrameWhileThePingGoesUnanswered(benchmark::State& state) {
             const double dt = std::chrono::duration<double>(now - last).count();
             last = now;
             game.Frame(static_cast<float>(dt), dt);
-            if (OnlineStartup::Finished()) continue;  // the wait is over; the scene is coming
+            if (game.onlineStartup().Finished()) continue;  // the wait is over; the scene is coming
             slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - now).count());
             ++frames;
             waited = std::chrono::duration<double>(Clock::now() - start).count();

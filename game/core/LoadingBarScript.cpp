@@ -10,7 +10,7 @@ constexpr int kGameSceneIndex = 1;
 
 void LoadingBarScript::Start() {
     // The network work of the coming scene runs while this screen draws.
-    OnlineStartup::Begin();
+    if (OnlineStartup* startup = OnlineStartup::Of(*this)) startup->Begin(OnlineServices::Of(*this));
     StartSequence(StartAfterASecond());
 }
 
@@ -28,7 +28,8 @@ engine::Sequence LoadingBarScript::LoadlLevelWithProgress() {
     while (!async->isDone()) {
         ShowProgress(async->progress(), async->progress() * 100);
         // The load holds at 0.9 until activation is allowed, which waits for the network work.
-        if (async->progress() == 0.9f && OnlineStartup::Finished()) {
+        const OnlineStartup* startup = OnlineStartup::Of(*this);
+        if (async->progress() == 0.9f && (!startup || startup->Finished())) {
             ShowProgress(1, 100);
             async->allowSceneActivation = true;
         }

@@ -129,7 +129,7 @@ void AnalyticsManager::SendRecord(int index) {
                 parameters[name] = store->GetString(entry);
         }
         const std::string event(AnalyticsEventName(shape.event));
-        if (auto& service = OnlineServices::Current().analytics) service->LogEvent(event, parameters);
+        if (auto& service = OnlineServices::Of(*this).analytics) service->LogEvent(event, parameters);
         GameTrace::Emit("analytics_send", {{"event", event}, {"parameters", parameters}});
         for (AnalyticsKeys key : shape.keys) store->DeleteKey(EntryKey(key, index));
         return;

@@ -13,8 +13,9 @@ void TraceOnline(bool answer, double milliseconds) {
 }  // namespace
 
 void ConnectionManager::Awake() {
-    check = std::make_unique<OnlineCheck>(OnlineServices::Current());
-    std::optional<StartupResult> startup = OnlineStartup::Take();
+    check = std::make_unique<OnlineCheck>(OnlineServices::Of(*this));
+    OnlineStartup* begun = OnlineStartup::Of(*this);
+    std::optional<StartupResult> startup = begun ? begun->Take() : std::nullopt;
     if (startup) {
         answerFromLoading = startup->online;
         TraceOnline(startup->online, startup->milliseconds);

@@ -1,9 +1,10 @@
 #include "game/services/OnlineServices.h"
 
-namespace {
-OnlineServices current;
+#include "engine/Component.h"
+#include "engine/Context.h"
+
+const OnlineServices& OnlineServices::Of(const engine::Component& c) {
+    static const OnlineServices none;
+    const OnlineServices* attached = c.context().Find<OnlineServices>();
+    return attached ? *attached : none;
 }
-
-void OnlineServices::Use(OnlineServices services) { current = std::move(services); }
-
-const OnlineServices& OnlineServices::Current() { return current; }

@@ -1,11 +1,11 @@
 #include "game/services/OnlineStartup.h"
 
 #include <chrono>
-#include <future>
+
+#include "engine/Component.h"
+#include "engine/Context.h"
 
 namespace {
-
-std::future<StartupResult> pending;
 
 StartupResult Run(OnlineServices services) {
     OnlineCheck check(services);
@@ -19,25 +19,26 @@ StartupResult Run(OnlineServices services) {
 
 }  // namespace
 
-void OnlineStartup::Begin() {
+OnlineStartup* OnlineStartup::Of(const engine::Component& c) { return c.context().Find<OnlineStartup>(); }
+
+void OnlineStartup::Begin(const OnlineServices& services) {
     Take();
-    const OnlineServices& services = OnlineServices::Current();
     if (services.settings.MayGoOnline())
-        pending = std::async(std::launch::async, Run, services);
+        pending_ = std::async(std::launch::async, Run, services);
     else  // nothing to wait for: offline, and the defaults
-        pending = std::async(std::launch::deferred, Run, services);
+        pending_ = std::async(std::launch::deferred, Run, services);
 }
 
-bool OnlineStartup::Finished() {
-    return !pending.valid() ||
-           pending.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+bool OnlineStartup::Finished() const {
+    return !pending_.valid() ||
+           pending_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-void OnlineStartup::Wait() {
-    if (pending.valid()) pending.wait();
+void OnlineStartup::Wait() const {
+    if (pending_.valid()) pending_.wait();
 }
 
 std::optional<StartupResult> OnlineStartup::Take() {
-    if (!pending.valid()) return std::nullopt;
-    return pending.get();
+    if (!pending_.valid()) return std::nullopt;
+    return pending_.get();
 }

@@ -3,10 +3,16 @@
 // keeps drawing: the connectivity check that the analytics upload asks for and, when online
 // and a configuration server is set, the configuration fetch. The loading screen lets the game
 // scene in once it has finished (at most the ping's 2.0 s and the fetch's time limit), and the
-// connection manager takes the result when the scene is created.
+// connection manager takes the result when the scene is created. The game owns one and
+// attaches it to its engine context.
+#include <future>
 #include <optional>
 
 #include "game/services/OnlineCheck.h"
+
+namespace engine {
+class Component;
+}
 
 struct StartupResult {
     bool online = false;
@@ -17,11 +23,17 @@ struct StartupResult {
 
 class OnlineStartup {
 public:
-    // Starts the work with OnlineServices::Current(); a result not taken yet is dropped.
-    static void Begin();
-    static bool Finished();
+    // The one attached to the component's context; null where none is (a test's own scene).
+    static OnlineStartup* Of(const engine::Component& c);
+
+    // Starts the work with `services`; a result not taken yet is dropped.
+    void Begin(const OnlineServices& services);
+    bool Finished() const;
     // Blocks until the work has finished: for tests, whose frames do not wait for the clock.
-    static void Wait();
+    void Wait() const;
     // The result, waiting for it if the work still runs; none when nothing was begun.
-    static std::optional<StartupResult> Take();
+    std::optional<StartupResult> Take();
+
+private:
+    std::future<StartupResult> pending_;
 };

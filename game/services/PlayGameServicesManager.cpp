@@ -8,7 +8,7 @@
 void PlayGameServicesManager::Start() { Login(false); }
 
 void PlayGameServicesManager::Login(bool showLeaderboard) {
-    engine::GamesService* games = OnlineServices::Current().games.get();
+    engine::GamesService* games = OnlineServices::Of(*this).games.get();
     if (!games) return;
     // The answer may come after this scene has gone.
     games->Authenticate([self = SelfRef<PlayGameServicesManager>(), showLeaderboard](bool success) {
@@ -23,7 +23,7 @@ void PlayGameServicesManager::ShowLeaderboard() {
 }
 
 void PlayGameServicesManager::SaveScore(int score) {
-    engine::GamesService* games = OnlineServices::Current().games.get();
+    engine::GamesService* games = OnlineServices::Of(*this).games.get();
     if (!games || !games->IsAuthenticated()) return;
     games->ReportScore(score, GPGSIds::leaderboard_highscore, [](bool) {});
 }

@@ -54,6 +54,6 @@ void HelpScreen::MenuTutorialAction() {
 }
 
 void HelpScreen::PrivacyPolicyAction() {
-    const std::string& address = OnlineServices::Current().settings.privacyPolicyUrl;
+    const std::string& address = OnlineServices::Of(gui_).settings.privacyPolicyUrl;
     if (openUrl && !address.empty()) openUrl(address);
 }

@@ -36,19 +36,22 @@ protected:
     }
     void TearDown() override {
         PersistenceHelper::UseStore(nullptr);
-        OnlineServices::Use({});
         EngineFixture::TearDown();
+    }
+    void Use(OnlineServices services) {
+        online = std::move(services);
+        context.Attach(online);
     }
     // A fresh game scene's two managers, online or not; the upload runs at creation.
     AnalyticsManager& CreateScene(bool online) {
-        engine::SceneManager::Shutdown();
+        engine::SceneManager::Open(context);
         OnlineServices services;
         services.settings.pingAddress = "192.0.2.1";
         auto network = std::make_shared<FakeNetwork>();
         network->reachable = online;
         services.network = network;
         services.analytics = analytics;
-        OnlineServices::Use(services);
+        Use(services);
         engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
         return engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>();
     }
@@ -69,6 +72,7 @@ protected:
     }
     std::unique_ptr<engine::Preferences> store = engine::Preferences::OpenInMemory();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    OnlineServices online;
 };
 
 TEST_F(AnalyticsManagerTest, AFirstStartCreatesTheCounterAtZeroAndSendsNothing) {
@@ -164,12 +168,12 @@ TEST_F(AnalyticsManagerTest, ARecordOfBytesThatAreNotUtf8IsSentReplacedAndDelete
     store->SetString("Cannon1", "Sta\xff");
     GameTrace::UseStream(&trace);
     {
-        engine::SceneManager::Shutdown();
+        engine::SceneManager::Open(context);
         OnlineServices services;
         services.settings.pingAddress = "192.0.2.1";
         services.network = std::make_shared<FakeNetwork>();
         services.analytics = file;
-        OnlineServices::Use(services);
+        Use(services);
         engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
         EXPECT_NO_THROW(engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>());
     }

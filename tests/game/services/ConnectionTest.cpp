@@ -198,9 +198,9 @@ TEST(ServerConfiguration, EachMemberThatIsASoundIntegerReplacesItsDefault) {
 
 class ServerConfigurationLoad : public EngineFixture {
 protected:
-    void TearDown() override {
-        OnlineServices::Use({});
-        EngineFixture::TearDown();
+    void Use(OnlineServices services) {
+        online = std::move(services);
+        context.Attach(online);
     }
     const Configuration& Installed() { return ConfigurationManager::Instance()->Configuration(); }
     ConnectionManager& Create() {
@@ -208,6 +208,7 @@ protected:
         return engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
     }
     LoopbackHttpServer server;
+    OnlineServices online;
 };
 
 TEST_F(ServerConfigurationLoad, LoadsTheServerRecordOnlineAndTheDefaultsOtherwise) {
@@ -218,7 +219,7 @@ TEST_F(ServerConfigurationLoad, LoadsTheServerRecordOnlineAndTheDefaultsOtherwis
     auto network = std::make_shared<FakeNetwork>();
     OnlineServices services = WithNetwork(network);
     services.settings.configServer = server.Url();
-    OnlineServices::Use(services);
+    Use(services);
     ConnectionManager& manager = Create();
     ASSERT_EQ(Installed(), Configuration{}) << "the defaults at creation";
 

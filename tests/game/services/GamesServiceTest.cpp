@@ -45,14 +45,12 @@ protected:
         EngineFixture::SetUp();
         GameTrace::UseStream(&trace);
         PersistenceHelper::UseStore(store.get());
-        OnlineServices services;
-        services.games = games;
-        OnlineServices::Use(services);
+        online.games = games;
+        context.Attach(online);
     }
     void TearDown() override {
         GameTrace::Close();
         PersistenceHelper::UseStore(nullptr);
-        OnlineServices::Use({});
         EngineFixture::TearDown();
     }
     bool Traced(const std::string& event) const {
@@ -61,6 +59,7 @@ protected:
     std::shared_ptr<FakeGamesService> games = std::make_shared<FakeGamesService>();
     std::unique_ptr<engine::Preferences> store = engine::Preferences::OpenInMemory();
     std::ostringstream trace;
+    OnlineServices online;
 };
 
 TEST_F(GamesServiceTest, SignsInBeforeTheFirstFrameAndShowsTheBoardOnlyAfterASuccessfulLoginThatAskedForIt) {

@@ -63,16 +63,14 @@ protected:
         return online;
     }
     // The machine may have no network but loopback; the game is told it has one.
-    static void UseNetwork(std::shared_ptr<engine::Network> network) {
-        OnlineServices services = OnlineServices::Current();
-        services.network = std::move(network);
-        OnlineServices::Use(services);
+    static void UseNetwork(voltrix::Game& game, std::shared_ptr<engine::Network> network) {
+        game.online().network = std::move(network);
     }
     // The loading screen's first frame starts the network work; frames here do not wait for
     // the clock, so the test waits for the work before running on into the game scene.
     static bool ReachGameScene(voltrix::Game& game) {
         game.Frame();
-        OnlineStartup::Wait();
+        game.onlineStartup().Wait();
         return game.RunUntil(InGameScene, 60 * 10);
     }
     static bool InGameScene() { return GameManager::Instance() != nullptr; }
@@ -141,13 +139,13 @@ private:
 TEST_F(OnlineRunTest, TheLoadingScreenKeepsDrawingWhileTheCheckWaitsAndTheGameComesOnlyAfterIt) {
     voltrix::Game game(Online(), log);
     auto network = std::make_shared<GatedNetwork>();
-    UseNetwork(network);
+    UseNetwork(game, network);
     game.RunFrames(60 * 10);  // ten seconds of frames: far past the screen's own two
     EXPECT_FALSE(InGameScene());
     EXPECT_EQ(engine::Time::frameCount, 600u);
 
     network->Open();
-    OnlineStartup::Wait();
+    game.onlineStartup().Wait();
     ASSERT_TRUE(game.RunUntil(InGameScene, 2));
     ASSERT_EQ(Trace("online").size(), 1u);
     EXPECT_EQ(Trace("online")[0]["answer"], true);
@@ -170,7 +168,7 @@ TEST_F(OnlineRunTest, TheServersPricesAreTheStoresAndTheInventoryCharges) {
     }
     configuration = R"({"fastStartPrice": 1, "powerShieldPrice": 2, "deathsToDisplayAd": 3, "turboStartPrice": -5})";
     voltrix::Game game(Online(), log);
-    UseNetwork(std::make_shared<LoopbackNetwork>());
+    UseNetwork(game, std::make_shared<LoopbackNetwork>());
     ASSERT_TRUE(ReachGameScene(game));
     game.Frame();
     EXPECT_EQ(shownFastStartPrice(), "1");
@@ -225,7 +223,7 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
         ASSERT_EQ(State(), GameState::GameOver);
         score = pilot.Score();
         played = pilot.TimePlayingSection();
-        auto& games = dynamic_cast<engine::LocalGamesService&>(*OnlineServices::Current().games);
+        auto& games = dynamic_cast<engine::LocalGamesService&>(*game.online().games);
         EXPECT_EQ(games.Scores("highscore"), std::vector<long>{score});
         EXPECT_EQ(game.preferences().GetInt("DeathsToDisplayAd"), 1);
         EXPECT_EQ(game.preferences().GetInt("CountIndexAnalytics"), 5);
@@ -239,7 +237,7 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
     engine::Inventory::ResetForTesting();
     {
         voltrix::Game game(Online(), log);
-        UseNetwork(std::make_shared<LoopbackNetwork>());
+        UseNetwork(game, std::make_shared<LoopbackNetwork>());
         ASSERT_TRUE(ReachGameScene(game));
         game.analytics().Flush();
         EXPECT_EQ(game.preferences().GetInt("CountIndexAnalytics"), 0);
@@ -268,7 +266,7 @@ TEST_F(OnlineRunTest, ARefusedPostStillDeletesTheRecordAndTheEventStaysInTheFile
     }
     postStatus = 500;
     voltrix::Game game(Online(), log);
-    UseNetwork(std::make_shared<LoopbackNetwork>());
+    UseNetwork(game, std::make_shared<LoopbackNetwork>());
     ASSERT_TRUE(ReachGameScene(game));
     game.analytics().Flush();
     EXPECT_EQ(Names(posts), Strings{"Ads"});

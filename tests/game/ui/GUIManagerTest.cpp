@@ -409,9 +409,9 @@ TEST_F(GUIManagerTest, ThePrivacyPolicyOpensTheConfiguredAddressAndTheHighscores
     EXPECT_EQ(opened, "") << "no address set, nothing opened";
     OnlineServices services;
     services.settings.privacyPolicyUrl = "https://example.org/privacy";
-    OnlineServices::Use(services);
+    context.Attach(services);
     gui->PrivacyPolicyAction();
-    OnlineServices::Use({});
+    context.Detach<OnlineServices>();
     EXPECT_EQ(opened, "https://example.org/privacy");
     gui->LeaderboardAction();
     EXPECT_EQ(Panel(), "MainMenuPanel");
