@@ -13,7 +13,7 @@
 #include "app/InputSession.h"
 #include "app/OptionValues.h"
 #include "app/ResourceLookup.h"
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
 #include "game/core/GameManager.h"

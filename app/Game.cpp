@@ -21,6 +21,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/services/OnlineServices.h"
@@ -55,7 +56,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::ResourceFolder::SetRoots(options_.resourceRoots.empty() ? BuildTreeResourceRoots()
                                                                      : options_.resourceRoots);
 
-    std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir()
+    std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir("voltrix")
                                                          : options_.dataDir;
     engine::Preferences::EnsureDir(dir, log_);
     LockDataFolder(dir);
@@ -183,6 +184,7 @@ void Game::UpdateAudio(double realDelta) { context_.mixer->Update(realDelta); }
 void Game::Render() {
     drawList_.Clear();
     engine::SceneRenderer::Render(drawList_);
+    engine::UIRenderer::Draw(drawList_);
 }
 
 void Game::Present() {

@@ -10,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void BlurredFrame(benchmark::State& state, bool blurred) {
     for (auto _ : state) {
         list.Clear();
         engine::SceneRenderer::Render(list);
+        engine::UIRenderer::Draw(list);
         if (blurred) list.BlurBehind({0, 0, 1080, 1920}, 1);
         list.FillRect({0, 0, 1080, 1920}, {0, 0, 0, 0.3f});  // the panel's own tint
         window->Present(list, engine::Camera::main()->backgroundColor);

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -106,6 +107,7 @@ void BM_InterfaceFrameWhileDragging(benchmark::State& state) {
         loop.Frame(1.0f / 60.0f);
         list.Clear();
         engine::SceneRenderer::Render(list);
+        engine::UIRenderer::Draw(list);
     };
     engine::Input::PointerDown(1, {540, 1000});
     frame();

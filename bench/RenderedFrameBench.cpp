@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/AutopilotPlay.h"
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 

@@ -320,7 +320,7 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
         const std::filesystem::path aside = sqlitefile::MoveAside(file, ec);
         if (!ec) {
             // Whatever still reads (the other tables, most rows of a damaged one) comes along:
-            // one bad page must not cost the player the best score, crystals and power-ups.
+            // one bad page must not cost the player the rest of their data.
             const std::string carried = sqlitefile::CarryOver(aside, file);
             log << "preferences: " << file.string() << " is not a usable store (" << why << "); moved it to "
                 << aside.string() << " and started a fresh one" << carried << "\n";
@@ -398,17 +398,17 @@ Preferences::Batch::~Batch() {
 
 bool Preferences::IsPersistent() const { return impl_->db != nullptr; }
 
-std::filesystem::path Preferences::DefaultDataDir() {
+std::filesystem::path Preferences::DefaultDataDir(const std::string& folder) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "voltrix";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / folder;
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* pw = getpwuid(getuid());
         home = pw ? pw->pw_dir : nullptr;
     }
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "voltrix";
-    return "voltrix";  // no home at all: beside the working directory rather than nowhere
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / folder;
+    return folder;  // no home at all: beside the working directory rather than nowhere
 }
 
 bool Preferences::EnsureDir(const std::filesystem::path& dir, std::ostream& log) {

@@ -74,8 +74,9 @@ public:
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;
 
-    // $XDG_DATA_HOME/voltrix, else $HOME/.local/share/voltrix. Does not create it.
-    static std::filesystem::path DefaultDataDir();
+    // $XDG_DATA_HOME/`folder`, else $HOME/.local/share/`folder` (the application names its
+    // own folder). Does not create it.
+    static std::filesystem::path DefaultDataDir(const std::string& folder);
     // Creates `dir` and its parents if needed; false (with one line on `log`) when it cannot.
     static bool EnsureDir(const std::filesystem::path& dir, std::ostream& log);
 

@@ -76,7 +76,7 @@ public:
                           "capturing lambda's closure) may die at the first wait");
         }
 
-        // Frames come from the block pool: cannons start and end nested sequences by the
+        // Frames come from the block pool: a game starts and ends nested sequences by the
         // thousand, and a steady frame makes no heap allocation.
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;

@@ -2,7 +2,7 @@
 
 #include "engine/Context.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/render/BlurredBackdrop.h"
+#include "engine/ui/BlurredBackdrop.h"
 #include "game/presentation/CameraManager.h"
 #include "scenes/AudioClips.h"
 #include "scenes/GameFlowScene.h"

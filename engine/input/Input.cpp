@@ -229,17 +229,17 @@ void Input::SetKey(Key key, bool down) {
     if (observer) observer->OnKey(key, down);
     if (down) k.pendingDown = true;
     if (key == Key::Back && down) PressBack();
-    if (key == Key::Thrust) {
+    if (key == Key::Primary) {
         const Vec2 centre = state.screen * 0.5f;
         if (down)
-            PointerDown(kThrustTouchId, centre);
+            PointerDown(kPrimaryTouchId, centre);
         else
-            PointerUp(kThrustTouchId, centre);
+            PointerUp(kPrimaryTouchId, centre);
     }
 }
 
 void Input::ReleaseKeys() {
-    if (StateOf(Key::Thrust).heldNow) PointerCancel(kThrustTouchId);
+    if (StateOf(Key::Primary).heldNow) PointerCancel(kPrimaryTouchId);
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         if (!state.keys[i].heldNow) continue;
         state.keys[i].heldNow = false;

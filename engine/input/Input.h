@@ -1,7 +1,8 @@
 #pragma once
 // The touch model the game reads: one first touch with a phase and a position, a touch count,
-// and the device back key; and the keys of a desktop or a gamepad (thrust, navigation). Desktop
-// input (mouse, keys) is mapped onto it by the backend; the thrust key is also a touch.
+// and the device back key; and the keys of a desktop or a gamepad (the primary action,
+// navigation). Desktop input (mouse, keys) is mapped onto it by the backend; the primary
+// action's key is also a touch.
 #include "engine/Math.h"
 
 namespace engine {
@@ -14,11 +15,11 @@ struct Touch {
     Vec2 deltaPosition;  // since the previous frame
     TouchPhase phase = TouchPhase::Began;
     // The interface took this touch when it began (it landed on a control or a panel that blocks
-    // touches, or the thrust key pressed a focused control): the game's flight ignores it.
+    // touches, or the primary key pressed a focused control): the game ignores it.
     bool takenByInterface = false;
 };
 
-enum class Key { Back, Thrust, Enter, Left, Right, Up, Down };
+enum class Key { Back, Primary, Enter, Left, Right, Up, Down };
 
 // Sees every event fed to the input as it arrives (a recorder of real sessions).
 class InputObserver {
@@ -39,8 +40,8 @@ public:
     static bool GetKey(Key key);      // held
     static bool GetKeyDown(Key key);  // pressed this frame
 
-    // The touch the thrust key stands for while it is held: at the screen centre, never a pointer.
-    static constexpr int kThrustTouchId = -1;
+    // The touch the primary key stands for while it is held: at the screen centre, never a pointer.
+    static constexpr int kPrimaryTouchId = -1;
 
     // Fed by a backend (the window) or by a test, once per frame before the game runs.
     // Pointer events queue up and show from the next BeginFrame on; a touch shows Began where it
@@ -54,9 +55,9 @@ public:
     static void PointerCancel(int id);
     static void PressBack();
     // A key going down or up; repeats of a held key are not fed. Key::Back also presses back,
-    // Key::Thrust also lands or lifts the thrust touch.
+    // Key::Primary also lands or lifts the primary touch.
     static void SetKey(Key key, bool down);
-    // Every held key lets go as if it never finished (the window lost the keyboard): the thrust
+    // Every held key lets go as if it never finished (the window lost the keyboard): the primary
     // touch is canceled, not released.
     static void ReleaseKeys();
     // The interface takes a touch for its whole life (see Touch::takenByInterface).

@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 constexpr struct {
     Key key;
     const char* name;
-} kKeyNames[] = {{Key::Back, "back"}, {Key::Thrust, "thrust"}, {Key::Enter, "enter"}, {Key::Left, "left"},
+} kKeyNames[] = {{Key::Back, "back"}, {Key::Primary, "thrust"}, {Key::Enter, "enter"}, {Key::Left, "left"},
                  {Key::Right, "right"}, {Key::Up, "up"},      {Key::Down, "down"}};
 
 // Why the line cannot be an event, or empty when it is one (stored in `e`).
@@ -190,7 +190,7 @@ void InputRecorder::Write(const nlohmann::ordered_json& event) {
 std::uint64_t InputRecorder::NextFrame() const { return Time::frameCount + 1; }
 
 void InputRecorder::OnPointer(Pointer kind, int id, Vec2 pos) {
-    if (id == Input::kThrustTouchId) return;  // written as the key
+    if (id == Input::kPrimaryTouchId) return;  // written as the key
     if (kind == Pointer::Down && !finger_) finger_ = id;
     if (finger_ != id) return;
     const Vec2 at = kind == Pointer::Cancel ? last_ : Vec2{pos.x, Input::ScreenSize().y - pos.y};

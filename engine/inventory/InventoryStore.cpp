@@ -18,7 +18,7 @@ constexpr int kOpenWaitMs = 2000;
 
 // A balance is a whole number from 0 to INT_MAX, stored as an integer. Anything else (a real
 // such as 1e30, an integer out of range, a text such as '12abc') was not written by us: it is
-// corrupt and counts as nothing, never as the nearest number of free crystals.
+// corrupt and counts as nothing, never as the nearest number of free goods.
 std::optional<int> BalanceIn(sqlite3_stmt* stmt, int column) {
     if (sqlite3_column_type(stmt, column) != SQLITE_INTEGER) return std::nullopt;
     const sqlite3_int64 value = sqlite3_column_int64(stmt, column);

@@ -35,7 +35,7 @@ struct Place {
 // bodies through it), its entry in the sweep list, its shape in world units and the pose it
 // was last given.
 struct ColliderSlot {
-    // Colliders come and go with the objects the shaft recycles: slots are the block pool's.
+    // Colliders come and go with the objects a scene recycles: slots are the block pool's.
     static void* operator new(std::size_t size) { return BlockPool::Take(size); }
     static void operator delete(void* slot, std::size_t size) noexcept { BlockPool::Give(slot, size); }
 

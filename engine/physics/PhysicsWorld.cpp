@@ -24,7 +24,7 @@ namespace {
 // Every collider sits in a sweep list of our own, used by ray casts, the trigger pass and
 // to find the static solids near each dynamic body; the simulation (Bullet's world) holds
 // only the bodies and those nearby static solids. Scenery that moves every step, far from
-// the pilot, then never touches the simulation's broadphase and its pair search.
+// every body, then never touches the simulation's broadphase and its pair search.
 constexpr int kGroupDynamic = 1;
 constexpr int kGroupStatic = 2;
 constexpr int kGroupKinematic = 4;

@@ -3,7 +3,7 @@
 // (those whose attachedRigidbody is this body). Physics moves the object's transform after
 // every step; moving the transform by hand teleports the body (keeping its velocity).
 //
-// Bodies never rotate (rotation is frozen, so a pilot stays upright), are never put to
+// Bodies never rotate (rotation is frozen, so a character stays upright), are never put to
 // sleep, have no damping and do not bounce. A body with no collider still falls and moves,
 // it just touches nothing.
 #include "engine/Component.h"

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // The trigger's travel is 0 to 32767; a little play either side of the threshold keeps a
-// resting finger from flickering the thrust.
+// resting finger from flickering the primary action.
 constexpr Sint16 kTriggerOn = 16000;
 constexpr Sint16 kTriggerOff = 8000;
 
@@ -72,8 +72,8 @@ void Gamepads::Close(SDL_JoystickID id) {
     auto it = controllers_.find(id);
     if (it == controllers_.end()) return;
     if (auto held = held_.find(id); held != held_.end()) {
-        SetThrust(held->second, &Held::thrustButton, false);
-        SetThrust(held->second, &Held::thrustTrigger, false);
+        SetPrimary(held->second, &Held::primaryButton, false);
+        SetPrimary(held->second, &Held::primaryTrigger, false);
         held_.erase(held);
     }
     SDL_GameControllerClose(it->second);
@@ -82,13 +82,13 @@ void Gamepads::Close(SDL_JoystickID id) {
 
 void Gamepads::ReleaseAll() {
     for (auto& [id, held] : held_) {
-        SetThrust(held, &Held::thrustButton, false);
-        SetThrust(held, &Held::thrustTrigger, false);
+        SetPrimary(held, &Held::primaryButton, false);
+        SetPrimary(held, &Held::primaryTrigger, false);
     }
 }
 
 void Gamepads::Button(SDL_JoystickID id, Uint8 button, bool down, bool& pauseRequested) {
-    if (button == SDL_CONTROLLER_BUTTON_A) return SetThrust(held_[id], &Held::thrustButton, down);
+    if (button == SDL_CONTROLLER_BUTTON_A) return SetPrimary(held_[id], &Held::primaryButton, down);
     if (button == SDL_CONTROLLER_BUTTON_START) {
         if (down) pauseRequested = true;
         return;
@@ -98,16 +98,16 @@ void Gamepads::Button(SDL_JoystickID id, Uint8 button, bool down, bool& pauseReq
 
 void Gamepads::Trigger(SDL_JoystickID id, Sint16 value) {
     Held& held = held_[id];
-    if (!held.thrustTrigger && value >= kTriggerOn) SetThrust(held, &Held::thrustTrigger, true);
-    if (held.thrustTrigger && value <= kTriggerOff) SetThrust(held, &Held::thrustTrigger, false);
+    if (!held.primaryTrigger && value >= kTriggerOn) SetPrimary(held, &Held::primaryTrigger, true);
+    if (held.primaryTrigger && value <= kTriggerOff) SetPrimary(held, &Held::primaryTrigger, false);
 }
 
-// The thrust is held while either the button or the trigger holds it.
-void Gamepads::SetThrust(Held& held, bool Held::*source, bool on) {
-    const bool before = held.thrustButton || held.thrustTrigger;
+// The primary action is held while either the button or the trigger holds it.
+void Gamepads::SetPrimary(Held& held, bool Held::*source, bool on) {
+    const bool before = held.primaryButton || held.primaryTrigger;
     held.*source = on;
-    const bool after = held.thrustButton || held.thrustTrigger;
-    if (before != after) Input::SetKey(Key::Thrust, after);
+    const bool after = held.primaryButton || held.primaryTrigger;
+    if (before != after) Input::SetKey(Key::Primary, after);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Game controllers through SDL's game-controller API, fed into the touch-and-keys model the game
 // reads, as the keyboard is:
-//   A button, right trigger   thrust (Key::Thrust: a touch during play, "press" in menus)
+//   A button, right trigger   the primary action (Key::Primary: a touch during play, "press" in menus)
 //   B, Back                   the back key
 //   D-pad                     the arrow keys (menu navigation)
 //   Start                     a pause request
@@ -31,14 +31,14 @@ public:
 
 private:
     struct Held {
-        bool thrustButton = false;
-        bool thrustTrigger = false;
+        bool primaryButton = false;
+        bool primaryTrigger = false;
     };
     void Open(int deviceIndex);
     void Close(SDL_JoystickID id);
     void Button(SDL_JoystickID id, Uint8 button, bool down, bool& pauseRequested);
     void Trigger(SDL_JoystickID id, Sint16 value);
-    void SetThrust(Held& held, bool Held::*source, bool on);
+    void SetPrimary(Held& held, bool Held::*source, bool on);
 
     std::ostream& log_;
     bool ready_ = false;

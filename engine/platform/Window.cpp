@@ -16,7 +16,7 @@
 
 #include "engine/ResourceFolder.h"
 #include "engine/input/Input.h"
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 #include "engine/platform/Gamepads.h"
 
 namespace engine {
@@ -291,7 +291,7 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_SPACE: return Key::Thrust;
+        case SDL_SCANCODE_SPACE: return Key::Primary;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_ESCAPE:

@@ -39,7 +39,7 @@ public:
     // bottom-left:
     //   left mouse button        touch id 0 (held and unmoved = stationary)
     //   touch-screen fingers     touch id = SDL finger id + 1
-    //   Space                    Key::Thrust (also touch Input::kThrustTouchId at the centre)
+    //   Space                    Key::Primary (also touch Input::kPrimaryTouchId at the centre)
     //   Enter, keypad Enter      Key::Enter
     //   arrow keys               Key::Left, Right, Up, Down
     //   Escape, Backspace, AC Back   Key::Back (also Input::PressBack())

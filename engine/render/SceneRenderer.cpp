@@ -9,7 +9,6 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/ui/UIRenderer.h"
 
 namespace engine {
 
@@ -143,7 +142,6 @@ void DrawWorld(DrawList& out, const Camera& camera, SceneRenderer::Culling culli
 
 void SceneRenderer::Render(DrawList& out, Culling culling) {
     if (const Camera* camera = Camera::main()) DrawWorld(out, *camera, culling);
-    UIRenderer::Draw(out);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Fills a frame's draw list from the loaded scenes: the world through the main camera, in the
-// colour of the scene's directional lights, then the interface on top.
+// Fills a frame's draw list with the world of the loaded scenes through the main camera, in the
+// colour of the scene's directional lights. The interface goes on top of it (UIRenderer::Draw,
+// a layer above), which the frame's host adds.
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -126,7 +126,7 @@ void EventSystem::RouteInput() {
     });
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
-        if (touch.fingerId == Input::kThrustTouchId) continue;  // a key, not a finger: see Navigate
+        if (touch.fingerId == Input::kPrimaryTouchId) continue;  // a key, not a finger: see Navigate
         if (touch.phase == TouchPhase::Began) {
             Began(touch);
             continue;
@@ -216,10 +216,10 @@ void EventSystem::Navigate() {
     for (const auto& step : kSteps)
         if (Input::GetKeyDown(step.key)) Move(step.direction);
     if (Input::GetKeyDown(Key::Enter)) Submit();
-    // The thrust key is the interface's where the interface covers the screen's centre.
+    // The primary key is the interface's where the interface covers the screen's centre.
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (t.fingerId != Input::kThrustTouchId || t.phase != TouchPhase::Began) continue;
+        if (t.fingerId != Input::kPrimaryTouchId || t.phase != TouchPhase::Began) continue;
         if (!Raycast(ToScreen(t.position))) continue;
         Input::TakeTouch(t.fingerId);
         if (FocusVisible()) Submit();

@@ -5,8 +5,8 @@
 // released over the same control clicks it; one that moves farther than dragThreshold over
 // something draggable (a scroll view, a drag handler) drags that instead. The arrow keys move a
 // visible focus between the controls that can be reached on screen, Enter presses the focused
-// one; so does the thrust key when the interface covers the screen's centre (a menu), never
-// when the game shows through there (play), where it stays the thrust.
+// one; so does the primary key when the interface covers the screen's centre (a menu), never
+// when the game shows through there (play), where it stays the game's.
 #include <vector>
 
 #include "engine/FrameLoop.h"

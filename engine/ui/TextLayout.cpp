@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 
 namespace engine {
 

@@ -460,7 +460,7 @@ TEST(PreferencesDataDir, FollowsXdgDataHomeThenHome) {
         SCOPED_TRACE(c.expected);
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(Preferences::DefaultDataDir(), fs::path(c.expected));
+        EXPECT_EQ(Preferences::DefaultDataDir("voltrix"), fs::path(c.expected));
     }
 }
 

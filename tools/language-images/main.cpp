@@ -13,7 +13,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 #include "game/localisation/LanguageChinese.h"
 #include "game/localisation/LanguageEnglish.h"
 #include "game/localisation/LanguagePortuguese.h"

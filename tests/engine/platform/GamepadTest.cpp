@@ -72,23 +72,23 @@ protected:
 
 TEST_F(GamepadTest, ButtonsAndTriggerAreThrustBackNavigationAndPause) {
     Press(SDL_CONTROLLER_BUTTON_A, true);
-    EXPECT_TRUE(Input::GetKey(Key::Thrust));
+    EXPECT_TRUE(Input::GetKey(Key::Primary));
     EXPECT_EQ(Input::TouchCount(), 1) << "the thrust is a touch, as Space is";
     Press(SDL_CONTROLLER_BUTTON_A, false);
-    EXPECT_FALSE(Input::GetKey(Key::Thrust));
+    EXPECT_FALSE(Input::GetKey(Key::Primary));
 
     // The trigger thrusts past half its travel and lets go below a quarter, not in between.
     for (auto [value, thrust] : {std::pair{10000, false}, {20000, true}, {12000, true}, {6000, false}}) {
         Trigger(value);
-        EXPECT_EQ(Input::GetKey(Key::Thrust), thrust) << "trigger at " << value;
+        EXPECT_EQ(Input::GetKey(Key::Primary), thrust) << "trigger at " << value;
     }
     // Held by both, the thrust lasts until both let go.
     Press(SDL_CONTROLLER_BUTTON_A, true);
     Trigger(30000);
     Press(SDL_CONTROLLER_BUTTON_A, false);
-    EXPECT_TRUE(Input::GetKey(Key::Thrust));
+    EXPECT_TRUE(Input::GetKey(Key::Primary));
     Trigger(0);
-    EXPECT_FALSE(Input::GetKey(Key::Thrust));
+    EXPECT_FALSE(Input::GetKey(Key::Primary));
 
     for (auto button : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}) {
         Press(button, true);
@@ -113,10 +113,10 @@ TEST_F(GamepadTest, ButtonsAndTriggerAreThrustBackNavigationAndPause) {
 
 TEST_F(GamepadTest, UnpluggingMidThrustLetsGoAndAsksForAPauseAndANewOneIsPickedUp) {
     Press(SDL_CONTROLLER_BUTTON_A, true);
-    ASSERT_TRUE(Input::GetKey(Key::Thrust));
+    ASSERT_TRUE(Input::GetKey(Key::Primary));
     pad.Unplug();
     EXPECT_TRUE(screen.Poll().pauseRequested);
-    EXPECT_FALSE(Input::GetKey(Key::Thrust)) << "a pilot thrusting for ever on a lost controller";
+    EXPECT_FALSE(Input::GetKey(Key::Primary)) << "a pilot thrusting for ever on a lost controller";
 
     ASSERT_TRUE(pad.Plug());
     screen.Poll();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 
 using engine::Color;
 using engine::DrawList;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -99,15 +99,15 @@ TEST_F(UINavigationTest, TheFocusLeavesWithItsScreenAndStepsBackForTheMouse) {
 
 TEST_F(UINavigationTest, TheThrustKeyPressesTheFocusOnAMenuButStaysTheThrustDuringPlay) {
     ui.Press(Key::Right);
-    Input::SetKey(Key::Thrust, true);
+    Input::SetKey(Key::Primary, true);
     ui.Frames(1);
     EXPECT_EQ(clicks, "A");
     EXPECT_TRUE(Input::GetTouch(0).takenByInterface) << "the menu covers the centre";
-    Input::SetKey(Key::Thrust, false);
+    Input::SetKey(Key::Primary, false);
     ui.Frames(2);
 
     Show(*menu, false);  // play: nothing of the interface at the centre
-    Input::SetKey(Key::Thrust, true);
+    Input::SetKey(Key::Primary, true);
     ui.Frames(1);
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_FALSE(Input::GetTouch(0).takenByInterface);
@@ -118,7 +118,7 @@ TEST_F(UINavigationTest, TheFocusFrameIsDrawnOverTheFocusedControlOnlyWhileShown
     const engine::Color focus = buttons["A"]->focusColor;
     auto frames = [&] {
         engine::DrawList list;
-        engine::SceneRenderer::Render(list);
+        engine::UIRenderer::Draw(list);
         int n = 0;
         for (const auto& c : list.Commands()) n += c.kind == engine::DrawCommand::Kind::Rect && c.color == focus;
         return n;

@@ -111,9 +111,9 @@ TEST_F(UIScriptTest, ARecordedSessionReplaysToTheSameClicksOnTheSameFrames) {
         Input::PointerUp(0, UiDriver::ToTouch({560, 905}));
         Input::PointerUp(5, UiDriver::ToTouch({100, 100}));
         Frame();
-        Input::SetKey(Key::Thrust, true);
+        Input::SetKey(Key::Primary, true);
         Frame();
-        Input::SetKey(Key::Thrust, false);
+        Input::SetKey(Key::Primary, false);
         Input::PointerDown(0, UiDriver::ToTouch({540, 900}));
         Frame();
         Input::PointerCancel(0);  // the window lost focus

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "engine/ResourceFolder.h"
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/TempFolder.h"
 #include "support/UiFixture.h"
@@ -44,6 +45,7 @@ protected:
     SDL_Surface* Shoot() {
         engine::DrawList list;
         engine::SceneRenderer::Render(list);
+        engine::UIRenderer::Draw(list);
         const auto path = dir / "shot.png";
         if (!window->PresentWithScreenshot(list, {0, 0, 0, 1}, path.string())) return nullptr;
         SDL_Surface* raw = IMG_Load(path.string().c_str());

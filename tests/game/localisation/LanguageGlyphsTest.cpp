@@ -4,7 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 #include "game/localisation/LanguageChinese.h"
 #include "game/localisation/LanguageEnglish.h"
 #include "game/localisation/LanguagePortuguese.h"

@@ -7,10 +7,11 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/BlurredBackdrop.h"
+#include "engine/ui/BlurredBackdrop.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/UIRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 #include "game/presentation/CameraManager.h"
@@ -126,6 +127,7 @@ TEST_F(CameraFeedbackTest, TheBlurredBackdropIsDrawnOnlyWhileEnabled) {
     auto blurs = [] {
         engine::DrawList list;
         engine::SceneRenderer::Render(list);
+        engine::UIRenderer::Draw(list);
         return std::count_if(list.Commands().begin(), list.Commands().end(),
                              [](auto& c) { return c.kind == engine::DrawCommand::Kind::BlurBehind; });
     };
@@ -216,6 +218,7 @@ TEST_F(LightManagerTest, TheDirectionalLightsTintTheWorldButNotTheInterface) {
     Frames(1);
     engine::DrawList list;
     engine::SceneRenderer::Render(list);
+    engine::UIRenderer::Draw(list);
     ASSERT_EQ(list.Commands().size(), 2u);
     EXPECT_EQ(list.Commands()[0].color, (engine::Color{1, 0.5f, 0.5f, 1})) << "the box";
     EXPECT_EQ(list.Commands()[1].color, (engine::Color{1, 1, 1, 1})) << "the label";

@@ -1,4 +1,4 @@
-#include "engine/render/BlurredBackdrop.h"
+#include "engine/ui/BlurredBackdrop.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FontLocator.h"
+#include "engine/render/FontLocator.h"
 
 #include <algorithm>
 #include <cctype>
