@@ -64,7 +64,7 @@ bool CrystalOut(const PlayerManager& pilot, bool wantBlue, float& y) {
 template <class Visit>
 void ForEachCopyOf(const engine::Component* prefab, Visit visit) {
     if (!prefab) return;
-    for (const auto& [key, out] : ObjectPool::instance().templateLookup) {
+    for (const auto& [key, out] : ObjectPool::instance(*prefab).templateLookup) {
         engine::Component* copy = out.copy.get();
         if (out.prefab == &prefab->gameObject() && copy && copy->gameObject().activeInHierarchy()) visit(*copy);
     }

@@ -1,18 +1,24 @@
 #include "game/core/ObjectPool.h"
 
-engine::Ref<ObjectPool> ObjectPool::current;
+#include "engine/Context.h"
 
-ObjectPool& ObjectPool::instance() {
-    if (ObjectPool* pool = current.get()) return *pool;
+ObjectPool& ObjectPool::instance(const engine::Component& c) {
+    engine::Context& context = c.context();
+    if (ObjectPool* pool = context.Find<ObjectPool>(); pool && !pool->IsDestroyed()) return *pool;
     engine::GameObject& obj = engine::GameObject::Create("_ObjectPool");
     obj.transform().SetLocalPosition({});
     ObjectPool& pool = obj.AddComponent<ObjectPool>();
-    current = pool.SelfRef<ObjectPool>();
+    context.Attach(pool);
+    pool.attachedTo_ = &context;
     return pool;
 }
 
+ObjectPool::~ObjectPool() {
+    if (attachedTo_ && attachedTo_->Find<ObjectPool>() == this) attachedTo_->Detach<ObjectPool>();
+}
+
 void ObjectPool::Recycle(engine::Component& obj) {
-    ObjectPool& pool = instance();
+    ObjectPool& pool = instance(obj);
     auto entry = pool.templateLookup.find(&obj);
     if (entry != pool.templateLookup.end() && entry->second.copy.get() != &obj) {
         pool.templateLookup.erase(entry);  // a destroyed copy's address, now someone else's
@@ -29,13 +35,13 @@ void ObjectPool::Recycle(engine::Component& obj) {
 }
 
 int ObjectPool::Count(engine::Component& prefab) {
-    ObjectPool& pool = instance();
+    ObjectPool& pool = instance(prefab);
     auto list = pool.objectLookup.find(&prefab.gameObject());
     return list == pool.objectLookup.end() ? 0 : static_cast<int>(list->second.size());
 }
 
-void ObjectPool::Clear() {
-    ObjectPool& pool = instance();
+void ObjectPool::Clear(const engine::Component& c) {
+    ObjectPool& pool = instance(c);
     pool.objectLookup.clear();
     pool.templateLookup.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reusable copies of templates: one first-in first-out list of inactive copies per template.
 // Templates and copies are known by a component; the pool acts on the objects carrying them.
+// Each engine context has its own pool, found through the component it is given.
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,13 +15,19 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 
+namespace engine {
+struct Context;
+}
+
 class ObjectPool : public engine::Component {
 public:
-    static ObjectPool& instance();
+    // The pool of the context `c` runs in, made on first use and again after it is destroyed.
+    static ObjectPool& instance(const engine::Component& c);
+    ~ObjectPool() override;
 
     template <class T>
     static void CreatePool(T& prefab) {
-        auto& lookup = instance().objectLookup;
+        auto& lookup = instance(prefab).objectLookup;
         lookup.try_emplace(&prefab.gameObject());
     }
 
@@ -40,7 +47,7 @@ public:
 
     static void Recycle(engine::Component& obj);
     static int Count(engine::Component& prefab);
-    static void Clear();
+    static void Clear(const engine::Component& c);
 
     // Copies go in and out on every wave: the lists' blocks and nodes come from the block pool,
     // so a steady frame allocates nothing.
@@ -64,13 +71,13 @@ private:
     template <class Pred>
     static engine::Component* SpawnObject(engine::Component& prefab, engine::Vec3 position,
                                           engine::Quat rotation, Pred isOfType);
-    static engine::Ref<ObjectPool> current;
+    engine::Context* attachedTo_ = nullptr;
 };
 
 template <class Pred>
 engine::Component* ObjectPool::SpawnObject(engine::Component& prefab, engine::Vec3 position,
                                            engine::Quat rotation, Pred isOfType) {
-    ObjectPool& pool = instance();
+    ObjectPool& pool = instance(prefab);
     auto list = pool.objectLookup.find(&prefab.gameObject());
     if (list == pool.objectLookup.end())
         return engine::Resources::Instantiate(prefab, position, rotation);

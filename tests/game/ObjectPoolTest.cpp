@@ -30,7 +30,7 @@ TEST_F(ObjectPoolTest, RecycledCopiesComeBackFirstInFirstOut) {
     ObjectPool::Recycle(*b);
     EXPECT_EQ(ObjectPool::Count(*prefab), 2);
     EXPECT_FALSE(a->gameObject().activeSelf());
-    EXPECT_EQ(a->gameObject().parent(), &ObjectPool::instance().gameObject());
+    EXPECT_EQ(a->gameObject().parent(), &ObjectPool::instance(*prefab).gameObject());
 
     Crate* again = ObjectPool::Spawn(*prefab, {5, 6, 7});
     EXPECT_EQ(again, a);
@@ -66,9 +66,9 @@ TEST_F(ObjectPoolTest, AnEntryLeftByACopyDestroyedFromOutsideDoesNotAdoptAnother
     ObjectPool::CreatePool(*prefab);
     Crate* gone = ObjectPool::Spawn(*prefab);
     Crate* stranger = ObjectPool::Spawn(*prefab);
-    ObjectPool::Clear();
+    ObjectPool::Clear(*prefab);
     // What the map holds once `gone` was destroyed and `stranger` took its memory.
-    ObjectPool::instance().templateLookup[stranger] = {&prefab->gameObject(), gone->SelfRef<engine::Component>()};
+    ObjectPool::instance(*prefab).templateLookup[stranger] = {&prefab->gameObject(), gone->SelfRef<engine::Component>()};
     GameObject::Destroy(gone->gameObject());
     Frames(1);
     auto ref = stranger->SelfRef<Crate>();
@@ -81,7 +81,7 @@ TEST_F(ObjectPoolTest, ClearForgetsEveryCopyWithoutTouchingThem) {
     ObjectPool::CreatePool(*prefab);
     Crate* out = ObjectPool::Spawn(*prefab);
     auto ref = out->SelfRef<Crate>();
-    ObjectPool::Clear();
+    ObjectPool::Clear(*prefab);
     EXPECT_TRUE(out->gameObject().activeSelf());
     ObjectPool::Recycle(*out);
     EXPECT_FALSE(ref);  // no longer known: destroyed
@@ -92,11 +92,11 @@ TEST_F(ObjectPoolTest, ClearForgetsEveryCopyWithoutTouchingThem) {
 }
 
 TEST_F(ObjectPoolTest, APoolIsCreatedAgainAfterTheOldOneIsDestroyed) {
-    ObjectPool& first = ObjectPool::instance();
+    ObjectPool& first = ObjectPool::instance(*prefab);
     EXPECT_EQ(first.gameObject().name(), "_ObjectPool");
     GameObject::Destroy(first.gameObject());
     Frames(1);
-    ObjectPool& second = ObjectPool::instance();
+    ObjectPool& second = ObjectPool::instance(*prefab);
     EXPECT_TRUE(second.objectLookup.empty());
     EXPECT_FALSE(second.IsDestroyed());
 }
