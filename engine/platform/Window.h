@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: an SDL2 window showing the logical portrait screen letterboxed (black bars)
-// in a resizable window, feeding mouse, fingers and keys into engine::Input and drawing DrawLists.
+// in a resizable window, feeding mouse, fingers and keys into engine::Input. It paints a frame's
+// DrawList through its SdlPainter (the window makes the renderer, the painter draws with it).
 // All calls on the main thread.
 #include <cstdint>
 #include <iosfwd>

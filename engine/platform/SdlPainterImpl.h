@@ -1,0 +1,91 @@
+#pragma once
+// The SDL painter's state, shared by the files that draw its parts.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/SdlPainter.h"
+
+namespace engine {
+
+inline Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+inline SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+inline bool Finite(float v) { return std::isfinite(v); }
+inline bool Finite(Rect r) { return Finite(r.x) && Finite(r.y) && Finite(r.w) && Finite(r.h); }
+
+struct SdlPainter::Impl {
+    std::ostream& log;
+    SDL_Renderer* renderer = nullptr;
+    int logicalW = 0;
+    int logicalH = 0;
+    bool ttfReady = false;
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;  // null: the text could not be rendered
+        int w = 0, h = 0;                // output pixels
+        Uint64 lastUsed = 0;
+    };
+    struct FontEntry {
+        TTF_Font* font = nullptr;
+        Uint64 lastUsed = 0;
+    };
+    // Looked up by the draw list's own views, without making a string of them.
+    struct ViewHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
+    ByName<TextEntry> texts;
+    ByName<FontEntry> fonts;          // "path#px"
+    ByName<std::string> familyFiles;  // resolved once per family
+    ByName<SDL_Texture*> sprites;     // null: missing, asked once
+    std::string textKey;              // the key of the text being drawn, its room reused
+    std::set<std::string> warned;
+
+    std::vector<SDL_Rect> clips;  // the clip in force at each depth, already intersected
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    std::string screenshotPath;  // the next frame's, when one is asked for
+    bool screenshotFailed = false;
+
+    // The blurred backdrop: the commands before it drawn small, softened and stretched back.
+    SDL_Texture* blurSmall = nullptr;
+    SDL_Texture* blurSpare = nullptr;
+
+    Impl(SDL_Renderer* r, int w, int h, std::ostream& out) : log(out), renderer(r), logicalW(w), logicalH(h) {}
+    ~Impl();
+
+    void WarnOnce(const std::string& key, const std::string& message) {
+        if (warned.insert(key).second) log << "window: " << message << '\n';
+    }
+
+    float OutputScale() const;
+    void Render(const DrawList& list, Color clear);
+    void Draw(const DrawCommand& c);
+    void Clip(const DrawCommand& c);
+    void FillQuad(const Vec2 corners[4], Color color);
+    void FillEllipse(Rect r, Color color);
+    void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
+    // SdlTextures.cpp
+    void DrawText(const DrawCommand& c);
+    void DrawSprite(const DrawCommand& c);
+    TTF_Font* FontFor(const std::string& path, int px, Uint64 now);
+    void EvictStale(Uint64 now);
+    void FreeTextures();
+    // SdlBlur.cpp
+    void DrawBlurred(const std::vector<DrawCommand>& commands, size_t blurAt, Color clear);
+    bool EnsureBlurTargets();
+    // SdlScreenshot.cpp
+    bool SaveRendered(const std::string& pngPath);
+};
+
+}  // namespace engine
