@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/PendingJournal.h"
 #include "engine/SqliteFile.h"
 
 namespace engine {
@@ -91,12 +92,97 @@ struct Preferences::Impl {
     bool reportedFailure = false;
     bool reportedReadFailure = false;
     int batchDepth = 0;
+    // Where the pending changes wait on disk (none for an in-memory store), and what of them
+    // it already holds.
+    std::unique_ptr<PendingJournal> journal;
+    std::map<std::string, Change> journalled;
+    bool journalledEraseAll = false;
+    bool reportedJournalFailure = false;
+    // A file that could not be opened (locked, not yet writable) is tried again now and then.
+    bool retryOpen = false;
+    std::chrono::steady_clock::time_point nextOpenTry;
 
     ~Impl() {
-        // The last chance for changes a lock kept back; no frame waits on this one.
-        if (db) sqlite3_busy_timeout(db, static_cast<int>(openWait.count()));
-        Flush();
+        // The last chance for changes a lock kept back; the exit waits for it only briefly,
+        // since what the file does not take now is in the journal for the next start.
+        if (db) sqlite3_busy_timeout(db, static_cast<int>(kCloseWait.count()));
+        if (!Flush() && log && journal && !reportedJournalFailure) {
+            *log << "preferences: " << pending.size() << " changes wait in " << journal->file().string()
+                 << " for the next start\n";
+        }
         Close();
+    }
+
+    static nlohmann::json Entry(const std::string& key, const Change& change) {
+        if (!change) return {{"erase", key}};
+        if (const int* number = std::get_if<int>(&*change)) return {{"set", key}, {"int", *number}};
+        return {{"set", key}, {"text", std::get<std::string>(*change)}};
+    }
+
+    bool Append(const nlohmann::json& entry) {
+        if (journal->Append(entry)) return true;
+        if (log && !reportedJournalFailure) {
+            *log << "preferences: cannot write " << journal->file().string()
+                 << "; changes the database has not taken are lost if the game ends before it takes them\n";
+        }
+        reportedJournalFailure = true;
+        return false;
+    }
+
+    // The changes the file has not taken go to the journal, each once for each value it takes.
+    void JournalPending() {
+        // No file to replay into later (a folder that cannot hold one): memory it is.
+        if (!journal || (!db && !retryOpen)) return;
+        if (pendingEraseAll && !journalledEraseAll) {
+            if (!Append({{"eraseAll", true}})) return;
+            journalledEraseAll = true;
+            journalled.clear();
+        }
+        for (const auto& [key, change] : pending) {
+            auto it = journalled.find(key);
+            if (it != journalled.end() && it->second == change) continue;
+            if (!Append(Entry(key, change))) return;
+            journalled[key] = change;
+        }
+    }
+
+    // What a journal left by an earlier session holds becomes pending again, in its order.
+    void Replay() {
+        const std::vector<nlohmann::json> entries = journal->Entries();
+        for (const nlohmann::json& entry : entries) {
+            if (entry.value("eraseAll", false)) {
+                pending.clear();
+                pendingEraseAll = true;
+            } else if (auto erase = entry.find("erase"); erase != entry.end() && erase->is_string()) {
+                pending[erase->get<std::string>()] = std::nullopt;
+            } else if (auto key = entry.find("set"); key != entry.end() && key->is_string()) {
+                if (auto number = entry.find("int"); number != entry.end() && number->is_number_integer())
+                    pending[key->get<std::string>()] = Value(number->get<int>());
+                else if (auto text = entry.find("text"); text != entry.end() && text->is_string())
+                    pending[key->get<std::string>()] = Value(text->get<std::string>());
+            }
+        }
+        journalled = pending;
+        journalledEraseAll = pendingEraseAll;
+        if (!entries.empty() && log) {
+            *log << "preferences: replaying " << entries.size() << " changes an earlier session left in "
+                 << journal->file().string() << "\n";
+        }
+    }
+
+    // Tries the file again, not waiting for any lock, at most once a second.
+    void RetryOpen() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!retryOpen || now < nextOpenTry) return;
+        nextOpenTry = now + kRetryEvery;
+        std::string why;
+        const Outcome outcome = TryOpen(std::chrono::milliseconds(0), why);
+        if (outcome == Outcome::Failed) return;
+        retryOpen = false;
+        if (log) {
+            *log << "preferences: " << file.string()
+                 << (outcome == Outcome::Ok ? " can be used now" : " is not a usable store (" + why + ")") << "\n";
+        }
     }
 
     void Close() {
@@ -189,7 +275,11 @@ struct Preferences::Impl {
     std::optional<Value> Lookup(const std::string& key, bool& unreadable) {
         unreadable = false;
         if (auto it = pending.find(key); it != pending.end()) return it->second;
-        if (pendingEraseAll || !db) return std::nullopt;
+        if (pendingEraseAll) return std::nullopt;
+        // A file that is there but cannot be opened yet holds the player's values: no key of
+        // it is missing, so nobody writes a default over one.
+        unreadable = !db && retryOpen;
+        if (!db) return std::nullopt;
         sqlite3_stmt* s = get.get();
         ResetOnExit reset(s);
         BindText(s, 1, key);
@@ -249,7 +339,10 @@ struct Preferences::Impl {
     // A write made during play waits a few milliseconds at most for a lock, and not at all
     // while the file is known to refuse: the frame goes on, and CommitPending retries.
     void Write() {
-        if (!db) return;
+        if (!db) {
+            JournalPending();
+            return;
+        }
         if (reportedFailure) sqlite3_busy_timeout(db, 0);
         Flush();
         sqlite3_busy_timeout(db, static_cast<int>(kWriteWait.count()));
@@ -295,10 +388,14 @@ struct Preferences::Impl {
                      << "); keeping the changes in memory and committing them as soon as the file allows\n";
             }
             reportedFailure = true;
+            JournalPending();
             return false;
         }
         pending.clear();
         pendingEraseAll = false;
+        if (journal && (!journalled.empty() || journalledEraseAll || journal->HasEntries())) journal->Clear();
+        journalled.clear();
+        journalledEraseAll = false;
         if (log && reportedFailure) *log << "preferences: writing " << file.string() << " works again\n";
         reportedFailure = false;
         return true;
@@ -313,6 +410,8 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
     auto impl = std::make_unique<Impl>();
     impl->file = file;
     impl->log = &log;
+    impl->journal = std::make_unique<PendingJournal>(std::filesystem::path(file).concat(kJournalSuffix));
+    impl->Replay();
     std::string why;
     Impl::Outcome outcome = impl->TryOpen(busyTimeout, why);
     if (outcome == Impl::Outcome::Unusable) {
@@ -330,9 +429,16 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
         }
     }
     if (outcome != Impl::Outcome::Ok) {
-        log << "preferences: cannot use " << file.string() << " (" << why
-            << "); preferences are kept in memory for this session\n";
+        std::error_code ec;
+        impl->retryOpen = outcome == Impl::Outcome::Failed && std::filesystem::exists(file, ec);
+        impl->nextOpenTry = std::chrono::steady_clock::now() + kRetryEvery;
+        log << "preferences: cannot use " << file.string() << " (" << why << "); "
+            << (impl->retryOpen ? "trying again every second, with the changes kept in " +
+                                      impl->journal->file().string() + " meanwhile"
+                                : std::string("preferences are kept in memory for this session"))
+            << "\n";
     }
+    impl->Write();
     return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
 }
 
@@ -382,6 +488,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::CommitPending() {
     Impl& d = *impl_;
+    if (!d.db) d.RetryOpen();
     if (d.pending.empty() && !d.pendingEraseAll) return true;
     if (!d.db || d.batchDepth > 0) return false;
     sqlite3_busy_timeout(d.db, 0);
@@ -394,6 +501,10 @@ Preferences::Batch::Batch(Preferences& store) : store_(store) { ++store_.impl_->
 
 Preferences::Batch::~Batch() {
     if (--store_.impl_->batchDepth == 0) store_.impl_->Write();
+}
+
+bool Preferences::HasPendingChanges() const {
+    return impl_->journal && (!impl_->pending.empty() || impl_->pendingEraseAll);
 }
 
 bool Preferences::IsPersistent() const { return impl_->db != nullptr; }

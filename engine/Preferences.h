@@ -13,9 +13,14 @@ namespace engine {
 class Preferences {
 public:
     // How long opening (and closing) waits for another program's lock on the file.
-    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{1000};
     // How long a write made during play waits for it: a frame must not stall on the file.
     static constexpr std::chrono::milliseconds kWriteWait{3};
+    // How long the close waits for the last changes: what it cannot write waits in the journal.
+    static constexpr std::chrono::milliseconds kCloseWait{400};
+    static constexpr std::chrono::seconds kRetryEvery{1};
+    // The journal of changes the file has not taken yet: "<file>" followed by this.
+    static constexpr const char* kJournalSuffix = ".pending-preferences";
 
     // Opens or creates the store in `file`. Never throws and never returns null:
     //  - a file that is not a usable database (garbage, corrupt) is moved aside to
@@ -23,10 +28,14 @@ public:
     //  - a "preferences" table of an unexpected shape is renamed aside inside the file, so the
     //    other tables sharing the file (the player's inventory) are kept;
     //  - when the file cannot be used at all (missing directory, no permission, locked) the
-    //    store lives in memory for this session, with one line on `log`.
+    //    store lives in memory, with one line on `log`; a file that is there is tried again
+    //    by CommitPending every second, and until then all its keys read as present with
+    //    their kind's default (nobody fills in a default over the player's value).
     // A write the file cannot take now (another program holds it locked, the disk is full) is
-    // kept in memory, read back as written, and committed by CommitPending as soon as the file
-    // allows; one line on `log` says so, another when writing works again.
+    // kept in memory, read back as written, written to the journal beside the file
+    // ("<file>.pending-preferences", synced) and committed by CommitPending as soon as the file
+    // allows; one line on `log` says so, another when writing works again. The journal an
+    // earlier session left is replayed at Open, so a change made is never lost.
     // `log` must outlive the store: a later write failure is reported there too.
     static std::unique_ptr<Preferences> Open(const std::filesystem::path& file, std::ostream& log,
                                              std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
@@ -70,6 +79,8 @@ public:
     // Commits the changes a refused write kept back, without waiting for any lock: cheap
     // enough to call every frame. True when nothing is left waiting.
     bool CommitPending();
+    // Changes made that the file has not taken yet (they wait in memory and in the journal).
+    bool HasPendingChanges() const;
 
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;

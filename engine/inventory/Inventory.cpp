@@ -1,11 +1,14 @@
 #include "engine/inventory/Inventory.h"
 
+#include <chrono>
 #include <climits>
 #include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 
+#include "engine/PendingJournal.h"
 #include "engine/inventory/InventoryStore.h"
 
 namespace engine {
@@ -25,12 +28,45 @@ struct Item {
 
 int Clamp(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
 
-// How long a change made during play waits for a lock held elsewhere; at close the last
-// changes get longer, no frame waits on those.
-constexpr std::chrono::milliseconds kWriteWait{3};
-constexpr std::chrono::milliseconds kCloseWait{2000};
-
 using Change = InventoryStore::Change;
+
+// How long a change made during play waits for a lock held elsewhere; opening (a frame of its
+// own) and the close wait longer, but briefly: what the file does not take then is in the
+// journal, and opening is tried again every second.
+constexpr std::chrono::milliseconds kWriteWait{3};
+constexpr std::chrono::milliseconds kOpenWait{200};
+constexpr std::chrono::milliseconds kCloseWait{400};
+constexpr std::chrono::seconds kRetryEvery{1};
+constexpr const char* kJournalSuffix = ".pending-inventory";
+
+const char* const kKindNames[] = {"add", "buy", "equip", "unequip"};
+
+nlohmann::json Entry(const Change& change) {
+    nlohmann::json entry = {{"seq", change.seq}, {"kind", kKindNames[static_cast<int>(change.kind)]},
+                            {"item", change.itemId}, {"amount", change.amount}};
+    if (!change.currencyId.empty()) entry["currency"] = change.currencyId;
+    if (!change.unequip.empty()) entry["unequip"] = change.unequip;
+    return entry;
+}
+
+// A journal line back into a change; nothing for a line that is not one of ours.
+std::optional<Change> ChangeOf(const nlohmann::json& entry) {
+    try {
+        Change change;
+        const std::string kind = entry.at("kind").get<std::string>();
+        const auto* name = std::find(std::begin(kKindNames), std::end(kKindNames), kind);
+        if (name == std::end(kKindNames)) return std::nullopt;
+        change.kind = static_cast<Change::Kind>(name - std::begin(kKindNames));
+        change.seq = entry.at("seq").get<std::uint64_t>();
+        change.itemId = entry.at("item").get<std::string>();
+        change.amount = entry.at("amount").get<int>();
+        change.currencyId = entry.value("currency", std::string());
+        change.unequip = entry.value("unequip", std::vector<std::string>());
+        return change;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
 
 Change MakeChange(Change::Kind kind, std::string id, int amount = 0) {
     Change change;
@@ -53,17 +89,78 @@ struct Inventory::Impl {
     std::set<std::string> equipped;
     InventoryStore store;
     std::function<void()> hook;
-    // Changes the file has not taken yet, oldest first.
+    // Changes the file has not taken yet, oldest first; the first `journalled` of them are
+    // in the journal.
     std::vector<Change> queue;
+    std::size_t journalled = 0;
     bool failing = false;
+    std::filesystem::path file;
+    std::unique_ptr<PendingJournal> journal;  // none while the file is not there to take it later
+    bool reportedJournalFailure = false;
+    std::uint64_t lastSeq = 0;
+    std::chrono::steady_clock::time_point nextOpenTry;
 
     ~Impl() {
-        if (queue.empty() || !store.IsOpen()) return;
+        if (queue.empty()) return;
         std::map<std::string, int> stored;
-        if (!store.Apply(queue, kCloseWait, stored, nullptr)) {
-            *log << "inventory: " << queue.size() << " changes could not be written (" << store.LastError()
-                 << ") and are lost\n";
+        if (store.IsOpen() && store.Apply(queue, kCloseWait, stored, nullptr)) {
+            if (journal) journal->Clear();
+            return;
         }
+        const bool kept = journal && journalled == queue.size();
+        *log << "inventory: " << queue.size() << " changes could not be written (" << store.LastError() << ") and "
+             << (kept ? "wait in " + journal->file().string() + " for the next start" : std::string("are lost"))
+             << "\n";
+    }
+
+    // Numbers grow across sessions without asking the file: a session that cannot read it
+    // still numbers its changes above every one it took before.
+    std::uint64_t NextSeq() {
+        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        lastSeq = std::max<std::uint64_t>(lastSeq + 1, static_cast<std::uint64_t>(now.count()));
+        return lastSeq;
+    }
+    void JournalQueue() {
+        if (!journal) return;
+        for (; journalled < queue.size(); ++journalled) {
+            if (journal->Append(Entry(queue[journalled]))) continue;
+            if (!reportedJournalFailure)
+                *log << "inventory: cannot write " << journal->file().string()
+                     << "; changes the file has not taken are lost if the game ends before it takes them\n";
+            reportedJournalFailure = true;
+            return;
+        }
+    }
+    // What a change does to the balances held here, as the file does it.
+    void Effect(const Change& change) {
+        switch (change.kind) {
+            case Change::Kind::Add: balances[change.itemId] = Clamp(static_cast<long long>(BalanceOf(change.itemId)) + change.amount); break;
+            case Change::Kind::Buy:
+                if (BalanceOf(change.currencyId) < change.amount || BalanceOf(change.itemId) == INT_MAX) break;
+                balances[change.currencyId] -= change.amount;
+                ++balances[change.itemId];
+                break;
+            case Change::Kind::Equip:
+                for (const std::string& id : change.unequip) equipped.erase(id);
+                equipped.insert(change.itemId);
+                break;
+            case Change::Kind::UnEquip: equipped.erase(change.itemId); break;
+        }
+    }
+    // The balances and equipped goods the file holds, with the changes it has not taken on top.
+    void Show(const InventoryStore::Contents& stored) {
+        balances.clear();
+        equipped.clear();
+        for (const auto& [id, balance] : stored.balances) {
+            if (Find(id, {Kind::Currency, Kind::SingleUse, Kind::Equippable})) balances[id] = balance;
+        }
+        for (const std::string& id : stored.equipped) {
+            if (Find(id, {Kind::Equippable})) equipped.insert(id);
+        }
+        const std::uint64_t applied = store.Applied();
+        for (const Change& change : queue)
+            if (change.seq == 0 || change.seq > applied) Effect(change);
     }
 
     const Item* Find(const std::string& id, std::initializer_list<Kind> kinds) const {
@@ -79,13 +176,16 @@ struct Inventory::Impl {
     bool Persistent() const { return store.IsOpen(); }
     // Hands the change to the file, after any it still holds back. True once committed.
     bool Submit(Change change, std::map<std::string, int>& stored) {
-        if (!Persistent()) return false;
+        if (!journal && !Persistent()) return false;
+        change.seq = NextSeq();
         queue.push_back(std::move(change));
         return Flush(failing ? std::chrono::milliseconds(0) : kWriteWait, stored);
     }
     bool Flush(std::chrono::milliseconds wait, std::map<std::string, int>& stored) {
         if (queue.empty()) return true;
-        if (!store.Apply(queue, wait, stored, hook)) {
+        if (!Persistent() || !store.Apply(queue, wait, stored, hook)) {
+            JournalQueue();
+            if (!Persistent()) return false;
             if (!failing) {
                 *log << "inventory: cannot write (" << store.LastError()
                      << "); the changes hold in memory and are committed, in order, as soon as the file allows\n";
@@ -96,6 +196,8 @@ struct Inventory::Impl {
         if (failing) *log << "inventory: writing works again; " << queue.size() << " kept changes committed\n";
         failing = false;
         queue.clear();
+        if (journal && (journalled > 0 || journal->HasEntries())) journal->Clear();
+        journalled = 0;
         return true;
     }
     void Warn(const std::string& what, const std::string& id) {
@@ -227,15 +329,36 @@ bool Inventory::Initialize(const StoreCatalogue& catalogue,
     d.Load(catalogue);
 
     InventoryStore::Contents stored;
-    const bool persistent = d.store.Open(sqliteFile, log, stored);
+    d.file = sqliteFile;
+    const bool persistent = d.store.Open(sqliteFile, log, stored, kOpenWait);
+    std::error_code ec;
+    if (persistent || std::filesystem::exists(sqliteFile, ec))
+        d.journal = std::make_unique<PendingJournal>(std::filesystem::path(sqliteFile).concat(kJournalSuffix));
+    if (!persistent) {
+        log << "inventory: cannot use " << sqliteFile.string() << " (" << d.store.LastError() << "); "
+            << (d.journal ? "trying again every second, with the changes kept in " + d.journal->file().string() +
+                                " meanwhile"
+                          : std::string("balances are kept in memory for this run and lost at its end"))
+            << "\n";
+        d.nextOpenTry = std::chrono::steady_clock::now() + kRetryEvery;
+    }
+    // What an earlier session could not write comes first, then this one's changes.
+    if (d.journal) {
+        for (const nlohmann::json& entry : d.journal->Entries()) {
+            if (auto change = ChangeOf(entry)) {
+                d.lastSeq = std::max(d.lastSeq, change->seq);
+                d.queue.push_back(std::move(*change));
+            }
+        }
+        d.journalled = d.queue.size();
+        if (!d.queue.empty())
+            log << "inventory: replaying " << d.queue.size() << " changes an earlier session left in "
+                << d.journal->file().string() << "\n";
+    }
     // Rows of items the catalogue no longer has stay in the file untouched.
-    for (const auto& [id, balance] : stored.balances) {
-        if (d.Find(id, {Kind::Currency, Kind::SingleUse, Kind::Equippable})) d.balances[id] = balance;
-    }
-    for (const std::string& id : stored.equipped) {
-        if (d.Find(id, {Kind::Equippable})) d.equipped.insert(id);
-    }
+    d.Show(stored);
     std::map<std::string, int> ignored;
+    if (persistent) d.Flush(kWriteWait, ignored);
     for (const std::string& id : d.RepairEquipped()) d.Submit(MakeChange(Change::Kind::UnEquip, id), ignored);
     d.initialized = true;
     storeInitialized.Raise();
@@ -397,8 +520,31 @@ bool Inventory::IsEquipped(const std::string& itemId) const {
 
 int Inventory::CurrencyBalance() const { return impl_->BalanceOf(impl_->firstCurrency); }
 
+// A file that could not be opened is tried again, at most once a second and without waiting;
+// once open, the balances it holds show, with the changes made meanwhile on top.
+void Inventory::RetryOpen() {
+    Impl& d = *impl_;
+    const auto now = std::chrono::steady_clock::now();
+    if (!d.initialized || d.Persistent() || !d.journal || now < d.nextOpenTry) return;
+    d.nextOpenTry = now + kRetryEvery;
+    InventoryStore::Contents stored;
+    std::ostringstream quiet;  // a refusal again is no news
+    if (!d.store.Open(d.file, quiet, stored, std::chrono::milliseconds(0))) return;
+    *d.log << quiet.str() << "inventory: " << d.file.string() << " can be used now\n";
+    const std::map<std::string, int> before = d.balances;
+    d.Show(stored);
+    for (const auto& [id, balance] : d.balances) {
+        auto old = before.find(id);
+        const int was = old == before.end() ? 0 : old->second;
+        if (was == balance) continue;
+        auto& notification = d.Find(id, {Kind::Currency}) ? currencyBalanceChanged : goodBalanceChanged;
+        notification.Raise(id, balance, balance - was);
+    }
+}
+
 bool Inventory::CommitPending() {
     Impl& d = *impl_;
+    RetryOpen();
     if (d.queue.empty()) return true;
     std::map<std::string, int> stored;
     if (!d.Flush(std::chrono::milliseconds(0), stored)) return false;
@@ -407,6 +553,8 @@ bool Inventory::CommitPending() {
 }
 
 bool Inventory::HasUnsavedChanges() const { return !impl_->Persistent() || !impl_->queue.empty(); }
+
+bool Inventory::HasWaitingChanges() const { return impl_->journal && !impl_->queue.empty(); }
 
 void Inventory::SetMidTransactionHookForTesting(std::function<void()> hook) {
     impl_->hook = std::move(hook);

@@ -95,6 +95,10 @@ public:
     bool CommitPending();
     // Changes held in memory that the file has not taken yet.
     bool HasUnsavedChanges() const;
+    // Changes the file has not taken yet that wait in the journal beside it
+    // ("<file>.pending-inventory", synced), replayed into the file as soon as
+    // it takes them, in this session or the next.
+    bool HasWaitingChanges() const;
 
     Event<> storeInitialized;
     // (item id, new balance, amount added: the actual change, negative when taken)
@@ -113,6 +117,7 @@ private:
     Inventory();
     ~Inventory();
     bool Adjust(const std::string& id, long long delta);
+    void RetryOpen();
     void Reconcile(const std::map<std::string, int>& stored);
 
     struct Impl;

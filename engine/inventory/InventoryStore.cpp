@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-// Opening may wait for another program's lock; writes during play are given their own wait.
-constexpr int kOpenWaitMs = 2000;
-
 // A balance is a whole number from 0 to INT_MAX, stored as an integer. Anything else (a real
 // such as 1e30, an integer out of range, a text such as '12abc') was not written by us: it is
 // corrupt and counts as nothing, never as the nearest number of free goods.
@@ -45,13 +42,16 @@ const Table kTables[] = {
      "CREATE TABLE IF NOT EXISTS inventory_balance(item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL)"},
     {"inventory_equipped", "item_id:TEXT* ",
      "CREATE TABLE IF NOT EXISTS inventory_equipped(item_id TEXT PRIMARY KEY)"},
+    {"inventory_journal", "id:INTEGER* applied:INTEGER ",
+     "CREATE TABLE IF NOT EXISTS inventory_journal(id INTEGER PRIMARY KEY, applied INTEGER NOT NULL)"},
 };
 
 }  // namespace
 
 InventoryStore::~InventoryStore() { Close(); }
 
-bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, Contents& contents) {
+bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, Contents& contents,
+                          std::chrono::milliseconds wait) {
     Close();
     contents = {};
     // A write-protected file opens read-only: refuse it now rather than drop every later
@@ -62,7 +62,7 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
     // the disk to sync (milliseconds on phone storage, in the middle of a frame).
     bool ok = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
               sqlite3_db_readonly(db_, "main") == 0 && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
-              sqlite3_busy_timeout(db_, kOpenWaitMs) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
+              sqlite3_busy_timeout(db_, static_cast<int>(wait.count())) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
               Exec("PRAGMA synchronous=NORMAL") &&
               SetAsideUnusable(file, log);
     for (const Table& table : kTables) ok = ok && Exec(table.create);
@@ -73,10 +73,12 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
                  "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
                  &setBalance_) &&
          Prepare("INSERT OR IGNORE INTO inventory_equipped(item_id) VALUES(?1)", &equip_) &&
-         Prepare("DELETE FROM inventory_equipped WHERE item_id = ?1", &unequip_) && Read(contents, log);
+         Prepare("DELETE FROM inventory_equipped WHERE item_id = ?1", &unequip_) &&
+         Prepare("SELECT applied FROM inventory_journal WHERE id = 1", &getApplied_) &&
+         Prepare("INSERT OR REPLACE INTO inventory_journal(id, applied) VALUES(1, ?1)", &setApplied_) &&
+         Read(contents, log);
     if (!ok) {
-        log << "inventory: cannot use " << file.string() << " (" << (db_ ? sqlite3_errmsg(db_) : "out of memory")
-            << "); balances are kept in memory for this run and lost at its end\n";
+        lastError_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
         contents = {};
     }
@@ -143,7 +145,17 @@ bool InventoryStore::Apply(const std::vector<Change>& changes, std::chrono::mill
     sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
     writesSoFar_ = 0;
     bool ok = Step(begin_);
-    for (std::size_t i = 0; ok && i < changes.size(); ++i) ok = Run(changes[i], stored, betweenWrites);
+    const std::uint64_t applied = ok ? Applied() : 0;
+    std::uint64_t highest = applied;
+    for (std::size_t i = 0; ok && i < changes.size(); ++i) {
+        if (changes[i].seq != 0 && changes[i].seq <= applied) continue;  // the file has it already
+        highest = std::max(highest, changes[i].seq);
+        ok = Run(changes[i], stored, betweenWrites);
+    }
+    if (ok && highest > applied) {
+        sqlite3_bind_int64(setApplied_, 1, static_cast<sqlite3_int64>(highest));
+        ok = Step(setApplied_);
+    }
     ok = ok && Step(commit_);
     if (ok) return true;
     lastError_ = sqlite3_errmsg(db_);
@@ -153,7 +165,15 @@ bool InventoryStore::Apply(const std::vector<Change>& changes, std::chrono::mill
     return false;
 }
 
-std::string InventoryStore::LastError() const { return db_ ? lastError_ : "no file"; }
+std::string InventoryStore::LastError() const { return lastError_.empty() ? "no file" : lastError_; }
+
+std::uint64_t InventoryStore::Applied() {
+    if (!db_) return 0;
+    const int rc = sqlite3_step(getApplied_);
+    const std::uint64_t applied = rc == SQLITE_ROW ? static_cast<std::uint64_t>(sqlite3_column_int64(getApplied_, 0)) : 0;
+    sqlite3_reset(getApplied_);
+    return applied;
+}
 
 bool InventoryStore::Run(const Change& change, std::map<std::string, int>& stored,
                          const std::function<void()>& between) {
@@ -214,7 +234,7 @@ bool InventoryStore::Step(sqlite3_stmt* stmt) {
 
 void InventoryStore::Close() {
     for (sqlite3_stmt** stmt :
-         {&begin_, &commit_, &rollback_, &getBalance_, &setBalance_, &equip_, &unequip_}) {
+         {&begin_, &commit_, &rollback_, &getBalance_, &setBalance_, &equip_, &unequip_, &getApplied_, &setApplied_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }

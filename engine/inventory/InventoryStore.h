@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -28,6 +29,9 @@ public:
         int amount = 0;                    // Add: the change (negative takes); Buy: the price
         std::string currencyId;            // Buy: what pays
         std::vector<std::string> unequip;  // Equip: the goods that go
+        // Journalled changes carry a number that grows with every change ever made; the file
+        // keeps the highest it took, so a journal replayed twice changes nothing the second time.
+        std::uint64_t seq = 0;
     };
 
     InventoryStore() = default;
@@ -44,7 +48,9 @@ public:
     // `contents`. A table or view of another layout in the way is set aside (renamed, or a
     // view dropped) with one line on `log` and a fresh table takes its place. On failure
     // writes one line to `log` and stays closed; the caller then runs without persistence.
-    bool Open(const std::filesystem::path& file, std::ostream& log, Contents& contents);
+    // `wait` is how long opening waits for another program's lock.
+    bool Open(const std::filesystem::path& file, std::ostream& log, Contents& contents,
+              std::chrono::milliseconds wait);
     bool IsOpen() const { return db_ != nullptr; }
     // Reads what the tables hold now (false, `contents` cleared, on a read error).
     bool Read(Contents& contents, std::ostream& log);
@@ -58,6 +64,8 @@ public:
                std::map<std::string, int>& stored, const std::function<void()>& betweenWrites);
     // Why the last Apply failed.
     std::string LastError() const;
+    // The highest journalled change the file holds (0 for none, or when closed).
+    std::uint64_t Applied();
 
 private:
     bool Exec(const char* sql);
@@ -76,6 +84,8 @@ private:
     sqlite3_stmt* setBalance_ = nullptr;
     sqlite3_stmt* equip_ = nullptr;
     sqlite3_stmt* unequip_ = nullptr;
+    sqlite3_stmt* getApplied_ = nullptr;
+    sqlite3_stmt* setApplied_ = nullptr;
     int writesSoFar_ = 0;
     std::string lastError_;
 };

@@ -411,6 +411,34 @@ TEST_F(PreferencesTest, ABatchReachesTheFileWhole) {
     }
 }
 
+// What a full disk or a lock keeps from the file at the end of a session waits in the
+// journal beside it and is in the file after the next start; a deleted key stays deleted.
+TEST_F(PreferencesTest, ChangesTheFileNeverTookWaitInTheJournalForTheNextStart) {
+    const fs::path journal = file.string() + Preferences::kJournalSuffix;
+    Open()->SetString("Gone", "soon");
+    {
+        FaultyDisk disk;
+        auto prefs = Open();
+        disk.writesLeft = 0;
+        prefs->SetInt("HighScore", 189);
+        prefs->SetString("InputType", "Slide");
+        prefs->DeleteKey("Gone");
+        prefs->SetInt("HighScore", 190);
+        EXPECT_TRUE(prefs->HasPendingChanges());
+        log.str("");
+    }
+    EXPECT_NE(log.str().find("3 changes wait in " + journal.string()), std::string::npos) << log.str();
+    ASSERT_TRUE(fs::exists(journal));
+    auto next = Open();
+    EXPECT_FALSE(next->HasPendingChanges());
+    EXPECT_FALSE(fs::exists(journal));
+    next.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("HighScore"), 190);
+    EXPECT_EQ(reopened->GetString("InputType"), "Slide");
+    EXPECT_FALSE(reopened->HasKey("Gone"));
+}
+
 TEST_F(PreferencesTest, UnopenablePathFallsBackToMemory) {
     auto prefs = Preferences::Open(dir / "missing" / "voltrix.db", log);
     EXPECT_FALSE(prefs->IsPersistent());

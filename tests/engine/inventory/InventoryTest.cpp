@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/FaultyDisk.h"
@@ -539,14 +541,15 @@ TEST_F(InventoryTest, UnusableFileFallsBackToMemoryAndSaysSo) {
     struct Case {
         const char* name;
         std::filesystem::path file;
+        const char* atClose;  // what the close says of the changes the file never took
     };
     const std::string garbage(4096, 'x');
     std::ofstream(dir_ / "garbage.db") << garbage;
     std::filesystem::create_directory(dir_ / "a_directory");
     const Case cases[] = {
-        {"not a database", dir_ / "garbage.db"},
-        {"a directory", dir_ / "a_directory"},
-        {"missing folder", dir_ / "missing" / "save.db"},
+        {"not a database", dir_ / "garbage.db", "wait in"},
+        {"a directory", dir_ / "a_directory", "wait in"},
+        {"missing folder", dir_ / "missing" / "save.db", "lost at its end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -564,11 +567,12 @@ TEST_F(InventoryTest, UnusableFileFallsBackToMemoryAndSaysSo) {
         EXPECT_TRUE(inventory.HasUnsavedChanges());
         EXPECT_EQ(inventory.Balance("coin"), 2);
         EXPECT_EQ(inventory.Balance("apple"), 1);
+        Inventory::ResetForTesting();  // before the log is gone
+        EXPECT_NE(log.str().find(c.atClose), std::string::npos) << log.str();
     }
     // The player's file is left for the preferences store to deal with.
     std::ifstream in(dir_ / "garbage.db");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
-    Inventory::ResetForTesting();  // before the ostringstreams above are gone
 }
 
 TEST_F(InventoryTest, SharesTheFileWithAnotherConnection) {
@@ -638,6 +642,72 @@ TEST_F(InventoryTest, CrashDuringBuyKeepsOldOrNewBalancesNeverAMix) {
         EXPECT_EQ(inventory.Balance("coin"), c.expectedCoin);
         EXPECT_EQ(inventory.Balance("apple"), c.expectedApple);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Changes the file still refuses when the session ends wait in the journal beside it; the
+// next session replays them into the file once, however often it is replayed, and removes it.
+TEST_F(InventoryTest, ChangesTheFileNeverTookWaitInTheJournalForTheNextSession) {
+    const std::filesystem::path journal = file_.string() + ".pending-inventory";
+    {
+        FaultyDisk disk;
+        Inventory& inventory = Reopen();
+        inventory.Give("coin", 777);
+        disk.writesLeft = 0;
+        inventory.Give("coin", 3);
+        inventory.Give("red_hat", 1);
+        EXPECT_TRUE(inventory.Equip("red_hat") == false && inventory.HasWaitingChanges());
+        log_.str("");
+        Inventory::ResetForTesting();
+    }
+    EXPECT_NE(log_.str().find("wait in " + journal.string() + " for the next start"), std::string::npos)
+        << log_.str();
+    EXPECT_EQ(StoredBalance("coin"), 777);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    std::filesystem::copy_file(journal, dir_ / "journal-copy");
+
+    Inventory& next = Reopen();
+    EXPECT_EQ(next.Balance("coin"), 780);
+    EXPECT_TRUE(next.IsEquipped("red_hat"));
+    EXPECT_FALSE(next.HasWaitingChanges());
+    EXPECT_EQ(StoredBalance("coin"), 780);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+
+    // Killed after the file took the changes, before the journal went: nothing twice.
+    std::filesystem::copy_file(dir_ / "journal-copy", journal);
+    EXPECT_EQ(Reopen().Balance("coin"), 780);
+    EXPECT_EQ(StoredBalance("coin"), 780);
+    Inventory::ResetForTesting();
+}
+
+// A file that cannot be read at the start (here a disk that fails reads) is tried again
+// without a word more each second; once open, its balances show with the changes made
+// meanwhile on top, and those reach it.
+TEST_F(InventoryTest, AFileThatCannotBeOpenedAtTheStartIsTriedAgainAndTakesTheChangesMadeMeanwhile) {
+    Reopen().Give("coin", 777);
+    Inventory::ResetForTesting();
+    Inventory& inventory = Inventory::Instance();
+    {
+        FaultyDisk disk;
+        disk.failReads = true;
+        EXPECT_FALSE(inventory.Initialize(catalogue_, file_, log_));
+        inventory.Give("coin", 3);
+        EXPECT_EQ(inventory.Balance("coin"), 3);
+        EXPECT_FALSE(inventory.CommitPending());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    int shown = 0;
+    inventory.currencyBalanceChanged.Subscribe([&](const std::string&, int balance, int) { shown = balance; });
+    EXPECT_TRUE(inventory.CommitPending());
+    EXPECT_EQ(inventory.Balance("coin"), 780);
+    EXPECT_EQ(shown, 780);
+    EXPECT_EQ(StoredBalance("coin"), 780);
+    EXPECT_FALSE(inventory.HasUnsavedChanges());
+    EXPECT_NE(log_.str().find("can be used now"), std::string::npos) << log_.str();
+    Inventory::ResetForTesting();
 }
 
 }  // namespace
