@@ -33,7 +33,7 @@
 namespace voltrix {
 
 void Game::LockDataFolder(const std::filesystem::path& dir) {
-    dataLock_ = std::make_unique<engine::DirectoryLock>(dir);
+    dataLock_ = std::make_unique<engine::DirectoryLock>(dir, "voltrix.db");
     switch (dataLock_->result()) {
         case engine::DirectoryLock::Result::Acquired: return;
         case engine::DirectoryLock::Result::HeldElsewhere:

@@ -3,7 +3,6 @@
 // operating system (flock on a file in the folder), so it goes with the process however that
 // ends, a kill included: a stale lock can never keep the folder shut.
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -16,8 +15,11 @@ public:
         Unavailable,    // no lock file can be made there (missing or read-only folder)
     };
 
-    // Tries once, never waits.
-    explicit DirectoryLock(const std::filesystem::path& dir);
+    // Tries once, never waits. `keyFile`, a file in the folder that the holder keeps (created
+    // if missing, its contents never touched), is locked too: the lock file can be deleted or
+    // replaced by a folder while a game runs, the file whose contents matter cannot be without
+    // the game noticing, so a second holder is refused however the folder was changed.
+    explicit DirectoryLock(const std::filesystem::path& dir, const std::filesystem::path& keyFile = {});
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
@@ -30,6 +32,7 @@ public:
 
 private:
     int fd_ = -1;
+    int keyFd_ = -1;
     Result result_ = Result::Unavailable;
     std::string detail_;
 };

@@ -65,3 +65,31 @@ TEST_F(DirectoryLockTest, AKilledHolderLeavesTheFolderFree) {
 }
 
 }  // namespace
+
+namespace {
+
+// However the folder is changed under a running game (its lock file deleted, or made a folder),
+// the file the game keeps stays locked and a second holder is refused.
+TEST_F(DirectoryLockTest, ALockFileDeletedOrReplacedStillKeepsASecondHolderOut) {
+    struct Case {
+        const char* name;
+        void (*change)(const fs::path& lock);
+    };
+    const Case cases[] = {
+        {"deleted", [](const fs::path& lock) { fs::remove(lock); }},
+        {"replaced by a folder", [](const fs::path& lock) { fs::remove(lock), fs::create_directory(lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectoryLock first(dir, "save.db");
+        ASSERT_EQ(first.result(), Result::Acquired);
+        c.change(dir / DirectoryLock::kFileName);
+        DirectoryLock second(dir, "save.db");
+        EXPECT_EQ(second.result(), Result::HeldElsewhere);
+        fs::remove_all(dir / DirectoryLock::kFileName);
+    }
+    fs::create_directory(dir / DirectoryLock::kFileName);
+    EXPECT_EQ(DirectoryLock(dir, "save.db").result(), Result::Acquired) << "the key file's lock is enough";
+}
+
+}  // namespace
