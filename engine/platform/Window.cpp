@@ -1,76 +1,23 @@
-#include "engine/platform/Window.h"
+#include "engine/platform/WindowImpl.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Gamepads.h"
-#include "engine/platform/SdlPainter.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDefaultLogicalW = 1080;
 constexpr int kDefaultLogicalH = 1920;
-constexpr int kMouseTouchId = 0;
-
-int FingerTouchId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff) + 1; }
 
 }  // namespace
-
-struct Window::Impl {
-    std::ostream& log;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool vsync = false;  // presenting waits for the display
-    int logicalW = kDefaultLogicalW;
-    int logicalH = kDefaultLogicalH;
-
-    bool mouseHeld = false;
-    std::set<int> fingersHeld;
-    SDL_Rect windowed{0, 0, 0, 0};  // the last place and size out of full screen
-    void KeepWindowedPlace();
-    std::unique_ptr<Gamepads> gamepads;
-
-    std::set<std::string> warned;
-    std::unique_ptr<SdlPainter> painter;
-
-    explicit Impl(std::ostream& out) : log(out) {}
-    ~Impl();
-
-    void WarnOnce(const std::string& key, const std::string& message) {
-        if (warned.insert(key).second) log << "window: " << message << '\n';
-    }
-
-    Vec2 FromLogicalPixel(int x, int y) const {
-        float fx = std::clamp(static_cast<float>(x), 0.0f, static_cast<float>(logicalW));
-        float fy = std::clamp(static_cast<float>(y), 0.0f, static_cast<float>(logicalH));
-        return {fx, static_cast<float>(logicalH) - fy};
-    }
-    Vec2 FromNormalised(float x, float y) const {
-        return {Clamp01(x) * static_cast<float>(logicalW), (1.0f - Clamp01(y)) * static_cast<float>(logicalH)};
-    }
-    Vec2 Centre() const { return {logicalW * 0.5f, logicalH * 0.5f}; }
-
-    void CancelHeldTouches();
-    void HandleKey(const SDL_KeyboardEvent& key, bool down);
-    bool IsFullscreen() const {
-        return (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
-    }
-    void SetFullscreen(bool on) {
-        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-            WarnOnce("fullscreen", std::string("cannot switch fullscreen (") + SDL_GetError() + ")");
-    }
-    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
-
-};
 
 Window::Impl::~Impl() {
     painter.reset();  // its textures belong to the renderer
@@ -200,129 +147,6 @@ void Window::Place(const WindowPlacement& placement) {
 }
 
 void Window::SetFullscreen(bool on) { impl_->SetFullscreen(on); }
-
-// ---- input ----
-
-void Window::Impl::CancelHeldTouches() {
-    if (mouseHeld) Input::PointerCancel(kMouseTouchId);
-    for (int id : fingersHeld) Input::PointerCancel(id);
-    Input::ReleaseKeys();
-    if (gamepads) gamepads->ReleaseAll();
-    mouseHeld = false;
-    fingersHeld.clear();
-}
-
-namespace {
-
-std::optional<Key> KeyOf(SDL_Scancode code) {
-    switch (code) {
-        case SDL_SCANCODE_SPACE: return Key::Primary;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_BACKSPACE:
-        case SDL_SCANCODE_AC_BACK: return Key::Back;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
-void Window::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
-    if (key.repeat) return;  // a held key is one press
-    // F11 or Alt+Enter switches full screen; the letterboxing fits the game to the new shape.
-    const SDL_Scancode code = key.keysym.scancode;
-    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    if (code == SDL_SCANCODE_F11 || (alt && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER))) {
-        if (down) ToggleFullscreen();
-        return;
-    }
-    if (auto k = KeyOf(key.keysym.scancode)) Input::SetKey(*k, down);
-}
-
-WindowEvents Window::PollEvents() {
-    Impl& m = *impl_;
-    WindowEvents out;
-    Input::SetScreenSize(LogicalSize());  // survives an Input::Reset()
-    const Uint32 ourId = SDL_GetWindowID(m.window);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (m.gamepads && m.gamepads->Handle(e, out.pauseRequested)) continue;
-        switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                out.quit = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.windowID != ourId) break;
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: out.focusGained = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        out.focusLost = true;
-                        m.CancelHeldTouches();  // the release would go to another window
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        out.minimized = true;
-                        m.CancelHeldTouches();
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED: out.restored = true; break;
-                    case SDL_WINDOWEVENT_MOVED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: m.KeepWindowedPlace(); break;
-                    default: break;
-                }
-                break;
-            case SDL_APP_DIDENTERBACKGROUND:
-                out.minimized = true;
-                m.CancelHeldTouches();
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                out.restored = true;
-                break;
-            // With a logical size set, SDL already reports mouse positions in logical pixels.
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m.mouseHeld) break;
-                m.mouseHeld = true;
-                Input::PointerDown(kMouseTouchId, m.FromLogicalPixel(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !m.mouseHeld) break;
-                Input::PointerMove(kMouseTouchId, m.FromLogicalPixel(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m.mouseHeld) break;
-                m.mouseHeld = false;
-                Input::PointerUp(kMouseTouchId, m.FromLogicalPixel(e.button.x, e.button.y));
-                break;
-            // Finger coordinates arrive normalised to the logical screen (SDL maps them out of the bars).
-            case SDL_FINGERDOWN: {
-                int id = FingerTouchId(e.tfinger.fingerId);
-                m.fingersHeld.insert(id);
-                Input::PointerDown(id, m.FromNormalised(e.tfinger.x, e.tfinger.y));
-                break;
-            }
-            case SDL_FINGERMOTION: {
-                int id = FingerTouchId(e.tfinger.fingerId);
-                if (m.fingersHeld.count(id)) Input::PointerMove(id, m.FromNormalised(e.tfinger.x, e.tfinger.y));
-                break;
-            }
-            case SDL_FINGERUP: {
-                int id = FingerTouchId(e.tfinger.fingerId);
-                if (m.fingersHeld.erase(id)) Input::PointerUp(id, m.FromNormalised(e.tfinger.x, e.tfinger.y));
-                break;
-            }
-            case SDL_KEYDOWN: m.HandleKey(e.key, true); break;
-            case SDL_KEYUP: m.HandleKey(e.key, false); break;
-            default: break;
-        }
-    }
-    Input::BeginFrame();
-    return out;
-}
 
 // ---- drawing: the painter's ----
 
