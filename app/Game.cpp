@@ -195,7 +195,10 @@ void Game::Present() {
 // Every kPhaseTraceEvery frames: each phase's mean over them, and the slowest frame's phases.
 void Game::TracePhases() {
     engine::FramePhases& phases = loop_.phases();
-    if (!phases.Timing() || phases.Frames() < kPhaseTraceEvery) return;
+    if (phases.Frames() < kPhaseTraceEvery) return;
+    // Timed without a trace (a benchmark), the window only starts again: the line's fields
+    // are heap allocations nobody reads.
+    if (!GameTrace::Enabled()) return phases.Restart();
     auto micros = [](const engine::FramePhases::Seconds& seconds) {
         nlohmann::json out = nlohmann::json::object();
         for (std::size_t i = 0; i < engine::kFramePhaseCount; ++i)
