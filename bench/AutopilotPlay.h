@@ -33,7 +33,7 @@ public:
     // Before each measured frame.
     void Steer() {
         PlayerManager& pilot = *PlayerManager::Instance();
-        if (pilot.score % 3 == 2) --pilot.score;
+        if (pilot.scoring.score % 3 == 2) --pilot.scoring.score;
         pilot.blueCrystals = 0;
         pilot_.BeforeFrame();
     }

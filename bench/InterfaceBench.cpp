@@ -92,7 +92,7 @@ void BM_PlayFrameWithFullHud(benchmark::State& state) {
         if (++frames % 120 == 0) {
             state.PauseTiming();
             PlayingGame::Hover();
-            pilot.score = 1;
+            pilot.scoring.score = 1;
             gui.HandleOnChangeScore(frames);
             if (frames % 300 == 0) gravity();
             state.ResumeTiming();

@@ -29,7 +29,7 @@ void BM_PlayFrameLevelTenWave(benchmark::State& state) {
     auto hover = [&] {
         PlayingGame::Hover();
         // The markers it passes never reach a multiple of 3: the wave stays.
-        pilot.score = 1;
+        pilot.scoring.score = 1;
     };
     hover();
     enemies.SetCurrentLevel(kLevel);

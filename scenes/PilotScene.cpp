@@ -87,7 +87,7 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
         "EletrifyingEffect", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 30, .startLifetime = 0.25f, .startSpeed = 2.5f,
          .spreadDeg = 180, .startSize = 0.25f, .startColor = {0.6f, 0.9f, 1.0f, 1}, .worldSpace = false});
-    manager.collectYellowCrystalEffect = &AddEffect(
+    manager.scoring.collectYellowCrystalEffect = &AddEffect(
         "CollectYellowCrystalEffect", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.2f, .burst = 12,
          .startLifetime = 0.4f, .startSpeed = 4, .spreadDeg = 180, .startSize = 0.3f,

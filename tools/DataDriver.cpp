@@ -83,7 +83,7 @@ int Play(const std::string& dir, unsigned seed, long changes) {
         const PowerupInfo& powerup = kPowerups[static_cast<size_t>(pick(static_cast<int>(kPowerups.size())))];
         switch (pick(10)) {
             case 0: case 1: case 2: case 3:
-                pilot.yellowCrystals = 1 + pick(20);
+                pilot.scoring.yellowCrystals = 1 + pick(20);
                 pilot.SaveYellowCrystals();
                 break;
             case 4: case 5: store.Buy(std::string(powerup.itemId)); break;

@@ -47,21 +47,9 @@ using pilot::PlaySfx;
 using pilot::Stop;
 using pilot::StopSfx;
 
-std::string HighScoreKey() { return std::string(DataKeyName(DataKey::HighScore)); }
-
 }  // namespace
 
 // --- Properties ---------------------------------------------------------------------------
-
-void PlayerManager::SetScore(int32_t value) {
-    score = value;
-    HandleOnChangeScore();
-}
-
-void PlayerManager::SetYellowCrystals(int32_t value) {
-    yellowCrystals = value;
-    HandleOnChangeYellowCrystals();
-}
 
 engine::Vec3 PlayerManager::PlayerPosition() const {
     return player ? player->transform().position() : engine::Vec3{};
@@ -70,55 +58,6 @@ engine::Vec3 PlayerManager::PlayerPosition() const {
 engine::Rigidbody* PlayerManager::Body() const {
     return player ? player->GetComponent<engine::Rigidbody>() : nullptr;
 }
-
-// --- Score and crystals -------------------------------------------------------------------
-
-void PlayerManager::AddScore() { SetScore(score + 1); }
-
-void PlayerManager::AddScore(int points) { SetScore(score + points); }
-
-void PlayerManager::AddYellowCrystals() {
-    SetYellowCrystals(yellowCrystals + 1);
-    ++numberOfYellowCrystalsSection;
-    Play(collectYellowCrystalEffect);
-}
-
-// Until game over the run's crystals exist only here: quitting mid-run loses them.
-void PlayerManager::SaveYellowCrystals() {
-    // The balance holds the crystals at once; the file may take them only later (it is locked,
-    // the disk is full), and the trace says which.
-    const bool saved = engine::Inventory::Instance().Give(StoreAssets::CRYSTAL_CURRENCY_ID, yellowCrystals);
-    GameTrace::Emit(saved ? "crystals_saved" : "crystals_unsaved",
-                    {{"count", yellowCrystals}, {"balance", GetNumberYellowCrystals()}});
-}
-
-int PlayerManager::GetNumberYellowCrystals() const {
-    return engine::Inventory::Instance().Balance(StoreAssets::CRYSTAL_CURRENCY_ID);
-}
-
-int PlayerManager::LoadBestScore() const {
-    engine::Preferences* store = PersistenceHelper::Store();
-    return store ? store->GetInt(HighScoreKey()) : 0;
-}
-
-bool PlayerManager::IsNewBestScore() const { return LoadBestScore() < score; }
-
-void PlayerManager::SaveBestScore() {
-    auto* gui = GUIManager::Instance();
-    if (LoadBestScore() >= score) {
-        if (gui) gui->HideNewBestScore();
-        return;
-    }
-    if (engine::Preferences* store = PersistenceHelper::Store()) store->SetInt(HighScoreKey(), score);
-    if (gui) gui->ShowNewBestScore();
-}
-
-void PlayerManager::HandleOnChangeScore() {
-    if (GameTrace::Enabled()) GameTrace::Emit("score", {{"score", score}});
-    OnChangeScore.Raise(score);
-}
-
-void PlayerManager::HandleOnChangeYellowCrystals() { OnChangeYellowCrystals.Raise(yellowCrystals); }
 
 // --- Life cycle ---------------------------------------------------------------------------
 
@@ -150,7 +89,7 @@ void PlayerManager::HandleOnChangeState(GameState state) {
             SaveBestScore();
             SaveAnalyticsLogs();
             ShowStaticalAd();
-            if (auto* games = PlayGameServicesManager::Instance()) games->SaveScore(score);
+            if (auto* games = PlayGameServicesManager::Instance()) games->SaveScore(scoring.score);
             UnLoadPowerups();
             break;
         default:
@@ -168,7 +107,7 @@ void PlayerManager::InitializeAttributes() {
     crystalsToShot = 3;
     numberOfShotsReleased = 0;
     numberOfCannonsHit = 0;
-    numberOfYellowCrystalsSection = 0;
+    scoring.numberOfYellowCrystalsSection = 0;
     numberOfBlueCrystalsSection = 0;
     flight.numberOfRedCrystalsSection = 0;
 }
@@ -312,11 +251,11 @@ void PlayerManager::SaveAnalyticsLogs() {
     if (!analytics) return;
     const int n = analytics->NewRecord(AnalyticsEvents::GameOver);
     const std::pair<AnalyticsKeys, int32_t> entries[] = {
-        {AnalyticsKeys::Score, score},
-        {AnalyticsKeys::YellowCrystals, yellowCrystals},
+        {AnalyticsKeys::Score, scoring.score},
+        {AnalyticsKeys::YellowCrystals, scoring.yellowCrystals},
         {AnalyticsKeys::ShootsReleased, numberOfShotsReleased},
         {AnalyticsKeys::CannonsHit, numberOfCannonsHit},
-        {AnalyticsKeys::YellowCrystalsSection, numberOfYellowCrystalsSection},
+        {AnalyticsKeys::YellowCrystalsSection, scoring.numberOfYellowCrystalsSection},
         {AnalyticsKeys::BlueCrystalsSection, numberOfBlueCrystalsSection},
         {AnalyticsKeys::RedCrystalsSection, flight.numberOfRedCrystalsSection},
         {AnalyticsKeys::TimePlaySection, static_cast<int32_t>(timePlayingSection)},  // whole seconds
@@ -558,7 +497,7 @@ std::string PlayerManager::LoadMiscPowerup() {
         StartSequence(ActivateHeadStart(waitUp, waitDown));
         // Written past the score event: the waves and lights first hear of the bonus with
         // the next marker, the HUD is told directly.
-        score = bonus;
+        scoring.score = bonus;
         if (GUIManager* gui = GUIManager::Instance()) gui->SetCurrentScore(std::to_string(bonus));
     };
     if (IsEquipped(Powerup::FastStart)) {

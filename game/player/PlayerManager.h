@@ -19,6 +19,7 @@
 #include "game/core/GameState.h"
 #include "game/player/PilotFlight.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/player/RunScore.h"
 #include "game/store/Powerup.h"
 
 namespace engine {
@@ -52,14 +53,12 @@ public:
     engine::ParticleSystem* forceFieldSphere = nullptr;
     engine::ParticleSystem* headStartEffect = nullptr;
     engine::ParticleSystem* eletrifyingEffect = nullptr;
-    engine::ParticleSystem* collectYellowCrystalEffect = nullptr;
     engine::ParticleSystem* dyingEffect = nullptr;
     // Images of the shield at 1, 2 and 3 charges left.
     std::string forceField20;
     std::string forceField50;
     std::string forceField100;
 
-    int32_t score = 0;
     int32_t blueCrystals = 0;
     int32_t crystalsToShot = 3;
     int32_t numberOfShots = 1;
@@ -67,11 +66,9 @@ public:
     int32_t numberOfForceField = 0;
     bool shooting = false;
     bool dying = false;  // from the fatal hit until the next run is prepared
-    int32_t yellowCrystals = 0;
     // Per-run counters for the analytics log.
     int32_t numberOfShotsReleased = 0;
     int32_t numberOfCannonsHit = 0;
-    int32_t numberOfYellowCrystalsSection = 0;
     int32_t numberOfBlueCrystalsSection = 0;
     float timePlayingSection = 0;
     Powerup lastPowerupBought = Powerup::PowerShot;
@@ -80,27 +77,26 @@ public:
     // Testing (--invincible): a laser hit is traced and counted in hitsTaken, and that is all.
     bool invincible = false;
     int32_t hitsTaken = 0;
-    engine::Event<int> OnChangeScore;
-    engine::Event<int> OnChangeYellowCrystals;
 
     // The parts, one per concern; each reaches the others through this manager.
     PilotFlight flight{*this};
+    RunScore scoring;
 
     // `action` is called only while `subscriber` (the component it belongs to) lives.
     int AddOnChangeScore(engine::Component& subscriber, ChangeScoreAction action) {
-        return OnChangeScore.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
+        return scoring.OnChangeScore.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
     }
-    void RemoveOnChangeScore(int token) { OnChangeScore.Unsubscribe(token); }
+    void RemoveOnChangeScore(int token) { scoring.OnChangeScore.Unsubscribe(token); }
     int AddOnChangeYellowCrystals(engine::Component& subscriber, ChangeYellowCrystalsAction action) {
-        return OnChangeYellowCrystals.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
+        return scoring.OnChangeYellowCrystals.Subscribe(subscriber.SelfRef<engine::Object>(), std::move(action));
     }
-    void RemoveOnChangeYellowCrystals(int token) { OnChangeYellowCrystals.Unsubscribe(token); }
+    void RemoveOnChangeYellowCrystals(int token) { scoring.OnChangeYellowCrystals.Unsubscribe(token); }
 
     // Properties.
-    int32_t Score() const { return score; }
-    void SetScore(int32_t value);  // raises the score event
-    int32_t YellowCrystals() const { return yellowCrystals; }
-    void SetYellowCrystals(int32_t value);  // raises the crystal event
+    int32_t Score() const { return scoring.score; }
+    void SetScore(int32_t value) { scoring.SetScore(value); }  // raises the score event
+    int32_t YellowCrystals() const { return scoring.yellowCrystals; }
+    void SetYellowCrystals(int32_t value) { scoring.SetYellowCrystals(value); }  // raises the crystal event
     int32_t BlueCrystals() const { return blueCrystals; }
     bool Poisoned() const { return flight.poisoned; }
     bool GravityReversed() const { return flight.gravityReversed; }
@@ -139,16 +135,16 @@ public:
     void BeHealthy() { flight.BeHealthy(); }
 
     // Score and crystals.
-    void AddScore();
-    void AddScore(int points);
-    void AddYellowCrystals();
-    void SaveYellowCrystals();
-    int GetNumberYellowCrystals() const;
-    int LoadBestScore() const;
-    bool IsNewBestScore() const;
-    void SaveBestScore();
-    void HandleOnChangeScore();
-    void HandleOnChangeYellowCrystals();
+    void AddScore() { scoring.AddScore(1); }
+    void AddScore(int points) { scoring.AddScore(points); }
+    void AddYellowCrystals() { scoring.AddYellowCrystals(); }
+    void SaveYellowCrystals() { scoring.SaveYellowCrystals(); }
+    int GetNumberYellowCrystals() const { return scoring.GetNumberYellowCrystals(); }
+    int LoadBestScore() const { return scoring.LoadBestScore(); }
+    bool IsNewBestScore() const { return scoring.IsNewBestScore(); }
+    void SaveBestScore() { scoring.SaveBestScore(); }
+    void HandleOnChangeScore() { scoring.HandleOnChangeScore(); }
+    void HandleOnChangeYellowCrystals() { scoring.HandleOnChangeYellowCrystals(); }
 
     // Life cycle.
     void HandleOnChangeState(GameState state);

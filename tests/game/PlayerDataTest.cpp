@@ -63,7 +63,7 @@ TEST_F(PlayerDataTest, WritesTheFileRefusesGoInWithTheFramesThatFollowAndAreNotT
 
     disk.writesLeft = 0;  // the disk is full
     game.preferences().SetInt("HighScore", 42);
-    pilot.yellowCrystals = 4;
+    pilot.scoring.yellowCrystals = 4;
     pilot.SaveYellowCrystals();
     EXPECT_EQ(pilot.GetNumberYellowCrystals(), 4);
     game.RunFrames(3);

@@ -202,7 +202,7 @@ TEST_F(PlayerManagerTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
     for (const Case& c : cases) {
         store->DeleteKey(key);
         if (c.stored) store->SetInt(key, c.best);
-        Pilot().score = c.score;
+        Pilot().scoring.score = c.score;
         gui->flow.newBestScore->alpha = c.isNew ? 0 : 1;
         EXPECT_EQ(Pilot().IsNewBestScore(), c.isNew) << c.best << " vs " << c.score;
         Pilot().SaveBestScore();
@@ -214,8 +214,8 @@ TEST_F(PlayerManagerTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
 
 TEST_F(PlayerManagerTest, ScoreAndCrystalEventsCarryTheNewCount) {
     std::vector<int> scores, crystals;
-    Pilot().OnChangeScore.Subscribe([&](int s) { scores.push_back(s); });
-    Pilot().OnChangeYellowCrystals.Subscribe([&](int c) { crystals.push_back(c); });
+    Pilot().scoring.OnChangeScore.Subscribe([&](int s) { scores.push_back(s); });
+    Pilot().scoring.OnChangeYellowCrystals.Subscribe([&](int c) { crystals.push_back(c); });
     Pilot().AddScore();
     Pilot().AddScore(5);
     Pilot().AddYellowCrystals();
@@ -223,7 +223,7 @@ TEST_F(PlayerManagerTest, ScoreAndCrystalEventsCarryTheNewCount) {
     Enter(GameState::PrepareStart);
     EXPECT_EQ(scores, (std::vector<int>{1, 6, 0}));
     EXPECT_EQ(crystals, (std::vector<int>{1, 2}));
-    EXPECT_EQ(Pilot().numberOfYellowCrystalsSection, 0) << "reset with the run";
+    EXPECT_EQ(Pilot().scoring.numberOfYellowCrystalsSection, 0) << "reset with the run";
     EXPECT_EQ(Pilot().YellowCrystals(), 2) << "kept until the scene reloads";
     EXPECT_TRUE(Traced(R"("event":"score","score":6)"));
 }

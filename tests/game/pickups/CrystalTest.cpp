@@ -66,7 +66,7 @@ TEST_F(CrystalTest, AYellowCrystalCountsWhenTakenUpToItsLastMomentAndLeavesTenSe
         }
         while (obj.activeSelf() && engine::Time::time - out < 12) Frame();
         total += c.counted;
-        EXPECT_EQ(Pilot().yellowCrystals, total);
+        EXPECT_EQ(Pilot().scoring.yellowCrystals, total);
         EXPECT_NEAR(engine::Time::time - out, c.goneAt, 0.03);
         EXPECT_EQ(ObjectPool::Count(*YellowTemplate()), pooled + 1) << "back in its pool";
     }
@@ -78,7 +78,7 @@ TEST_F(CrystalTest, ACrystalGrazedAgainWhileItsPickupEffectPlaysIsCreditedOnce) 
     HoldPilotAt({0, 0, kPilotDepth});
     Enter(GameState::Start);
     const auto blues = [&] { return Pilot().blueCrystals; };
-    const auto yellows = [&] { return Pilot().yellowCrystals; };
+    const auto yellows = [&] { return Pilot().scoring.yellowCrystals; };
     struct Case {
         const char* name;
         std::function<engine::GameObject&()> crystal;

@@ -219,7 +219,7 @@ TEST_F(PowerupManagerTest, AYellowCrystalTakenInFlightStaysHiddenAndCountsOnce) 
     const engine::Vec3 caught = Position(star->gameObject());
     HoldPilotAt({caught.x, caught.y, kPilotDepth});
     Seconds(1.5);
-    EXPECT_EQ(Pilot().yellowCrystals, 1);
+    EXPECT_EQ(Pilot().scoring.yellowCrystals, 1);
     EXPECT_TRUE(Hidden(star->gameObject())) << "the rest of the flight does not bring it back";
 }
 

@@ -18,7 +18,7 @@ protected:
         // The cannons' volumes without their waves.
         engine::GameObject::Destroy(EnemyManager::Instance()->gameObject());
         Frame();
-        Pilot().OnChangeScore.Subscribe([this](int score) { announced.push_back(score); });
+        Pilot().scoring.OnChangeScore.Subscribe([this](int score) { announced.push_back(score); });
         markers = engine::SceneManager::FindGameObjectsWithTag("ScoreTag");
     }
     engine::Collider& Gate(engine::GameObject& marker) { return *marker.GetComponent<engine::Collider>(); }
@@ -39,7 +39,7 @@ TEST_F(ScoreMarkerTest, TwoMarkersPassedInOnePhysicsStepGiveTwoPointsAndOnlyOnce
     MoveTo(*markers[1], -0.2f);
     Frame(0.02f);
     ASSERT_EQ(loop.FixedStepsLastFrame(), 1);
-    EXPECT_EQ(Pilot().score, 2);
+    EXPECT_EQ(Pilot().scoring.score, 2);
     EXPECT_EQ(announced, (std::vector<int>{1, 2}));
     for (auto* m : markers) {
         EXPECT_FLOAT_EQ(LightOf(*m), 2);
@@ -52,7 +52,7 @@ TEST_F(ScoreMarkerTest, TwoMarkersPassedInOnePhysicsStepGiveTwoPointsAndOnlyOnce
     Seconds(0.1);
     MoveTo(*markers[0], 0);
     Seconds(0.1);
-    EXPECT_EQ(Pilot().score, 2);
+    EXPECT_EQ(Pilot().scoring.score, 2);
 
     // Below the screen the recycling lifts it 60 units, once, and re-arms it.
     MoveTo(*markers[0], -27.6f);
@@ -62,7 +62,7 @@ TEST_F(ScoreMarkerTest, TwoMarkersPassedInOnePhysicsStepGiveTwoPointsAndOnlyOnce
     EXPECT_TRUE(Gate(*markers[0]).enabled());
     MoveTo(*markers[0], 0);
     Seconds(0.1);
-    EXPECT_EQ(Pilot().score, 3);
+    EXPECT_EQ(Pilot().scoring.score, 3);
 }
 
 TEST_F(ScoreMarkerTest, ThePilotHoldingItsHeightScoresEveryThreeAndThreeQuarterSeconds) {
@@ -73,8 +73,8 @@ TEST_F(ScoreMarkerTest, ThePilotHoldingItsHeightScoresEveryThreeAndThreeQuarterS
     int last = 0;
     for (int i = 0; i < 60 * 30; ++i) {
         Frame();
-        if (Pilot().score != last) {
-            last = Pilot().score;
+        if (Pilot().scoring.score != last) {
+            last = Pilot().scoring.score;
             at.push_back(engine::Time::time);
         }
     }
@@ -95,7 +95,7 @@ TEST_F(ScoreMarkerTest, MarkersSweepingPastDoNotResetTheTopBoundarysCount) {
         summoned = top->isTouched;
     }
     EXPECT_TRUE(summoned) << "seven seconds at the top, with markers passing through";
-    EXPECT_GE(Pilot().score, 2) << "and the markers still met the pilot";
+    EXPECT_GE(Pilot().scoring.score, 2) << "and the markers still met the pilot";
 }
 
 }  // namespace

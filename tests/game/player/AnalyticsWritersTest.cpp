@@ -70,11 +70,11 @@ TEST_F(AnalyticsWritersTest, GameOverRecordsTheRunsCountsAndTheWholeSecondsPlaye
     EXPECT_NEAR(Pilot().TimePlayingSection(), 2.5f, 0.02f);
 
     PlayerManager& p = Pilot();
-    p.score = 37;
-    p.yellowCrystals = 4;
+    p.scoring.score = 37;
+    p.scoring.yellowCrystals = 4;
     p.numberOfShotsReleased = 3;
     p.numberOfCannonsHit = 2;
-    p.numberOfYellowCrystalsSection = 5;
+    p.scoring.numberOfYellowCrystalsSection = 5;
     p.numberOfBlueCrystalsSection = 9;
     p.flight.numberOfRedCrystalsSection = 1;
     p.SetTimePlayingSection(95.9f);

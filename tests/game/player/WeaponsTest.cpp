@@ -347,7 +347,7 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     std::vector<GameState> states;
     game->OnChangeState.Subscribe([&](GameState s) { states.push_back(s); });
     std::vector<int> scores;
-    p.OnChangeScore.Subscribe([&](int s) { scores.push_back(s); });
+    p.scoring.OnChangeScore.Subscribe([&](int s) { scores.push_back(s); });
     EquipItem(c.item, 1);
     const float front = Env().frontStructureSpeed;
     const float startY = p.PlayerPosition().y;

@@ -258,7 +258,7 @@ TEST_F(GUIManagerTest, TheGameOverScreenShowsTheFinalAndTheNewBestScore) {
         store->SetInt("HighScore", c.best);
         gui->hud.currentScore->SetEnabled(true);
         Run();
-        Pilot().score = c.score;
+        Pilot().scoring.score = c.score;
         Enter(GameState::GameOver);
         EXPECT_EQ(Panel(), "GameOverPanel");
         EXPECT_FALSE(gui->hud.currentScore->enabled()) << "the live score is gone";
