@@ -204,7 +204,7 @@ void Autopilot::LookAround(const PlayerManager& pilot) {
 }
 
 float Autopilot::PreferredHeight(const PlayerManager& pilot, float pilotY) {
-    const bool charged = pilot.CanShoot() || pilot.shooting;
+    const bool charged = pilot.CanShoot() || pilot.weapons.shooting;
     if (charged) {
         const Target* best = nullptr;
         for (const Target& t : forecast_.targets())

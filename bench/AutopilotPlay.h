@@ -34,7 +34,7 @@ public:
     void Steer() {
         PlayerManager& pilot = *PlayerManager::Instance();
         if (pilot.scoring.score % 3 == 2) --pilot.scoring.score;
-        pilot.blueCrystals = 0;
+        pilot.weapons.blueCrystals = 0;
         pilot_.BeforeFrame();
     }
     static int Level() { return EnemyManager::Instance() ? EnemyManager::Instance()->CurrentLevel() : 0; }

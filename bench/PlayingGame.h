@@ -41,7 +41,7 @@ public:
     voltrix::Game& game() { return *game_; }
 
     // From now on the pilot shrugs the lasers off.
-    static void ShieldPilot() { PlayerManager::Instance()->numberOfForceField = 1 << 30; }
+    static void ShieldPilot() { PlayerManager::Instance()->weapons.numberOfForceField = 1 << 30; }
     // The pilot hovers mid-screen, out of the glow's reach. Call it again now and then: play
     // moves the pilot on.
     static void Hover() {

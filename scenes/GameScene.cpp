@@ -101,5 +101,5 @@ void BuildGameScene(engine::Scene& scene, const SceneSettings& settings) {
     AddInterface(gui, settings.platform);
     AddFrameRate(settings.showFps);
     if (settings.autostart) AddAutoStart();
-    if (settings.invincible) PlayerManager::Instance()->invincible = true;
+    if (settings.invincible) PlayerManager::Instance()->weapons.invincible = true;
 }

@@ -73,17 +73,17 @@ void AddThruster(GameObject& pilot, PlayerManager& manager) {
 
 void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
     // The shield is its own object: a hit switches it off and on again.
-    manager.forceField = &AddEffect(
+    manager.weapons.forceField = &AddEffect(
         "ForceField", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 12, .startLifetime = 0.6f, .startSpeed = 0.3f,
          .spreadDeg = 180, .startSize = 3.2f, .endSize = 3.6f, .startColor = {0.3f, 0.8f, 1.0f, 0.35f},
          .endColor = {0.3f, 0.8f, 1.0f, 0}, .worldSpace = false});
-    manager.forceFieldSphere = &AddEffect(
+    manager.weapons.forceFieldSphere = &AddEffect(
         "ForceFieldSphere", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.3f, .burst = 16,
          .startLifetime = 0.3f, .startSpeed = 6, .spreadDeg = 180, .startSize = 0.4f,
          .startColor = {0.8f, 0.95f, 1.0f, 1}});
-    manager.eletrifyingEffect = &AddEffect(
+    manager.weapons.eletrifyingEffect = &AddEffect(
         "EletrifyingEffect", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 30, .startLifetime = 0.25f, .startSpeed = 2.5f,
          .spreadDeg = 180, .startSize = 0.25f, .startColor = {0.6f, 0.9f, 1.0f, 1}, .worldSpace = false});
@@ -102,18 +102,18 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
          .startSpeed = 5, .spreadDeg = 180, .startSize = 0.6f, .endSize = 0.2f,
          .startColor = {1.0f, 0.6f, 0.2f, 1}, .endColor = {0.3f, 0.3f, 0.3f, 0}});
 
-    manager.forceField20 = "Textures/ForceField20";
-    manager.forceField50 = "Textures/ForceField50";
-    manager.forceField100 = "Textures/ForceField100";
+    manager.weapons.forceField20 = "Textures/ForceField20";
+    manager.weapons.forceField50 = "Textures/ForceField50";
+    manager.weapons.forceField100 = "Textures/ForceField100";
 }
 
 void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
     manager.flight.sfxThruster = &AddSound("SfxThruster", owner, clips::kJetpackLong, true);
     manager.flight.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, clips::kJetpackEnd);
-    manager.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, clips::kShieldGlow, true);
-    manager.sfxShieldHit = &AddSound("SfxShieldHit", owner, clips::kShieldHit);
-    manager.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);
-    manager.sfxEletrifyingPulse =
+    manager.weapons.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, clips::kShieldGlow, true);
+    manager.weapons.sfxShieldHit = &AddSound("SfxShieldHit", owner, clips::kShieldHit);
+    manager.weapons.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);
+    manager.weapons.sfxEletrifyingPulse =
         &AddSound("SfxEletrifyingPulse", owner, clips::kEletrifyingPulse, true);
     manager.sfxDying = &AddSound("SfxDying", owner, clips::kDying);
 }

@@ -37,7 +37,7 @@ ParticleSystem& AddBeam(GameObject& pilot, bool left) {
                             .startSize = 0.45f, .endSize = 0.15f, .startColor = kBeamBlue, .endColor = {1, 1, 1, 0}});
     auto& drawable = beam.gameObject().AddComponent<ShotBeamDrawable>();
     drawable.direction = {side, 0, 0};
-    drawable.length = PlayerManager::kShotRange - kShoulderX;
+    drawable.length = PilotWeapons::kShotRange - kShoulderX;
     drawable.color = kBeamBlue;
     drawable.sortingOrder = kBeamOrder;
     return beam;
@@ -69,32 +69,32 @@ void AddPilotWeapons(engine::Scene&) {
     PlayerManager* manager = managerObject ? managerObject->GetComponent<PlayerManager>() : nullptr;
     if (!pilot || !manager) return;
 
-    manager->leftLaser = &AddBeam(*pilot, true);
-    manager->rightLaser = &AddBeam(*pilot, false);
+    manager->weapons.leftLaser = &AddBeam(*pilot, true);
+    manager->weapons.rightLaser = &AddBeam(*pilot, false);
     // Where a wave's cannons stand: a destroyed wave bursts there, at the height of the pilot
     // that hit it.
     AddCannonExplosion(*pilot, -kCannonEdgeX);
     AddCannonExplosion(*pilot, kCannonEdgeX);
     manager->headStartEffect = &AddHeadStartEffect(*pilot);
 
-    if (manager->forceField) {
-        auto& shield = manager->forceField->gameObject().AddComponent<ForceFieldDrawable>();
-        shield.textures = {manager->forceField20, manager->forceField50, manager->forceField100};
+    if (manager->weapons.forceField) {
+        auto& shield = manager->weapons.forceField->gameObject().AddComponent<ForceFieldDrawable>();
+        shield.textures = {manager->weapons.forceField20, manager->weapons.forceField50, manager->weapons.forceField100};
         shield.sortingOrder = kEffectOrder;
     }
-    if (manager->eletrifyingEffect) {
-        auto& sparks = manager->eletrifyingEffect->gameObject().AddComponent<EletrifyingDrawable>();
+    if (manager->weapons.eletrifyingEffect) {
+        auto& sparks = manager->weapons.eletrifyingEffect->gameObject().AddComponent<EletrifyingDrawable>();
         sparks.sortingOrder = kEffectOrder;
     }
 
     // The shot's sound rings on until the shot cuts it, 1.5 s after the beams.
     GameObject& owner = *managerObject;
-    manager->sfxShot = &AddSound("SfxShot", owner, clips::kLaserShot);
-    manager->sfxVoice = &AddSound("SfxVoice", owner, clips::kRobotTryThis);
+    manager->weapons.sfxShot = &AddSound("SfxShot", owner, clips::kLaserShot);
+    manager->weapons.sfxVoice = &AddSound("SfxVoice", owner, clips::kRobotTryThis);
     manager->sfxFastStart = &AddSound("SfxFastStart", owner, clips::kFastStart);
     manager->sfxTurboStart = &AddSound("SfxTurboStart", owner, clips::kTurboStart);
     manager->sfxExplosion =
         &AddSound("SfxHeadStartExplosion", owner, clips::kLaunchExplosion);
-    manager->sfxCannonExplosion =
+    manager->weapons.sfxCannonExplosion =
         &AddSound("SfxCannonExplosion", owner, clips::kCannonExplosion1);
 }

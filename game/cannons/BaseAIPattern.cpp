@@ -215,7 +215,7 @@ void BaseAIPattern::HitReport(const char* cannonName) {
     StopSfx(sfxShot);
     // A hit the testing flag shrugs off killed nobody: no record of it (a long invincible run
     // would otherwise store one per hit).
-    if (player && !player->invincible) player->SaveAnalyticsCannonsLogs(cannonName);
+    if (player && !player->weapons.invincible) player->SaveAnalyticsCannonsLogs(cannonName);
 }
 
 engine::Sequence BaseAIPattern::ShotStart(CannonParts parts) {

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Context.h"
 #include "engine/Preferences.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/inventory/Inventory.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/cannons/EnemyManager.h"
@@ -16,7 +13,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
-#include "game/pickups/PowerupManager.h"
 #include "game/player/PilotEffects.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/PlayGameServicesManager.h"
@@ -33,8 +29,6 @@ namespace {
 constexpr engine::Vec3 kLaunchTarget{0, 3, -40};
 constexpr float kLaunchRate = 0.5f;
 constexpr float kLaunchUntil = 0.4f;
-constexpr engine::Color kHitFlash{1, 1, 1, 1};
-constexpr float kHitFlashSeconds = 0.5f;
 // A head start shoots the pilot near the top of the screen, then lets it sink to just above
 // the middle.
 constexpr engine::Vec3 kHeadStartTop{0, 10, -40};
@@ -68,7 +62,7 @@ void PlayerManager::Awake() {
     flight.jetpackForceUp = 20;
     flight.jetpackForceDown = 5;
     DisableThruster(false);
-    if (forceField) forceField->emission.enabled = false;
+    if (weapons.forceField) weapons.forceField->emission.enabled = false;
     continueUsed = false;
 }
 
@@ -100,15 +94,15 @@ void PlayerManager::HandleOnChangeState(GameState state) {
 void PlayerManager::InitializeAttributes() {
     dying = false;
     SetScore(0);
-    blueCrystals = 0;
-    totalOfShots = 0;
-    numberOfShots = 1;
-    numberOfForceField = 0;
-    crystalsToShot = 3;
-    numberOfShotsReleased = 0;
-    numberOfCannonsHit = 0;
+    weapons.blueCrystals = 0;
+    weapons.totalOfShots = 0;
+    weapons.numberOfShots = 1;
+    weapons.numberOfForceField = 0;
+    weapons.crystalsToShot = 3;
+    weapons.numberOfShotsReleased = 0;
+    weapons.numberOfCannonsHit = 0;
     scoring.numberOfYellowCrystalsSection = 0;
-    numberOfBlueCrystalsSection = 0;
+    weapons.numberOfBlueCrystalsSection = 0;
     flight.numberOfRedCrystalsSection = 0;
 }
 
@@ -162,45 +156,11 @@ void PlayerManager::PlayGameplayMusic() {
     if (auto* audio = AudioManager::Instance()) audio->Play(Music::Gameplay);
 }
 
-void PlayerManager::Hit() {
-    // Hits during the death find nothing left to take.
-    if (dying) return;
-    if (invincible) {
-        ++hitsTaken;
-        if (GameTrace::Enabled()) GameTrace::Emit("hit", {{"invincible", true}, {"hits", hitsTaken}});
-        return;
-    }
-    --numberOfForceField;
-    GameTrace::Emit("hit", {{"shields", numberOfForceField > 0 ? numberOfForceField : 0}});
-    Play(forceFieldSphere);
-    Stop(forceField);
-    engine::GameObject* shield = forceField ? &forceField->gameObject() : nullptr;
-    auto flash = [] {
-        if (auto* camera = CameraManager::Instance()) camera->FlashScreen(kHitFlash, kHitFlashSeconds);
-    };
-    if (numberOfForceField == 2 || numberOfForceField == 1) {
-        if (shield) shield->SetActive(false);
-        flash();
-        if (forceField) forceField->texture = numberOfForceField == 2 ? forceField50 : forceField20;
-        if (shield) shield->SetActive(true);
-        Play(forceField);
-        PlaySfx(sfxShieldHit);
-        PlaySfx(sfxShieldGlow);
-    } else if (numberOfForceField == 0) {
-        if (shield) shield->SetActive(false);
-        flash();
-        StopSfx(sfxShieldGlow);
-        PlaySfx(sfxShieldHit);
-    } else if (numberOfForceField < 0) {
-        StartSequence(Dying());
-    }
-}
-
 engine::Sequence PlayerManager::Dying() {
     // One death per run: a second laser or the glow meeting a pilot already dying is ignored.
     if (dying) co_return;
     dying = true;
-    Stop(eletrifyingEffect);
+    Stop(weapons.eletrifyingEffect);
     if (sfxDying) sfxDying->Play();
     Play(dyingEffect);
     BlockPlayer();
@@ -253,10 +213,10 @@ void PlayerManager::SaveAnalyticsLogs() {
     const std::pair<AnalyticsKeys, int32_t> entries[] = {
         {AnalyticsKeys::Score, scoring.score},
         {AnalyticsKeys::YellowCrystals, scoring.yellowCrystals},
-        {AnalyticsKeys::ShootsReleased, numberOfShotsReleased},
-        {AnalyticsKeys::CannonsHit, numberOfCannonsHit},
+        {AnalyticsKeys::ShootsReleased, weapons.numberOfShotsReleased},
+        {AnalyticsKeys::CannonsHit, weapons.numberOfCannonsHit},
         {AnalyticsKeys::YellowCrystalsSection, scoring.numberOfYellowCrystalsSection},
-        {AnalyticsKeys::BlueCrystalsSection, numberOfBlueCrystalsSection},
+        {AnalyticsKeys::BlueCrystalsSection, weapons.numberOfBlueCrystalsSection},
         {AnalyticsKeys::RedCrystalsSection, flight.numberOfRedCrystalsSection},
         {AnalyticsKeys::TimePlaySection, static_cast<int32_t>(timePlayingSection)},  // whole seconds
     };
@@ -283,146 +243,6 @@ void PlayerManager::ShowStaticalAd() {
     const int next = std::int64_t{count} + 1 < deathsToDisplayAd ? count + 1 : 0;
     store->SetInt(key, next);
     GameTrace::Emit("death_counter", {{"value", next}});
-}
-
-// --- Weapons and shields ------------------------------------------------------------------
-
-void PlayerManager::AddCrystal() {
-    ++numberOfBlueCrystalsSection;
-    // A charge holds one shot's worth: a crystal taken while it is full (between the shots of a
-    // double or triple shot) adds nothing, so the charge and the bar never run past full.
-    if (blueCrystals >= crystalsToShot) return;
-    ++blueCrystals;
-    GUIManager* gui = GUIManager::Instance();
-    if (gui) gui->AddEnergy();
-    if (!CanShoot()) return;
-    Eletrifying();
-    GameTrace::Emit("shot_ready", {{"shots", numberOfShots - totalOfShots}});
-    if (!gui) return;
-    gui->ShakeEnergyBar();
-    if (gui->CurrentInputType() == InputType::TapRight) gui->EnableShotButtonRight();
-    if (gui->CurrentInputType() == InputType::TapLeft) gui->EnableShotButtonLeft();
-}
-
-engine::Sequence PlayerManager::Shoot() {
-    if (!CanShoot()) co_return;
-
-    shooting = true;
-    // The shot runs on whoever fired it (the input or the interface); a pause that stops the
-    // interface's sequences would otherwise leave the shot under way for the rest of the run,
-    // and the charge with it. Abandoned, the shot hands the charge back untouched.
-    struct Abandoned {
-        engine::Ref<PlayerManager> self;
-        bool done = false;
-        ~Abandoned() {
-            PlayerManager* me = self.get();
-            if (done || !me) return;
-            me->shooting = false;
-            if (me->CanShoot()) me->Eletrifying();
-        }
-    } guard{SelfRef<PlayerManager>()};
-    StopEletrifying();
-    AnimateShooting();
-    co_await engine::WaitSeconds{kShotDelay};
-
-    guard.done = true;
-    StartSequence(CastSpell());
-    shooting = false;
-    ++totalOfShots;
-    ++numberOfShotsReleased;
-    if (blueCrystals == crystalsToShot && totalOfShots < numberOfShots) {
-        Eletrifying();  // more shots of this charge: the bar stays full
-        co_return;
-    }
-    ResetShoot();
-    if (GUIManager* gui = GUIManager::Instance()) {
-        if (gui->CurrentInputType() == InputType::TapRight) gui->DisableShotButtonRight();
-        if (gui->CurrentInputType() == InputType::TapLeft) gui->DisableShotButtonLeft();
-    }
-}
-
-engine::Sequence PlayerManager::CastSpell() {
-    Play(leftLaser);
-    Play(rightLaser);
-    PlaySfx(sfxShot);
-    // Both beams show, but the cannons can only be hit at their right-hand part, where their
-    // hit volume sits: one ray to the right decides the shot. Crystals and the shaft's volumes
-    // are on the ignore-raycast layer; the pilot's own collider holds the origin and is skipped.
-    const engine::Vec3 right =
-        player ? player->transform().rotation() * engine::Vec3{1, 0, 0} : engine::Vec3{1, 0, 0};
-    const auto hit =
-        context().physics.Raycast(PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
-    const bool cannonHit = hit && hit->collider && hit->collider->gameObject().CompareTag("CannonShoot");
-    GameTrace::Emit("shot", {{"hit", cannonHit}});
-
-    if (cannonHit) {
-        if (auto* camera = CameraManager::Instance()) {
-            camera->shake = 2;
-            camera->shakeAmount = 0.4f;
-        }
-        PlaySfx(sfxCannonExplosion);
-        // Read before the level change sends the cannon away.
-        const engine::Vec3 at = hit->collider->transform().position();
-        if (auto* powerups = PowerupManager::Instance()) {
-            StartSequence(powerups->InstantiateStar(at));
-            StartSequence(powerups->InstantiateStar(at));
-        }
-        for (engine::GameObject* explosion : engine::SceneManager::FindGameObjectsWithTag("ExplosionCannon"))
-            if (auto* effect = explosion->GetComponent<engine::ParticleSystem>()) effect->Play();
-        ++numberOfCannonsHit;
-        if (auto* enemies = EnemyManager::Instance()) {
-            const int32_t level = enemies->CurrentLevel() + 1;
-            GameTrace::Emit("wave_destroyed", {{"level", level}});
-            enemies->SetCurrentLevel(level);
-        }
-        co_await engine::WaitSeconds{0.8};
-        PlaySfx(sfxVoice);
-    }
-    co_await engine::WaitSeconds{1.5};
-    StopSfx(sfxShot);
-    co_await engine::NextFrame{};
-}
-
-void PlayerManager::ResetShoot() {
-    totalOfShots = 0;
-    blueCrystals = 0;
-    if (GUIManager* gui = GUIManager::Instance()) {
-        gui->ResetEnergy();
-        gui->NormalizeEnergyBar();
-        gui->DisableShotButtonLeft();
-        gui->DisableShotButtonRight();
-    }
-}
-
-void PlayerManager::Eletrifying() {
-    Play(eletrifyingEffect);
-    if (auto* environment = EnvironmentManager::Instance()) environment->PlayEnergyBarEffect();
-    PlaySfx(sfxEletrifyingCharge);
-    PlaySfx(sfxEletrifyingPulse);
-}
-
-void PlayerManager::StopEletrifying() {
-    Stop(eletrifyingEffect);
-    if (auto* environment = EnvironmentManager::Instance()) environment->StopEnergyBarEffect();
-    StopSfx(sfxEletrifyingPulse);
-}
-
-void PlayerManager::ActivateShield(const std::string& texture) {
-    if (!forceField) return;
-    // A shield broken by hits earlier in this scene left its object switched off.
-    forceField->gameObject().SetActive(true);
-    forceField->texture = texture;
-    forceField->emission.enabled = true;
-    forceField->Play();
-    PlaySfx(sfxShieldGlow);
-}
-
-void PlayerManager::DeactivateShield() {
-    if (forceField) {
-        forceField->emission.enabled = false;
-        forceField->Stop();
-    }
-    StopSfx(sfxShieldGlow);
 }
 
 // --- Equipped power-ups -------------------------------------------------------------------
@@ -464,11 +284,11 @@ void PlayerManager::LoadPowerups() {
 
 std::string PlayerManager::LoadAttackPowerup() {
     if (IsEquipped(Powerup::PowerShot)) {
-        numberOfShots = 2;
+        weapons.numberOfShots = 2;
         return StoreAssets::DOUBLE_SHOT_EQUIP_ID;
     }
     if (IsEquipped(Powerup::SuperShot)) {
-        numberOfShots = 3;
+        weapons.numberOfShots = 3;
         return StoreAssets::TRIPLE_SHOT_EQUIP_ID;
     }
     return kNoPowerup;
@@ -479,12 +299,12 @@ std::string PlayerManager::LoadDefensePowerup() {
         Powerup powerup;
         int32_t charges;
         const std::string& texture;
-    } shields[] = {{Powerup::PowerShield, 1, forceField20},
-                   {Powerup::MegaShield, 2, forceField50},
-                   {Powerup::UltraShield, 3, forceField100}};
+    } shields[] = {{Powerup::PowerShield, 1, weapons.forceField20},
+                   {Powerup::MegaShield, 2, weapons.forceField50},
+                   {Powerup::UltraShield, 3, weapons.forceField100}};
     for (const auto& shield : shields) {
         if (!IsEquipped(shield.powerup)) continue;
-        numberOfForceField = shield.charges;
+        weapons.numberOfForceField = shield.charges;
         ActivateShield(shield.texture);
         return std::string(PowerupEquipId(shield.powerup));
     }
@@ -510,7 +330,7 @@ std::string PlayerManager::LoadMiscPowerup() {
         game->SetCurrentGameState(GameState::Intro);
     }
     if (IsEquipped(Powerup::CrystalShot)) {
-        crystalsToShot = 1;
+        weapons.crystalsToShot = 1;
         applied = StoreAssets::EXTRA_ENERGY_EQUIP_ID;
     }
     return applied;

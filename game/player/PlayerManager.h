@@ -18,6 +18,7 @@
 #include "game/core/BaseManager.h"
 #include "game/core/GameState.h"
 #include "game/player/PilotFlight.h"
+#include "game/player/PilotWeapons.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/RunScore.h"
 #include "game/store/Powerup.h"
@@ -36,51 +37,24 @@ public:
     // Scene references: the pilot, its animation, sounds and effects.
     engine::Animator* animator = nullptr;
     engine::GameObject* player = nullptr;
-    engine::AudioSource* sfxEletrifyingCharge = nullptr;
-    engine::AudioSource* sfxEletrifyingPulse = nullptr;
-    engine::AudioSource* sfxShot = nullptr;
-    engine::AudioSource* sfxVoice = nullptr;
-    engine::AudioSource* sfxShieldGlow = nullptr;
-    engine::AudioSource* sfxShieldHit = nullptr;
     engine::AudioSource* sfxFastStart = nullptr;
     engine::AudioSource* sfxTurboStart = nullptr;
     engine::AudioSource* sfxExplosion = nullptr;
-    engine::AudioSource* sfxCannonExplosion = nullptr;
     engine::AudioSource* sfxDying = nullptr;
-    engine::ParticleSystem* leftLaser = nullptr;
-    engine::ParticleSystem* rightLaser = nullptr;
-    engine::ParticleSystem* forceField = nullptr;
-    engine::ParticleSystem* forceFieldSphere = nullptr;
     engine::ParticleSystem* headStartEffect = nullptr;
-    engine::ParticleSystem* eletrifyingEffect = nullptr;
     engine::ParticleSystem* dyingEffect = nullptr;
-    // Images of the shield at 1, 2 and 3 charges left.
-    std::string forceField20;
-    std::string forceField50;
-    std::string forceField100;
 
-    int32_t blueCrystals = 0;
-    int32_t crystalsToShot = 3;
-    int32_t numberOfShots = 1;
-    int32_t totalOfShots = 0;
-    int32_t numberOfForceField = 0;
-    bool shooting = false;
     bool dying = false;  // from the fatal hit until the next run is prepared
     // Per-run counters for the analytics log.
-    int32_t numberOfShotsReleased = 0;
-    int32_t numberOfCannonsHit = 0;
-    int32_t numberOfBlueCrystalsSection = 0;
     float timePlayingSection = 0;
     Powerup lastPowerupBought = Powerup::PowerShot;
     EnemyType killedBy = EnemyType::Static;
     bool continueUsed = false;
-    // Testing (--invincible): a laser hit is traced and counted in hitsTaken, and that is all.
-    bool invincible = false;
-    int32_t hitsTaken = 0;
 
     // The parts, one per concern; each reaches the others through this manager.
     PilotFlight flight{*this};
     RunScore scoring;
+    PilotWeapons weapons{*this};
 
     // `action` is called only while `subscriber` (the component it belongs to) lives.
     int AddOnChangeScore(engine::Component& subscriber, ChangeScoreAction action) {
@@ -97,11 +71,11 @@ public:
     void SetScore(int32_t value) { scoring.SetScore(value); }  // raises the score event
     int32_t YellowCrystals() const { return scoring.yellowCrystals; }
     void SetYellowCrystals(int32_t value) { scoring.SetYellowCrystals(value); }  // raises the crystal event
-    int32_t BlueCrystals() const { return blueCrystals; }
+    int32_t BlueCrystals() const { return weapons.blueCrystals; }
     bool Poisoned() const { return flight.poisoned; }
     bool GravityReversed() const { return flight.gravityReversed; }
-    int32_t NumberOfShotsReleased() const { return numberOfShotsReleased; }
-    int32_t NumberOfCannonsHit() const { return numberOfCannonsHit; }
+    int32_t NumberOfShotsReleased() const { return weapons.numberOfShotsReleased; }
+    int32_t NumberOfCannonsHit() const { return weapons.numberOfCannonsHit; }
     float TimePlayingSection() const { return timePlayingSection; }
     void SetTimePlayingSection(float value) { timePlayingSection = value; }
     EnemyType KilledBy() const { return killedBy; }
@@ -110,14 +84,14 @@ public:
     void SetContinueUsed(bool value) { continueUsed = value; }
     Powerup LastPowerupBought() const { return lastPowerupBought; }
     void SetLastPowerupBought(Powerup value) { lastPowerupBought = value; }
-    int32_t TotalOfShots() const { return totalOfShots; }
-    void SetTotalOfShots(int32_t value) { totalOfShots = value; }
-    int32_t NumberOfShots() const { return numberOfShots; }
-    void SetNumberOfShots(int32_t value) { numberOfShots = value; }
-    int32_t NumberOfForceField() const { return numberOfForceField; }
-    void SetNumberOfForceField(int32_t value) { numberOfForceField = value; }
-    int32_t CrystalsToShot() const { return crystalsToShot; }
-    void SetCrystalsToShot(int32_t value) { crystalsToShot = value; }
+    int32_t TotalOfShots() const { return weapons.totalOfShots; }
+    void SetTotalOfShots(int32_t value) { weapons.totalOfShots = value; }
+    int32_t NumberOfShots() const { return weapons.numberOfShots; }
+    void SetNumberOfShots(int32_t value) { weapons.numberOfShots = value; }
+    int32_t NumberOfForceField() const { return weapons.numberOfForceField; }
+    void SetNumberOfForceField(int32_t value) { weapons.numberOfForceField = value; }
+    int32_t CrystalsToShot() const { return weapons.crystalsToShot; }
+    void SetCrystalsToShot(int32_t value) { weapons.crystalsToShot = value; }
     engine::GameObject* Player() const { return player; }
     engine::Vec3 PlayerPosition() const;
 
@@ -151,7 +125,7 @@ public:
     void InitializeAttributes();
     engine::Sequence StartIntro();
     engine::Sequence StartIntroResume();
-    void Hit();
+    void Hit() { weapons.Hit(); }
     engine::Sequence Dying();
     void CallContinueOrGameOver();
     void ResetCrystals();
@@ -168,20 +142,15 @@ public:
     void ShowStaticalAd();
 
     // Weapons and shields.
-    static constexpr float kShotDelay = 0.5f;  // from the trigger to the beams
-    static constexpr float kShotRange = 10;    // the ray's length: past the right edge's cannons
-    // A shot is ready: the charge is full, shots of it are left and none is under way.
-    bool CanShoot() const {
-        return !shooting && blueCrystals == crystalsToShot && totalOfShots < numberOfShots;
-    }
-    void AddCrystal();  // a blue crystal collected
-    engine::Sequence Shoot();
-    engine::Sequence CastSpell();
-    void ResetShoot();
-    void Eletrifying();
-    void StopEletrifying();
-    void ActivateShield(const std::string& texture);
-    void DeactivateShield();
+    bool CanShoot() const { return weapons.CanShoot(); }
+    void AddCrystal() { weapons.AddCrystal(); }  // a blue crystal collected
+    engine::Sequence Shoot() { return weapons.Shoot(); }
+    engine::Sequence CastSpell() { return weapons.CastSpell(); }
+    void ResetShoot() { weapons.ResetShoot(); }
+    void Eletrifying() { weapons.Eletrifying(); }
+    void StopEletrifying() { weapons.StopEletrifying(); }
+    void ActivateShield(const std::string& texture) { weapons.ActivateShield(texture); }
+    void DeactivateShield() { weapons.DeactivateShield(); }
 
     // Equipped power-ups: applied at the start of a run, one unit of each used up at its end.
     static inline const std::string kNoPowerup = "no_powerup";

@@ -57,11 +57,11 @@ TEST_F(CannonRunTest, LaserHitsAnInvinciblePilotShrugsOffLeaveNoAnalyticsRecord)
     PlayerManager& pilot = *PlayerManager::Instance();
     const int records = AnalyticsManager::Instance()->CountIndex();
     const double start = engine::Time::time;
-    while (engine::Time::time - start < 120 && pilot.hitsTaken < 3) {
+    while (engine::Time::time - start < 120 && pilot.weapons.hitsTaken < 3) {
         Steer(pilot);
         game.Frame();
     }
-    ASSERT_GE(pilot.hitsTaken, 3);
+    ASSERT_GE(pilot.weapons.hitsTaken, 3);
     EXPECT_EQ(State(), GameState::Start);
     EXPECT_EQ(AnalyticsManager::Instance()->CountIndex(), records);
 }

@@ -126,7 +126,7 @@ TEST_F(CannonTriggerTest, AnythingLeavingTheTopBoundaryResetsThePilotsCount) {
 }
 
 TEST_F(CannonTriggerTest, TheLaserGlowKillsThroughShieldsAndRecordsTheCause) {
-    player->numberOfForceField = 3;
+    player->weapons.numberOfForceField = 3;
     auto& crate = GameObject::Create("Crate");
     crate.transform().SetPosition({3, -15.6f, kDepth});
     crate.AddComponent<engine::SphereCollider>(0.5f);
@@ -136,7 +136,7 @@ TEST_F(CannonTriggerTest, TheLaserGlowKillsThroughShieldsAndRecordsTheCause) {
     PilotAt(-15.6f);
     Seconds(0.1f);
     EXPECT_EQ(player->KilledBy(), EnemyType::LaserGlow);
-    EXPECT_EQ(player->numberOfForceField, 3) << "no shield spent";
+    EXPECT_EQ(player->weapons.numberOfForceField, 3) << "no shield spent";
     EXPECT_NE(game->CurrentGameState(), GameState::GameOver);
     Seconds(1);
     EXPECT_EQ(game->CurrentGameState(), GameState::GameOver);

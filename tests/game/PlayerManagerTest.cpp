@@ -108,20 +108,20 @@ TEST_F(PlayerManagerTest, ThreeShieldChargesAbsorbThreeHitsAndTheFourthKills) {
     Fly();
     PlayerManager& p = Pilot();
     p.SetNumberOfForceField(3);
-    engine::GameObject& shield = p.forceField->gameObject();
+    engine::GameObject& shield = p.weapons.forceField->gameObject();
 
     p.Hit();
-    EXPECT_EQ(p.forceField->texture, p.forceField50);
+    EXPECT_EQ(p.weapons.forceField->texture, p.weapons.forceField50);
     EXPECT_TRUE(shield.activeSelf());
-    EXPECT_TRUE(p.forceField->isPlaying());
-    EXPECT_TRUE(p.sfxShieldGlow->isPlaying());
+    EXPECT_TRUE(p.weapons.forceField->isPlaying());
+    EXPECT_TRUE(p.weapons.sfxShieldGlow->isPlaying());
     p.Hit();
-    EXPECT_EQ(p.forceField->texture, p.forceField20);
-    EXPECT_EQ(p.sfxShieldHit->playCount(), 2);
+    EXPECT_EQ(p.weapons.forceField->texture, p.weapons.forceField20);
+    EXPECT_EQ(p.weapons.sfxShieldHit->playCount(), 2);
     p.Hit();
     EXPECT_FALSE(shield.activeSelf()) << "the shield is gone";
-    EXPECT_FALSE(p.sfxShieldGlow->isPlaying());
-    EXPECT_EQ(p.sfxShieldHit->playCount(), 3);
+    EXPECT_FALSE(p.weapons.sfxShieldGlow->isPlaying());
+    EXPECT_EQ(p.weapons.sfxShieldHit->playCount(), 3);
     Seconds(2);
     EXPECT_EQ(State(), GameState::Start) << "three hits are absorbed";
 
@@ -161,12 +161,12 @@ TEST_F(PlayerManagerTest, ADyingPilotDoesNotDieAgain) {
 TEST_F(PlayerManagerTest, AnInvinciblePilotCountsAndTracesEveryHitButNeitherLosesAShieldNorDies) {
     Fly();
     PlayerManager& p = Pilot();
-    p.invincible = true;
+    p.weapons.invincible = true;
     p.SetNumberOfForceField(1);
     for (int i = 0; i < 3; ++i) p.Hit();
     Seconds(2);
     EXPECT_EQ(State(), GameState::Start);
-    EXPECT_EQ(p.hitsTaken, 3);
+    EXPECT_EQ(p.weapons.hitsTaken, 3);
     EXPECT_EQ(p.NumberOfForceField(), 1);
     EXPECT_TRUE(Traced(R"("event":"hit","hits":3,"invincible":true)"));
     EXPECT_FALSE(Traced(R"("event":"death")"));

@@ -55,7 +55,7 @@ protected:
             player = &engine::GameObject::Create("PlayerManager").AddComponent<PlayerManager>();
             player->player = pilot;
         }
-        player->numberOfForceField = kShields;
+        player->weapons.numberOfForceField = kShields;
     }
 
     void TearDown() override {
@@ -106,7 +106,7 @@ protected:
 
     // Hits taken by the pilot since the fixture began: each costs one shield charge.
     static constexpr int kShields = 1000;
-    int Hits() const { return kShields - player->numberOfForceField; }
+    int Hits() const { return kShields - player->weapons.numberOfForceField; }
 
     engine::PhysicsWorld& physics = context.physics;
     std::unique_ptr<engine::Preferences> prefs;

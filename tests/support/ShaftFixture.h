@@ -52,10 +52,10 @@ protected:
         Pilot().player->transform().SetPosition(p);
     }
     void ShotReady(bool ready) {
-        Pilot().shooting = false;
-        Pilot().crystalsToShot = 3;
-        Pilot().blueCrystals = ready ? 3 : 0;
-        Pilot().totalOfShots = 0;
+        Pilot().weapons.shooting = false;
+        Pilot().weapons.crystalsToShot = 3;
+        Pilot().weapons.blueCrystals = ready ? 3 : 0;
+        Pilot().weapons.totalOfShots = 0;
     }
 
     std::vector<nlohmann::json> Events(const std::string& name) const {

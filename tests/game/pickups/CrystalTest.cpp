@@ -33,12 +33,12 @@ TEST_F(CrystalTest, ABlueCrystalFlownThroughChargesTheShotAndHides) {
     EXPECT_FALSE(Hidden(blue)) << "the collect effect shows for a moment first";
     Seconds(0.15);
     EXPECT_TRUE(Hidden(blue));
-    EXPECT_EQ(Pilot().blueCrystals, 1);
+    EXPECT_EQ(Pilot().weapons.blueCrystals, 1);
     EXPECT_EQ(Spawner().sfxCrystalBlueGet->playCount(), 1);
     ASSERT_EQ(Events("crystal_collected").size(), 1u);
     EXPECT_EQ(Events("crystal_collected")[0]["tag"], "CrystalBlue");
     Seconds(1);
-    EXPECT_EQ(Pilot().blueCrystals, 1) << "taken once";
+    EXPECT_EQ(Pilot().weapons.blueCrystals, 1) << "taken once";
 }
 
 TEST_F(CrystalTest, AYellowCrystalCountsWhenTakenUpToItsLastMomentAndLeavesTenSecondsAfterItCameOut) {
@@ -77,7 +77,7 @@ TEST_F(CrystalTest, AYellowCrystalCountsWhenTakenUpToItsLastMomentAndLeavesTenSe
 TEST_F(CrystalTest, ACrystalGrazedAgainWhileItsPickupEffectPlaysIsCreditedOnce) {
     HoldPilotAt({0, 0, kPilotDepth});
     Enter(GameState::Start);
-    const auto blues = [&] { return Pilot().blueCrystals; };
+    const auto blues = [&] { return Pilot().weapons.blueCrystals; };
     const auto yellows = [&] { return Pilot().scoring.yellowCrystals; };
     struct Case {
         const char* name;
@@ -113,7 +113,7 @@ TEST_F(CrystalTest, ACrystalGrazedAgainWhileItsPickupEffectPlaysIsCreditedOnce) 
     Spawner().InstantiatePowerup();
     Touch(Crystal(1));
     Seconds(0.5);
-    EXPECT_EQ(Pilot().blueCrystals, 2);
+    EXPECT_EQ(Pilot().weapons.blueCrystals, 2);
 }
 
 TEST_F(CrystalTest, ACrystalBetweenALaserAndThePilotDoesNotShieldThePilot) {

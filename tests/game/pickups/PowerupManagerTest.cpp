@@ -96,7 +96,7 @@ TEST_F(PowerupManagerTest, ThePauseStaysWithinTheBoundsOfTheEquippedWeapon) {
     Enter(GameState::Start);
     auto lastPlacedAt = [&] { return static_cast<double>(Events("crystal_placed").back()["t"]); };
     for (const Case& c : cases) {
-        Pilot().numberOfShots = c.shots;
+        Pilot().weapons.numberOfShots = c.shots;
         SCOPED_TRACE(testing::Message() << c.shots << " shots");
         // A take from a pause already at 0 would make it -1: the weapon's minimum instead.
         ASSERT_TRUE(UntilPlaced(40, kDt));

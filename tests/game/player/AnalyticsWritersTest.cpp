@@ -72,10 +72,10 @@ TEST_F(AnalyticsWritersTest, GameOverRecordsTheRunsCountsAndTheWholeSecondsPlaye
     PlayerManager& p = Pilot();
     p.scoring.score = 37;
     p.scoring.yellowCrystals = 4;
-    p.numberOfShotsReleased = 3;
-    p.numberOfCannonsHit = 2;
+    p.weapons.numberOfShotsReleased = 3;
+    p.weapons.numberOfCannonsHit = 2;
     p.scoring.numberOfYellowCrystalsSection = 5;
-    p.numberOfBlueCrystalsSection = 9;
+    p.weapons.numberOfBlueCrystalsSection = 9;
     p.flight.numberOfRedCrystalsSection = 1;
     p.SetTimePlayingSection(95.9f);
     Enter(GameState::GameOver);

@@ -65,26 +65,26 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     p.AddCrystal();
     EXPECT_FALSE(p.CanShoot());
     EXPECT_FLOAT_EQ(gui->hud.energyFlow->fillAmount, 2.0f / 3.0f);
-    EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
+    EXPECT_FALSE(p.weapons.eletrifyingEffect->isPlaying());
     p.AddCrystal();
     ASSERT_TRUE(p.CanShoot());
-    EXPECT_TRUE(p.eletrifyingEffect->isPlaying());
+    EXPECT_TRUE(p.weapons.eletrifyingEffect->isPlaying());
     EXPECT_TRUE(Env().energyBarEffect->isPlaying());
-    EXPECT_TRUE(p.sfxEletrifyingPulse->isPlaying());
+    EXPECT_TRUE(p.weapons.sfxEletrifyingPulse->isPlaying());
     EXPECT_TRUE(gui->hud.energyBarAnimator->GetBool("Shake"));
     EXPECT_EQ(Events("shot_ready").size(), 1u);
 
     Fire();
-    EXPECT_TRUE(p.shooting);
-    EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
+    EXPECT_TRUE(p.weapons.shooting);
+    EXPECT_FALSE(p.weapons.eletrifyingEffect->isPlaying());
     EXPECT_TRUE(p.animator->IsTriggerSet("Shooting"));
     Fire();  // one is under way: nothing
     Seconds(0.45);
-    EXPECT_FALSE(p.rightLaser->isPlaying()) << "the beams come 0.5 s after the trigger";
+    EXPECT_FALSE(p.weapons.rightLaser->isPlaying()) << "the beams come 0.5 s after the trigger";
     Seconds(0.1);
-    EXPECT_TRUE(p.rightLaser->isPlaying());
+    EXPECT_TRUE(p.weapons.rightLaser->isPlaying());
     EXPECT_EQ(p.TotalOfShots(), 1);
-    EXPECT_TRUE(p.eletrifyingEffect->isPlaying()) << "a shot of the charge is left";
+    EXPECT_TRUE(p.weapons.eletrifyingEffect->isPlaying()) << "a shot of the charge is left";
     EXPECT_FLOAT_EQ(gui->hud.energyFlow->fillAmount, 1);
     EXPECT_TRUE(gui->hud.energyBarAnimator->GetBool("Shake"));
     EXPECT_TRUE(p.CanShoot());
@@ -96,8 +96,8 @@ TEST_F(WeaponsTest, WithTheDoubleShotOneChargeFiresTwiceKeepingTheChargeShownBet
     EXPECT_EQ(p.TotalOfShots(), 0);
     EXPECT_EQ(gui->hud.energyFlow->fillAmount, 0);
     EXPECT_FALSE(gui->hud.energyBarAnimator->GetBool("Shake"));
-    EXPECT_FALSE(p.eletrifyingEffect->isPlaying());
-    EXPECT_FALSE(p.sfxEletrifyingPulse->isPlaying());
+    EXPECT_FALSE(p.weapons.eletrifyingEffect->isPlaying());
+    EXPECT_FALSE(p.weapons.sfxEletrifyingPulse->isPlaying());
     EXPECT_FALSE(p.CanShoot());
 
     Fire();
@@ -134,9 +134,9 @@ TEST_F(WeaponsTest, AMissedShotShowsBothBeamsRingsForOneAndAHalfSecondsAndStillU
     Charge();
     Fire();
     Seconds(0.55);
-    EXPECT_EQ(p.leftLaser->playCount(), 1);
-    EXPECT_EQ(p.rightLaser->playCount(), 1);
-    EXPECT_TRUE(p.sfxShot->isPlaying());
+    EXPECT_EQ(p.weapons.leftLaser->playCount(), 1);
+    EXPECT_EQ(p.weapons.rightLaser->playCount(), 1);
+    EXPECT_TRUE(p.weapons.sfxShot->isPlaying());
     const auto shots = Events("shot");
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]["hit"], false);
@@ -144,10 +144,10 @@ TEST_F(WeaponsTest, AMissedShotShowsBothBeamsRingsForOneAndAHalfSecondsAndStillU
     EXPECT_EQ(p.NumberOfCannonsHit(), 0);
     EXPECT_EQ(p.BlueCrystals(), 0) << "the single shot of the charge is gone";
     Seconds(1.4);
-    EXPECT_TRUE(p.sfxShot->isPlaying());
+    EXPECT_TRUE(p.weapons.sfxShot->isPlaying());
     Seconds(0.15);
-    EXPECT_FALSE(p.sfxShot->isPlaying());
-    EXPECT_EQ(p.sfxVoice->playCount(), 0);
+    EXPECT_FALSE(p.weapons.sfxShot->isPlaying());
+    EXPECT_EQ(p.weapons.sfxVoice->playCount(), 0);
 }
 
 TEST_F(WeaponsTest, TheTapControlsButtonWorksOnlyWhileAShotIsCharged) {
@@ -179,9 +179,9 @@ TEST_F(WeaponsTest, APauseThatCutsATappedShotShortHandsTheChargeBack) {
     gui->ShootButtonTap();
     Seconds(0.2);
     gui->PauseAction();  // stops the interface's sequences, the shot among them
-    EXPECT_FALSE(p.shooting);
+    EXPECT_FALSE(p.weapons.shooting);
     EXPECT_TRUE(p.CanShoot());
-    EXPECT_TRUE(p.eletrifyingEffect->isPlaying());
+    EXPECT_TRUE(p.weapons.eletrifyingEffect->isPlaying());
     EXPECT_EQ(p.NumberOfShotsReleased(), 0);
 
     Enter(GameState::Resume);
@@ -206,8 +206,8 @@ TEST_F(WeaponsTest, EachEquippedItemShapesTheRunAndIsReported) {
         {Powerup::CrystalShot, 1, 0, 1, "misc"},
     };
     PlayerManager& p = Pilot();
-    const std::string textures[] = {p.forceField20, p.forceField50, p.forceField100};
-    const auto* shieldDrawing = p.forceField->gameObject().GetComponent<ForceFieldDrawable>();
+    const std::string textures[] = {p.weapons.forceField20, p.weapons.forceField50, p.weapons.forceField100};
+    const auto* shieldDrawing = p.weapons.forceField->gameObject().GetComponent<ForceFieldDrawable>();
     ASSERT_NE(shieldDrawing, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item ? std::string(PowerupName(*c.item)) : "nothing");
@@ -223,17 +223,17 @@ TEST_F(WeaponsTest, EachEquippedItemShapesTheRunAndIsReported) {
         const auto loaded = Events("powerups").back();
         EXPECT_EQ(loaded[c.category], c.item ? std::string(PowerupEquipId(*c.item)) : "no_powerup");
         if (c.shields > 0) {
-            EXPECT_EQ(p.forceField->texture, textures[c.shields - 1]);
-            EXPECT_TRUE(p.forceField->isEmitting());
-            EXPECT_TRUE(p.sfxShieldGlow->isPlaying());
+            EXPECT_EQ(p.weapons.forceField->texture, textures[c.shields - 1]);
+            EXPECT_TRUE(p.weapons.forceField->isEmitting());
+            EXPECT_TRUE(p.weapons.sfxShieldGlow->isPlaying());
             EXPECT_EQ(shieldDrawing->Strength(), c.shields);
         } else {
-            EXPECT_FALSE(p.forceField->isEmitting()) << "no shield";
+            EXPECT_FALSE(p.weapons.forceField->isEmitting()) << "no shield";
         }
 
         Enter(GameState::GameOver);
-        EXPECT_FALSE(p.forceField->isEmitting()) << "the shield is lowered at game over";
-        EXPECT_FALSE(p.sfxShieldGlow->isPlaying());
+        EXPECT_FALSE(p.weapons.forceField->isEmitting()) << "the shield is lowered at game over";
+        EXPECT_FALSE(p.weapons.sfxShieldGlow->isPlaying());
     }
 }
 
@@ -295,10 +295,10 @@ TEST_F(WeaponsTest, BeamsShieldAndSparksAreDrawnOnlyWhileTheirEffectsRun) {
         for (const auto& c : commands) n += c.kind == kind;
         return n;
     };
-    const auto& right = *p.rightLaser->gameObject().GetComponent<ShotBeamDrawable>();
-    const auto& left = *p.leftLaser->gameObject().GetComponent<ShotBeamDrawable>();
-    const auto& shield = *p.forceField->gameObject().GetComponent<ForceFieldDrawable>();
-    const auto& sparks = *p.eletrifyingEffect->gameObject().GetComponent<EletrifyingDrawable>();
+    const auto& right = *p.weapons.rightLaser->gameObject().GetComponent<ShotBeamDrawable>();
+    const auto& left = *p.weapons.leftLaser->gameObject().GetComponent<ShotBeamDrawable>();
+    const auto& shield = *p.weapons.forceField->gameObject().GetComponent<ForceFieldDrawable>();
+    const auto& sparks = *p.weapons.eletrifyingEffect->gameObject().GetComponent<EletrifyingDrawable>();
     EXPECT_TRUE(draw(right).empty());
     EXPECT_TRUE(draw(shield).empty());
     EXPECT_TRUE(draw(sparks).empty());
@@ -318,9 +318,9 @@ TEST_F(WeaponsTest, BeamsShieldAndSparksAreDrawnOnlyWhileTheirEffectsRun) {
     Seconds(0.4);
     EXPECT_TRUE(draw(right).empty()) << "gone with the effect";
 
-    p.ActivateShield(p.forceField20);
+    p.ActivateShield(p.weapons.forceField20);
     const auto weak = draw(shield);
-    p.ActivateShield(p.forceField100);
+    p.ActivateShield(p.weapons.forceField100);
     const auto strong = draw(shield);
     EXPECT_EQ(count(weak, engine::DrawCommand::Kind::Ellipse), 1);
     EXPECT_EQ(count(strong, engine::DrawCommand::Kind::Ellipse), 3);
@@ -442,7 +442,7 @@ TEST_F(CannonShotTest, AHitEndsTheWaveMovesOnOneLevelAndThrowsTwoYellowCrystalsF
     EXPECT_EQ(enemies.CurrentLevel(), 2);
     EXPECT_EQ(cannon->currentAIState, AIState::Disappearing);
     EXPECT_EQ(p.NumberOfCannonsHit(), 1);
-    EXPECT_EQ(p.sfxCannonExplosion->playCount(), 1);
+    EXPECT_EQ(p.weapons.sfxCannonExplosion->playCount(), 1);
     EXPECT_GT(CameraManager::Instance()->shake, 1.9f);
     for (auto* blast : engine::SceneManager::FindGameObjectsWithTag("ExplosionCannon"))
         EXPECT_TRUE(blast->GetComponent<engine::ParticleSystem>()->isPlaying());
@@ -455,7 +455,7 @@ TEST_F(CannonShotTest, AHitEndsTheWaveMovesOnOneLevelAndThrowsTwoYellowCrystalsF
         EXPECT_NEAR(pos.y, at.y, 1);
     }
     Seconds(0.85);
-    EXPECT_EQ(p.sfxVoice->playCount(), 1);
+    EXPECT_EQ(p.weapons.sfxVoice->playCount(), 1);
     Seconds(0.3);
     for (Star* star : crystals) {
         const engine::Vec3 pos = star->transform().position();
