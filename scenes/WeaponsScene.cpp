@@ -75,7 +75,7 @@ void AddPilotWeapons(engine::Scene&) {
     // that hit it.
     AddCannonExplosion(*pilot, -kCannonEdgeX);
     AddCannonExplosion(*pilot, kCannonEdgeX);
-    manager->headStartEffect = &AddHeadStartEffect(*pilot);
+    manager->launch.headStartEffect = &AddHeadStartEffect(*pilot);
 
     if (manager->weapons.forceField) {
         auto& shield = manager->weapons.forceField->gameObject().AddComponent<ForceFieldDrawable>();
@@ -91,9 +91,9 @@ void AddPilotWeapons(engine::Scene&) {
     GameObject& owner = *managerObject;
     manager->weapons.sfxShot = &AddSound("SfxShot", owner, clips::kLaserShot);
     manager->weapons.sfxVoice = &AddSound("SfxVoice", owner, clips::kRobotTryThis);
-    manager->sfxFastStart = &AddSound("SfxFastStart", owner, clips::kFastStart);
-    manager->sfxTurboStart = &AddSound("SfxTurboStart", owner, clips::kTurboStart);
-    manager->sfxExplosion =
+    manager->launch.sfxFastStart = &AddSound("SfxFastStart", owner, clips::kFastStart);
+    manager->launch.sfxTurboStart = &AddSound("SfxTurboStart", owner, clips::kTurboStart);
+    manager->launch.sfxExplosion =
         &AddSound("SfxHeadStartExplosion", owner, clips::kLaunchExplosion);
     manager->weapons.sfxCannonExplosion =
         &AddSound("SfxCannonExplosion", owner, clips::kCannonExplosion1);

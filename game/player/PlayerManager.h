@@ -17,7 +17,9 @@
 #include "game/cannons/EnemyType.h"
 #include "game/core/BaseManager.h"
 #include "game/core/GameState.h"
+#include "game/player/EquippedPowerups.h"
 #include "game/player/PilotFlight.h"
+#include "game/player/PilotLaunch.h"
 #include "game/player/PilotWeapons.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/RunScore.h"
@@ -37,11 +39,7 @@ public:
     // Scene references: the pilot, its animation, sounds and effects.
     engine::Animator* animator = nullptr;
     engine::GameObject* player = nullptr;
-    engine::AudioSource* sfxFastStart = nullptr;
-    engine::AudioSource* sfxTurboStart = nullptr;
-    engine::AudioSource* sfxExplosion = nullptr;
     engine::AudioSource* sfxDying = nullptr;
-    engine::ParticleSystem* headStartEffect = nullptr;
     engine::ParticleSystem* dyingEffect = nullptr;
 
     bool dying = false;  // from the fatal hit until the next run is prepared
@@ -55,6 +53,8 @@ public:
     PilotFlight flight{*this};
     RunScore scoring;
     PilotWeapons weapons{*this};
+    PilotLaunch launch{*this};
+    EquippedPowerups powerups{*this};
 
     // `action` is called only while `subscriber` (the component it belongs to) lives.
     int AddOnChangeScore(engine::Component& subscriber, ChangeScoreAction action) {
@@ -123,8 +123,8 @@ public:
     // Life cycle.
     void HandleOnChangeState(GameState state);
     void InitializeAttributes();
-    engine::Sequence StartIntro();
-    engine::Sequence StartIntroResume();
+    engine::Sequence StartIntro() { return launch.StartIntro(); }
+    engine::Sequence StartIntroResume() { return launch.StartIntroResume(); }
     void Hit() { weapons.Hit(); }
     engine::Sequence Dying();
     void CallContinueOrGameOver();
@@ -153,13 +153,14 @@ public:
     void DeactivateShield() { weapons.DeactivateShield(); }
 
     // Equipped power-ups: applied at the start of a run, one unit of each used up at its end.
-    static inline const std::string kNoPowerup = "no_powerup";
-    void LoadPowerups();
-    std::string LoadAttackPowerup();
-    std::string LoadDefensePowerup();
-    std::string LoadMiscPowerup();
-    engine::Sequence ActivateHeadStart(float waitUp, float waitDown);
-    void UnLoadPowerups();
+    void LoadPowerups() { powerups.LoadPowerups(); }
+    std::string LoadAttackPowerup() { return powerups.LoadAttackPowerup(); }
+    std::string LoadDefensePowerup() { return powerups.LoadDefensePowerup(); }
+    std::string LoadMiscPowerup() { return powerups.LoadMiscPowerup(); }
+    engine::Sequence ActivateHeadStart(float waitUp, float waitDown) {
+        return launch.ActivateHeadStart(waitUp, waitDown);
+    }
+    void UnLoadPowerups() { powerups.UnLoadPowerups(); }
 
     // The pilot's physics body, or nullptr when the scene has none.
     engine::Rigidbody* Body() const;
@@ -168,8 +169,4 @@ public:
 
 private:
     void SetTrigger(PlayerAnimation animation);
-    void PlayGameplayMusic();
-    // The launch's glide: each frame the progress grows by frame time x `rate` and the pilot
-    // moves half the progress of the way left to `target`, until the progress reaches `until`.
-    engine::Sequence Glide(engine::Vec3 target, float rate, float until);
 };

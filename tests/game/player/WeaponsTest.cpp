@@ -363,11 +363,11 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
 
     Seconds(1.0);
     EXPECT_FLOAT_EQ(Env().frontStructureSpeed, front * Env().multiplyerSpeed) << "launched";
-    EXPECT_TRUE(p.headStartEffect->isPlaying());
+    EXPECT_TRUE(p.launch.headStartEffect->isPlaying());
     EXPECT_TRUE(p.flight.jetpackActive);
-    EXPECT_EQ(p.sfxFastStart->playCount(), c.item == Powerup::FastStart ? 1 : 0);
-    EXPECT_EQ(p.sfxTurboStart->playCount(), c.item == Powerup::TurboStart ? 1 : 0);
-    EXPECT_EQ(p.sfxExplosion->playCount(), 1);
+    EXPECT_EQ(p.launch.sfxFastStart->playCount(), c.item == Powerup::FastStart ? 1 : 0);
+    EXPECT_EQ(p.launch.sfxTurboStart->playCount(), c.item == Powerup::TurboStart ? 1 : 0);
+    EXPECT_EQ(p.launch.sfxExplosion->playCount(), 1);
     EXPECT_GT(p.PlayerPosition().y, startY + 5) << "shooting up";
 
     Seconds(c.seconds - 1.3 - 0.2);
@@ -380,7 +380,7 @@ TEST_P(HeadStartTest, SkipsTheIntroLaunchesWithTheScoreBonusAndDrivesTheShaftSpe
     EXPECT_FALSE(Body().isKinematic);
     EXPECT_TRUE(Body().useGravity);
     EXPECT_FALSE(p.flight.jetpackActive);
-    EXPECT_FALSE(p.headStartEffect->isPlaying());
+    EXPECT_FALSE(p.launch.headStartEffect->isPlaying());
     EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
     EXPECT_FALSE(Env().basePlatform->activeSelf()) << "the platform slid away";
     ASSERT_NE(Env().laserGlow, nullptr);
