@@ -96,7 +96,7 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
         "ReverseGravityEffect", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 20, .startLifetime = 0.7f, .startSpeed = 1.5f,
          .spreadDeg = 180, .startSize = 0.35f, .startColor = {1.0f, 0.2f, 0.5f, 0.9f}, .worldSpace = false});
-    manager.dyingEffect = &AddEffect(
+    manager.runEnd.dyingEffect = &AddEffect(
         "DyingEffect", pilot,
         {.sortingOrder = kEffectOrder, .rateOverTime = 40, .burst = 30, .startLifetime = 0.6f,
          .startSpeed = 5, .spreadDeg = 180, .startSize = 0.6f, .endSize = 0.2f,
@@ -115,7 +115,7 @@ void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
     manager.weapons.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);
     manager.weapons.sfxEletrifyingPulse =
         &AddSound("SfxEletrifyingPulse", owner, clips::kEletrifyingPulse, true);
-    manager.sfxDying = &AddSound("SfxDying", owner, clips::kDying);
+    manager.runEnd.sfxDying = &AddSound("SfxDying", owner, clips::kDying);
 }
 
 void AddLaunchPlatform() {

@@ -66,7 +66,7 @@ engine::Sequence PilotLaunch::StartIntro() {
 }
 
 engine::Sequence PilotLaunch::StartIntroResume() {
-    pilot_.dying = false;  // alive again after a continue
+    pilot_.runEnd.dying = false;  // alive again after a continue
     pilot_.SetAnimationIdle();
     pilot_.flight.BlockPlayer();
     pilot_.flight.EnableThruster();
@@ -75,7 +75,7 @@ engine::Sequence PilotLaunch::StartIntroResume() {
     pilot_.flight.ReleasePlayer();
     pilot_.flight.DisableThruster(true);
     // After the laser glow the music was never stopped, so it is not started over.
-    if (pilot_.killedBy != EnemyType::LaserGlow) PlayGameplayMusic();
+    if (pilot_.runEnd.killedBy != EnemyType::LaserGlow) PlayGameplayMusic();
 }
 
 void PilotLaunch::PlayGameplayMusic() {

@@ -161,7 +161,7 @@ void PilotWeapons::DeactivateShield() {
 
 void PilotWeapons::Hit() {
     // Hits during the death find nothing left to take.
-    if (pilot_.dying) return;
+    if (pilot_.runEnd.dying) return;
     if (invincible) {
         ++hitsTaken;
         if (GameTrace::Enabled()) GameTrace::Emit("hit", {{"invincible", true}, {"hits", hitsTaken}});
@@ -189,6 +189,6 @@ void PilotWeapons::Hit() {
         pilot::StopSfx(sfxShieldGlow);
         pilot::PlaySfx(sfxShieldHit);
     } else if (numberOfForceField < 0) {
-        pilot_.StartSequence(pilot_.Dying());
+        pilot_.StartSequence(pilot_.runEnd.Dying());
     }
 }

@@ -1,19 +1,17 @@
 #pragma once
-// The pilot: jet-pack flight and gravity, the run's score and yellow crystals (both broadcast),
-// the best score, laser hits and the death, the launch from the platform, and the hand-over of
-// the run's crystals to the store's currency at game over. The flight is PilotFlight's; the
-// operations on it forward there.
+// The pilot as the rest of the game meets it: jet-pack flight and gravity, the run's score
+// and yellow crystals (both broadcast), the shot and the shield, the launches, the equipped
+// power-ups, and the death and game over. Each concern is a part of its own (PilotFlight,
+// RunScore, PilotWeapons, PilotLaunch, EquippedPowerups, RunEnd); the manager holds the pilot,
+// answers the game's state changes, and hands every operation to its part in one line.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/cannons/EnemyType.h"
 #include "game/core/BaseManager.h"
 #include "game/core/GameState.h"
@@ -22,6 +20,7 @@
 #include "game/player/PilotLaunch.h"
 #include "game/player/PilotWeapons.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/player/RunEnd.h"
 #include "game/player/RunScore.h"
 #include "game/store/Powerup.h"
 
@@ -34,20 +33,10 @@ public:
     using ChangeScoreAction = std::function<void(int)>;
     using ChangeYellowCrystalsAction = std::function<void(int)>;
 
-    static constexpr float kDyingSeconds = 0.8f;
-
-    // Scene references: the pilot, its animation, sounds and effects.
+    // Scene references: the pilot and its animation (the parts hold their own sounds and effects).
     engine::Animator* animator = nullptr;
     engine::GameObject* player = nullptr;
-    engine::AudioSource* sfxDying = nullptr;
-    engine::ParticleSystem* dyingEffect = nullptr;
-
-    bool dying = false;  // from the fatal hit until the next run is prepared
-    // Per-run counters for the analytics log.
-    float timePlayingSection = 0;
     Powerup lastPowerupBought = Powerup::PowerShot;
-    EnemyType killedBy = EnemyType::Static;
-    bool continueUsed = false;
 
     // The parts, one per concern; each reaches the others through this manager.
     PilotFlight flight{*this};
@@ -55,6 +44,7 @@ public:
     PilotWeapons weapons{*this};
     PilotLaunch launch{*this};
     EquippedPowerups powerups{*this};
+    RunEnd runEnd{*this};
 
     // `action` is called only while `subscriber` (the component it belongs to) lives.
     int AddOnChangeScore(engine::Component& subscriber, ChangeScoreAction action) {
@@ -76,12 +66,12 @@ public:
     bool GravityReversed() const { return flight.gravityReversed; }
     int32_t NumberOfShotsReleased() const { return weapons.numberOfShotsReleased; }
     int32_t NumberOfCannonsHit() const { return weapons.numberOfCannonsHit; }
-    float TimePlayingSection() const { return timePlayingSection; }
-    void SetTimePlayingSection(float value) { timePlayingSection = value; }
-    EnemyType KilledBy() const { return killedBy; }
-    void SetKilledBy(EnemyType value) { killedBy = value; }
-    bool ContinueUsed() const { return continueUsed; }
-    void SetContinueUsed(bool value) { continueUsed = value; }
+    float TimePlayingSection() const { return runEnd.timePlayingSection; }
+    void SetTimePlayingSection(float value) { runEnd.timePlayingSection = value; }
+    EnemyType KilledBy() const { return runEnd.killedBy; }
+    void SetKilledBy(EnemyType value) { runEnd.killedBy = value; }
+    bool ContinueUsed() const { return runEnd.continueUsed; }
+    void SetContinueUsed(bool value) { runEnd.continueUsed = value; }
     Powerup LastPowerupBought() const { return lastPowerupBought; }
     void SetLastPowerupBought(Powerup value) { lastPowerupBought = value; }
     int32_t TotalOfShots() const { return weapons.totalOfShots; }
@@ -126,20 +116,21 @@ public:
     engine::Sequence StartIntro() { return launch.StartIntro(); }
     engine::Sequence StartIntroResume() { return launch.StartIntroResume(); }
     void Hit() { weapons.Hit(); }
-    engine::Sequence Dying();
-    void CallContinueOrGameOver();
-    void ResetCrystals();
-    void SetAnimationIdle();
-    void AnimateShooting();
-    void AnimateFlyingArmUp();
-    void AnimateFlyingArmDown();
+    engine::Sequence Dying() { return runEnd.Dying(); }
+    void CallContinueOrGameOver() { runEnd.CallContinueOrGameOver(); }
+    void ResetCrystals() { runEnd.ResetCrystals(); }
+    void SetTrigger(PlayerAnimation animation);
+    void SetAnimationIdle() { SetTrigger(PlayerAnimation::Idle); }
+    void AnimateShooting() { SetTrigger(PlayerAnimation::Shooting); }
+    void AnimateFlyingArmUp() { SetTrigger(PlayerAnimation::FlyingArmUp); }
+    void AnimateFlyingArmDown() { SetTrigger(PlayerAnimation::FlyingArmDown); }
 
     // The analytics log's records of the run (the equipped items are written by LoadPowerups),
     // the play-time counter, and the advertising counter "DeathsToDisplayAd".
-    void SaveAnalyticsCannonsLogs(const std::string& cannonName);
-    void SaveAnalyticsLogs();
-    engine::Sequence StartCountingPlaySection();
-    void ShowStaticalAd();
+    void SaveAnalyticsCannonsLogs(const std::string& cannonName) { runEnd.SaveAnalyticsCannonsLogs(cannonName); }
+    void SaveAnalyticsLogs() { runEnd.SaveAnalyticsLogs(); }
+    engine::Sequence StartCountingPlaySection() { return runEnd.StartCountingPlaySection(); }
+    void ShowStaticalAd() { runEnd.ShowStaticalAd(); }
 
     // Weapons and shields.
     bool CanShoot() const { return weapons.CanShoot(); }
@@ -166,7 +157,4 @@ public:
     engine::Rigidbody* Body() const;
 
     void Awake() override;
-
-private:
-    void SetTrigger(PlayerAnimation animation);
 };

@@ -150,7 +150,7 @@ TEST_F(PlayerManagerTest, ADyingPilotDoesNotDieAgain) {
     Seconds(1);
     EXPECT_EQ(State(), GameState::GameOver);
     EXPECT_EQ(gameOvers, 1);
-    EXPECT_EQ(p.sfxDying->playCount(), 1);
+    EXPECT_EQ(p.runEnd.sfxDying->playCount(), 1);
     const std::string t = trace.str();
     size_t deaths = 0;
     for (size_t at = t.find(R"("event":"death")"); at != std::string::npos; at = t.find(R"("event":"death")", at + 1))
@@ -175,7 +175,7 @@ TEST_F(PlayerManagerTest, AnInvinciblePilotCountsAndTracesEveryHitButNeitherLose
 TEST_F(PlayerManagerTest, GameOverComesPointEightSecondsOfGameTimeAfterAnUnshieldedHit) {
     Fly();
     Pilot().Hit();
-    EXPECT_TRUE(Pilot().dyingEffect->isPlaying());
+    EXPECT_TRUE(Pilot().runEnd.dyingEffect->isPlaying());
     Seconds(0.4);
     engine::Time::timeScale = 0;  // frozen frames do not count
     Seconds(1);
@@ -186,7 +186,7 @@ TEST_F(PlayerManagerTest, GameOverComesPointEightSecondsOfGameTimeAfterAnUnshiel
     EXPECT_EQ(State(), GameState::GameOver);
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_FALSE(Body().isKinematic) << "released again after the game over";
-    EXPECT_FALSE(Pilot().dyingEffect->isPlaying());
+    EXPECT_FALSE(Pilot().runEnd.dyingEffect->isPlaying());
     EXPECT_FALSE(Pilot().HasSequences()) << "game over stops every sequence of the player";
 }
 

@@ -196,10 +196,10 @@ TEST_F(RedCrystalTest, AResumeAfterAContinueThatRestoredGravityIsNotUndone) {
     // The continue's clean-up puts gravity back itself and says so.
     Pilot().BeHealthy();
     Pilot().ToggleGravity();
-    Pilot().continueUsed = true;
+    Pilot().runEnd.continueUsed = true;
     Seconds(6);
     EXPECT_FALSE(GravityUp());
-    EXPECT_FALSE(Pilot().continueUsed);
+    EXPECT_FALSE(Pilot().runEnd.continueUsed);
 }
 
 }  // namespace
