@@ -60,7 +60,7 @@ void SpaceStoreManager::UseInventoryFile(std::filesystem::path file, std::ostrea
 }
 
 void SpaceStoreManager::Awake() {
-    // 1. The first one stays for the whole process; a reloaded scene's copy is a duplicate.
+    // The first one stays for the whole process; a reloaded scene's copy is a duplicate.
     if (instance && instance.get() != this) {
         engine::GameObject::Destroy(gameObject());
         return;
@@ -68,11 +68,12 @@ void SpaceStoreManager::Awake() {
     instance = SelfRef<SpaceStoreManager>();
     engine::SceneManager::DontDestroyOnLoad(gameObject());
 
-    // 2.
+    // The inventory's notifications of balances and equipped goods.
     Subscribe();
 
-    // 3. The catalogue's prices come from the configuration in force now, which is why the
-    // connection manager has to be created before this one.
+    // The inventory, initialised once per process with the catalogue. Its prices come from the
+    // configuration in force now, which is why the connection manager has to be created before
+    // this one.
     engine::Inventory& inventory = engine::Inventory::Instance();
     if (!inventory.IsInitialized()) {
         const std::filesystem::path& file = Settings().file;
