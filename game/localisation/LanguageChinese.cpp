@@ -41,7 +41,7 @@ LanguageChinese::LanguageChinese() {
     storeTxtHelpSpaceStoreIconPowerup = "点击物品图标可装备并使用";
     storeTxtHelpSpaceStoreClose = "点击关闭";
     storeTxtHelpHowToBuyTitle = "如何购买";
-    storeTxtHelpHowToBuyDescriptionPowerup = "你可以发射3次";
+    storeTxtHelpHowToBuyDescriptionPowerup = "你可以发射2次";
     storeTxtHelpHowToBuyTitlePowerup = "强力射击";
     storeTxtHelpHowToBuyDescription = "点击购买按钮来购买";
     storeTxtHelpHowToBuyClose = "点击关闭";

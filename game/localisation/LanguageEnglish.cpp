@@ -1,7 +1,7 @@
 #include "game/localisation/LanguageEnglish.h"
 
 // Letter case and punctuation are part of each text, and each is kept exactly as players know
-// it ("release to fal" included).
+// it.
 LanguageEnglish::LanguageEnglish() {
     menuTxtCredits = "credits";
     menuTxtHighscores = "highscores";
@@ -74,7 +74,7 @@ LanguageEnglish::LanguageEnglish() {
     helpTxtTapToFlyTitle = "controls";
     helpTxtTapToFlyDescription = "tap to fly";
     helpTxtReleaseToFallTitle = "controls";
-    helpTxtReleaseToFallDescription = "release to fal";
+    helpTxtReleaseToFallDescription = "release to fall";
     helpTxtScoreFlyTitle = "objectives";
     helpTxtScoreFlyDescription = "keep flying to score";
     helpTxtAvoidLasersTitle = "objectives";

@@ -22,7 +22,7 @@ LanguagePortuguese::LanguagePortuguese() {
     storeTxtSuperShotDescription = "você pode atirar 3 vezes";
     storeTxtBarDefense = "DEFESA";
     storeTxtPowerShieldTitle = "SUPER ESCUDO";
-    storeTxtPowerShieldDescription = "proteje de 1 tiro";
+    storeTxtPowerShieldDescription = "protege de 1 tiro";
     storeTxtMegaShieldTitle = "MEGA ESCUDO";
     storeTxtMegaShieldDescription = "protege de 2 tiros";
     storeTxtUltraShieldTitle = "ULTRA ESCUDO";

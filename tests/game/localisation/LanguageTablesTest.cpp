@@ -58,10 +58,10 @@ TEST(LanguageTables, PortugueseAndChineseKeepTheirOwnWordingWhereItDepartsFromTh
         {"menuTxtPlay", "jogar", "游戏"},
         {"storeTxtPowerShotTitle", "POWER SHOT", "强力射击"},
         {"storeTxtPowerShieldTitle", "SUPER ESCUDO", "强力护盾"},
-        {"storeTxtPowerShieldDescription", "proteje de 1 tiro", "免受1次射击伤害"},
+        {"storeTxtPowerShieldDescription", "protege de 1 tiro", "免受1次射击伤害"},
         {"storeTxtOneCrystalShotTitle", "CRISTAL ESPECIAL", "一个水晶一次射击"},
         {"storeTxtHelpSpaceStoreTitlePowerup", "TIRO DUPLO", "强力射击"},
-        {"storeTxtHelpHowToBuyDescriptionPowerup", "você pode atirar 2 vezes", "你可以发射3次"},
+        {"storeTxtHelpHowToBuyDescriptionPowerup", "você pode atirar 2 vezes", "你可以发射2次"},
         {"storeTxtHelpSpaceStoreIconPowerup", "toque o ícone do item para comprar e usar", "点击物品图标可装备并使用"},
         {"storeTxtHowToEquipDescription", "toque o ícone do item para equipar e usar", "点击物品图标可装备并使用"},
         {"controlTxtLogo", "controls", "控制"},
@@ -82,6 +82,25 @@ TEST(LanguageTables, PortugueseAndChineseKeepTheirOwnWordingWhereItDepartsFromTh
         ASSERT_TRUE(pt && zh) << row.key;
         EXPECT_EQ(*pt, row.portuguese) << row.key;
         EXPECT_EQ(*zh, row.chinese) << row.key;
+    }
+}
+
+// Texts once misspelt or miscounted: the power shot fires 2 shots in every language.
+TEST(LanguageTables, MendedTextsReadRight) {
+    struct Row {
+        std::unique_ptr<LanguageMaster> table;
+        const char* key;
+        const char* text;
+    };
+    Row rows[] = {
+        {std::make_unique<LanguageEnglish>(), "helpTxtReleaseToFallDescription", "release to fall"},
+        {std::make_unique<LanguagePortuguese>(), "storeTxtPowerShieldDescription", "protege de 1 tiro"},
+        {std::make_unique<LanguageChinese>(), "storeTxtHelpHowToBuyDescriptionPowerup", "你可以发射2次"},
+    };
+    for (const auto& row : rows) {
+        const std::string* text = TextOf(*row.table, row.key);
+        ASSERT_TRUE(text) << row.key;
+        EXPECT_EQ(*text, row.text) << row.key;
     }
 }
 
