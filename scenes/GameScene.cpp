@@ -68,7 +68,7 @@ void AddCameraManager(engine::GameObject& managers, const Cameras& cameras) {
 
 // The texts first, so that the images' manager has the last word on the "new best" label.
 void AddLanguageManagers(engine::GameObject& managers, std::optional<engine::SystemLanguage> language) {
-    std::function<engine::SystemLanguage()> read = engine::DesktopLanguage;
+    std::function<engine::SystemLanguage()> read = DeviceLanguage;
     if (language) read = [chosen = *language] { return chosen; };
     auto& texts = engine::GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
     texts.readDeviceLanguage = read;

@@ -122,26 +122,72 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     return ChineseOf(Subtags(split == std::string_view::npos ? std::string_view{} : locale.substr(split + 1)));
 }
 
-SystemLanguage FirstKnownLanguage(const std::vector<std::string>& locales) {
+namespace {
+
+// Calls `visit` with each language named by `locales`, in order, until it returns true.
+template <typename Visit>
+void ForEachLanguage(const std::vector<std::string>& locales, Visit visit) {
     for (const auto& entry : locales) {
         std::string_view list = entry;
         while (!list.empty()) {
             size_t end = std::min(list.find(':'), list.size());
-            if (auto language = LanguageOfLocale(list.substr(0, end)); language != L::Unknown) return language;
+            if (auto language = LanguageOfLocale(list.substr(0, end)); language != L::Unknown && visit(language))
+                return;
             list.remove_prefix(std::min(end + 1, list.size()));
         }
     }
-    return L::Unknown;
 }
 
-SystemLanguage DesktopLanguage() {
+const char* Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+bool IsPosixLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    return locale == "C" || locale == "POSIX";
+}
+
+}  // namespace
+
+SystemLanguage FirstKnownLanguage(const std::vector<std::string>& locales) {
+    SystemLanguage first = L::Unknown;
+    ForEachLanguage(locales, [&](SystemLanguage language) {
+        first = language;
+        return true;
+    });
+    return first;
+}
+
+SystemLanguage FirstOfferedLanguage(const std::vector<std::string>& locales,
+                                    const std::vector<SystemLanguage>& offered) {
+    SystemLanguage chosen = L::Unknown;
+    ForEachLanguage(locales, [&](SystemLanguage language) {
+        if (std::find(offered.begin(), offered.end(), language) == offered.end()) return false;
+        chosen = language;
+        return true;
+    });
+    return chosen != L::Unknown ? chosen : FirstKnownLanguage(locales);
+}
+
+std::vector<std::string> DesktopLocales() {
     // The variables first, in the order the desktop's own programs read them: SDL reads only
     // LANG and LANGUAGE here, LANG first, and would let LANG=en_US outvote LC_ALL=pt_BR.
+    const char* locale = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if ((locale = Variable(variable))) break;
+    if (locale && IsPosixLocale(locale)) return {locale};  // what LANGUAGE says is then ignored
     std::vector<std::string> locales;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable)) locales.emplace_back(value);
-    for (auto& locale : PreferredLocalesOfSdl()) locales.push_back(std::move(locale));
-    return FirstKnownLanguage(locales);
+        if (const char* value = Variable(variable)) locales.emplace_back(value);
+    for (auto& preferred : PreferredLocalesOfSdl()) locales.push_back(std::move(preferred));
+    return locales;
+}
+
+SystemLanguage DesktopLanguage() { return FirstKnownLanguage(DesktopLocales()); }
+
+SystemLanguage DesktopLanguage(const std::vector<SystemLanguage>& offered) {
+    return FirstOfferedLanguage(DesktopLocales(), offered);
 }
 
 }  // namespace engine

@@ -31,8 +31,17 @@ SystemLanguage LanguageOfLocale(std::string_view locale);
 // The first of `locales` that names a known language; each entry may be a colon-separated
 // list, as LANGUAGE is. Unknown when none does.
 SystemLanguage FirstKnownLanguage(const std::vector<std::string>& locales);
+// The first of `locales` that names one of `offered`: the locales are a chain of fallbacks, as
+// LANGUAGE=fr:pt means "French, else Portuguese". When none is offered, the first known one.
+SystemLanguage FirstOfferedLanguage(const std::vector<std::string>& locales,
+                                    const std::vector<SystemLanguage>& offered);
 
-// The desktop's language now: the POSIX variables first, then SDL's preferred locales.
+// The desktop's locales in the order they count: LANGUAGE, LC_ALL, LC_MESSAGES, LANG, then
+// SDL's preferred locales. As gettext does, LANGUAGE is ignored when the locale is C or POSIX.
+std::vector<std::string> DesktopLocales();
+// The desktop's language now: the first known language of its locales.
 SystemLanguage DesktopLanguage();
+// The desktop's language among those a program offers (see FirstOfferedLanguage).
+SystemLanguage DesktopLanguage(const std::vector<SystemLanguage>& offered);
 
 }  // namespace engine

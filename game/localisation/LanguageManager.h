@@ -11,6 +11,7 @@
 
 #include "engine/Object.h"
 #include "engine/platform/SystemLanguage.h"
+#include "game/localisation/DeviceLanguage.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
 #include "game/localisation/LanguageImageSlots.h"
@@ -18,7 +19,7 @@
 class LanguageManager : public BaseManager<LanguageManager> {
 public:
     // Where the device language comes from; the desktop's unless the scene says otherwise.
-    std::function<engine::SystemLanguage()> readDeviceLanguage = engine::DesktopLanguage;
+    std::function<engine::SystemLanguage()> readDeviceLanguage = DeviceLanguage;
     // The score panel's "new best" label; found by its name when the scene sets none.
     engine::Ref<engine::Text> newBestText;
     engine::SystemLanguage languageToTranslate = engine::SystemLanguage::Unknown;

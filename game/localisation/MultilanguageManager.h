@@ -10,6 +10,7 @@
 
 #include "engine/Object.h"
 #include "engine/platform/SystemLanguage.h"
+#include "game/localisation/DeviceLanguage.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
 #include "game/localisation/Language.h"
@@ -27,7 +28,7 @@ public:
     static const std::vector<TextElement>& TextElements();
 
     // Where the device language comes from; the desktop's unless the scene says otherwise.
-    std::function<engine::SystemLanguage()> readDeviceLanguage = engine::DesktopLanguage;
+    std::function<engine::SystemLanguage()> readDeviceLanguage = DeviceLanguage;
     std::string arialFont;  // the font family that holds the Chinese table's characters
     engine::SystemLanguage languageToTranslate = engine::SystemLanguage::Unknown;
     std::unique_ptr<LanguageMaster> currentLanguage;

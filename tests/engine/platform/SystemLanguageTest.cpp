@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,24 @@ TEST(SystemLanguage, TheFirstKnownLocaleOfTheListsWins) {
     EXPECT_EQ(engine::FirstKnownLanguage({}), SystemLanguage::Unknown);
 }
 
+TEST(SystemLanguage, TheFirstOfferedLanguageOfTheChainWinsElseTheFirstKnown) {
+    const std::vector<SystemLanguage> offered = {SystemLanguage::English, SystemLanguage::Portuguese};
+    struct Case {
+        std::vector<std::string> locales;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {{"fr:pt"}, SystemLanguage::Portuguese},
+        {{"fr_FR", "de:xx", "pt_BR.UTF-8"}, SystemLanguage::Portuguese},
+        {{"pt:en"}, SystemLanguage::Portuguese},
+        {{"fr:de"}, SystemLanguage::French},
+        {{"xx:fr"}, SystemLanguage::French},
+        {{"xx", ""}, SystemLanguage::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::FirstOfferedLanguage(c.locales, offered), c.language) << c.locales.front();
+}
+
 TEST(SystemLanguage, NamesAreExactAndRoundTrip) {
     for (auto name : engine::SystemLanguageNames()) {
         auto language = engine::SystemLanguageNamed(name);
@@ -102,6 +121,31 @@ TEST_F(DesktopLocale, TheVariablesCountInTheOrderTheDesktopsProgramsReadThem) {
     EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::ChineseTraditional);
     setenv("LANGUAGE", "", 1);  // empty is not set
     EXPECT_EQ(engine::DesktopLanguage(), SystemLanguage::Portuguese);
+}
+
+TEST_F(DesktopLocale, LanguageIsAChainOfFallbacksIgnoredUnderTheCLocale) {
+    const std::vector<SystemLanguage> offered = {SystemLanguage::English, SystemLanguage::Portuguese};
+    setenv("LANGUAGE", "fr:pt", 1);
+    EXPECT_EQ(engine::DesktopLanguage(offered), SystemLanguage::Portuguese);
+    struct Case {
+        const char* variable;
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"LANG", "C", SystemLanguage::English},
+        {"LANG", "de_DE.UTF-8", SystemLanguage::Portuguese},
+        {"LC_ALL", "C.UTF-8", SystemLanguage::English},
+        {"LC_ALL", "POSIX", SystemLanguage::English},
+    };
+    for (const auto& c : cases) {
+        setenv(c.variable, c.locale, 1);
+        EXPECT_EQ(engine::DesktopLanguage(offered), c.language) << c.variable << "=" << c.locale;
+        unsetenv(c.variable);
+    }
+    setenv("LANG", "C", 1);
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);  // the locale is LC_ALL's, so LANGUAGE counts again
+    EXPECT_EQ(engine::DesktopLanguage(offered), SystemLanguage::Portuguese);
 }
 
 }  // namespace
