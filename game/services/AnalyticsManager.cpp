@@ -130,7 +130,8 @@ void AnalyticsManager::SendRecord(int index) {
         }
         const std::string event(AnalyticsEventName(shape.event));
         if (auto& service = OnlineServices::Of(*this).analytics) service->LogEvent(event, parameters);
-        GameTrace::Emit("analytics_send", {{"event", event}, {"parameters", parameters}});
+        // Nested, so that the record's own "event" cannot overwrite the line's event name.
+        GameTrace::Emit("analytics_send", {{"record", {{"event", event}, {"parameters", parameters}}}});
         for (AnalyticsKeys key : shape.keys) store->DeleteKey(EntryKey(key, index));
         return;
     }

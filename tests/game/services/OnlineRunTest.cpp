@@ -254,6 +254,13 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
     EXPECT_EQ(posts[4]["parameters"]["TimePlaySection"], static_cast<int>(played));
     EXPECT_GT(played, 1.0f);
     EXPECT_EQ(AnalyticsFile(), posts);
+    // The trace names each send as one, with the record sent nested in it.
+    std::vector<json> sends = Trace("analytics_send");
+    ASSERT_EQ(sends.size(), posts.size());
+    for (size_t i = 0; i < sends.size(); ++i) {
+        EXPECT_EQ(sends[i]["record"]["event"], posts[i]["name"]) << i;
+        EXPECT_EQ(sends[i]["record"]["parameters"], posts[i]["parameters"]) << i;
+    }
 }
 
 TEST_F(OnlineRunTest, ARefusedPostStillDeletesTheRecordAndTheEventStaysInTheFile) {
