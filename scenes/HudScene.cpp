@@ -32,6 +32,7 @@ engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, eng
     auto& button = ui::Button(name, hud, rect, {&Hud::ShootButtonTap}, WithAlpha(style::kCrystalBlue, 0.55f));
     button.disabled.color = style::kButtonDisabled;
     button.interactable = false;
+    button.passesTouchesWhenNotInteractable = true;  // a thumb resting there still flies
     ui::Label(name + "Glyph", button.gameObject(), {0, 0, rect.w, rect.h}, art::kCrystalGlyph,
               {110, style::kText, style::kFont});
     button.gameObject().SetActive(false);

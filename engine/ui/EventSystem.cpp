@@ -26,6 +26,12 @@ Selectable* PressTargetOf(const UIElement* hit) {
     return nullptr;
 }
 
+// An element of a control that, unable to act, lets its touches through.
+bool PassesTouches(const UIElement& e) {
+    const Selectable* s = PressTargetOf(&e);
+    return s && s->passesTouchesWhenNotInteractable && !s->IsInteractable();
+}
+
 bool Draggable(const GameObject& o) {
     // A scroll view switched off keeps its object's drag listeners quiet too.
     if (auto* s = o.GetComponent<ScrollRect>(); s && !s->IsActiveAndEnabled()) return false;
@@ -71,7 +77,7 @@ UIElement* EventSystem::Raycast(Vec2 p) {
             UIElement* e = part.element;
             if (!e || e->IsDestroyed()) continue;
             const bool over = PlacedRect(*e, node).Contains(p);
-            if (e->enabled() && e->raycastTarget && over) hit = e;
+            if (e->enabled() && e->raycastTarget && over && !PassesTouches(*e)) hit = e;
             if (part.scrollView && part.scrollView->clipContent && !over) inside = false;
         }
         return inside;

@@ -1,7 +1,8 @@
 #pragma once
 // Routes the frame's touches and keys to the interface. Each touch is hit-tested when it
 // lands: the topmost element under it that takes touches (visible, every group above blocking)
-// takes the touch, which the game's flight then ignores. A press that lands on a control and is
+// takes the touch, which the game's flight then ignores (a control that passes touches while
+// it cannot act is skipped). A press that lands on a control and is
 // released over the same control clicks it; one that moves farther than dragThreshold over
 // something draggable (a scroll view, a drag handler) drags that instead. The arrow keys move a
 // visible focus between the controls that can be reached on screen, Enter presses the focused

@@ -125,6 +125,9 @@ class Selectable : public UIElement {
 public:
     Selectable() { raycastTarget = true; }
     bool interactable = true;
+    // While not interactable, a touch on the control goes on to what lies below it, as if it
+    // were not there: for a control over a place the game itself takes touches.
+    bool passesTouchesWhenNotInteractable = false;
     Look normal, pressed, disabled;
     Color focusColor{1.0f, 0.85f, 0.2f, 1};
     // Every click that reaches the control, after it has reacted, whether it is interactable or

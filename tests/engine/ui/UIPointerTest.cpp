@@ -137,6 +137,38 @@ TEST_F(UIPointerTest, AnInactiveOrDisabledControlIsNeitherHitNorClickedAndARefus
     EXPECT_EQ(heard, 1);
 }
 
+// A control over the game, as the tap-to-shoot button is: while it cannot act, a thumb resting
+// on it flies; once it can, the touch is the control's.
+TEST_F(UIPointerTest, AControlThatPassesTouchesGivesThemToTheGameOnlyWhileItCannotAct) {
+    auto& hud = Panel("Hud", {0, 0, 1080, 1920}, false);
+    auto& shoot = Control("Shoot", hud, {860, 1620, 180, 180});
+    Control<engine::Text>("Glyph", shoot.gameObject(), {0, 0, 180, 180}).text = "*";
+    shoot.passesTouchesWhenNotInteractable = true;
+    int shots = 0;
+    shoot.onClick.Subscribe([&] { ++shots; });
+    struct Case {
+        bool interactable;
+        bool taken;
+        int shots;
+    };
+    for (const Case& c : {Case{false, false, 0}, Case{true, true, 1}}) {
+        shoot.interactable = c.interactable;
+        shots = 0;
+        Input::PointerDown(1, UiDriver::ToTouch({950, 1710}));
+        Frame();
+        EXPECT_EQ(Input::GetTouch(0).takenByInterface, c.taken) << c.interactable;
+        Input::PointerUp(1, UiDriver::ToTouch({950, 1710}));
+        Frame();
+        Frame();
+        EXPECT_EQ(shots, c.shots) << c.interactable;
+    }
+    play->passesTouchesWhenNotInteractable = true;
+    play->interactable = false;
+    Input::PointerDown(1, UiDriver::ToTouch({540, 200}));
+    Frame();
+    EXPECT_TRUE(Input::GetTouch(0).takenByInterface) << "below the control, the menu's backdrop takes it";
+}
+
 TEST_F(UIPointerTest, LaterSiblingsAndChildrenLieOnTop) {
     auto& over = Control("Over", *menu, {340, 100, 400, 200});
     int overClicks = 0;
