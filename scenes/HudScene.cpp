@@ -47,7 +47,9 @@ void AddBars(GUIManager& gui, engine::GameObject& hud) {
     glow.playOnAwake = true;
     gui.hud.energyBarEffect = &glow;
     gui.hud.gravityInversedFlow = &FillBar("GravityInversedFlow", hud, kGravityBar, style::kLaserRed);
-    ui::LanguageImage("hudImgInvertedGravityLabel", hud, {390, 1668, 300, 47}, "/HUDPanel/inverted-gravity-red-glow");
+    gui.hud.gravityInversedImage =
+        &ui::LanguageImage("hudImgInvertedGravityLabel", hud, {390, 1668, 300, 47}, "/HUDPanel/inverted-gravity-red-glow");
+    gui.hud.gravityInversedImage->SetEnabled(false);
     gui.hud.gravityInversedText = &ui::TableText("hudTxtInvertedGravityLabel", hud, {90, 380, 900, 130},
                                              {90, style::kLaserRed, style::kBoldFont});
     gui.hud.gravityInversedText->SetEnabled(false);

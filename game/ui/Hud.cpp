@@ -75,10 +75,13 @@ void Hud::MoveEnergyBarEffectBack() {
 
 void Hud::ShowInvertedGravityLabel() {
     if (gravityInversedText) gravityInversedText->SetEnabled(true);
+    // A language without the image has its words in the text alone.
+    if (gravityInversedImage && !gravityInversedImage->sprite.empty()) gravityInversedImage->SetEnabled(true);
 }
 
 void Hud::HideInvertedGravityLabel() {
     if (gravityInversedText) gravityInversedText->SetEnabled(false);
+    if (gravityInversedImage) gravityInversedImage->SetEnabled(false);
 }
 
 // Six seconds of game time, eased: the bar ends near empty rather than exactly at 0.

@@ -26,6 +26,7 @@ public:
     engine::Image* energyFlow = nullptr;              // filling of the energy bar, 0 to 1
     engine::Image* gravityInversedFlow = nullptr;     // filling of the inverted-gravity bar
     engine::Text* gravityInversedText = nullptr;      // enabled only while gravity is inverted
+    engine::Image* gravityInversedImage = nullptr;    // the same label's lettered image, likewise
 
     // The tap-to-shoot buttons: present for the scheme of the run, interactable while charged.
     engine::Button* shotButtonLeft = nullptr;

@@ -247,6 +247,22 @@ TEST_F(GUIManagerTest, TheGravityBarDrainsOverSixSecondsOfGameTimeToNearlyEmpty)
     }
 }
 
+TEST_F(GUIManagerTest, TheInvertedGravityLabelTextAndImageShowOnlyWhileGravityIsInverted) {
+    auto shown = [this] {
+        return std::pair{gui->hud.gravityInversedText->enabled(), gui->hud.gravityInversedImage->enabled()};
+    };
+    Run();
+    Frame();
+    EXPECT_EQ(shown(), std::pair(false, false)) << "normal gravity";
+    gui->ShowInvertedGravityLabel();
+    EXPECT_EQ(shown(), std::pair(true, true));
+    gui->HideInvertedGravityLabel();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    gui->hud.gravityInversedImage->sprite.clear();  // a language without the image
+    gui->ShowInvertedGravityLabel();
+    EXPECT_EQ(shown(), std::pair(true, false));
+}
+
 TEST_F(GUIManagerTest, TheGameOverScreenShowsTheFinalAndTheNewBestScore) {
     struct Case {
         int best, score;
