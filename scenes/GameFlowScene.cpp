@@ -29,6 +29,9 @@ void AddPause(GUIManager& gui, engine::GameObject& canvas) {
                     {&Sounds::MenuSelectSfx, &Flow::ResumePauseAction}, "pauseImgResumeButton",
                     "/PausePanel/resume-button",
                     "pauseTxtResumeText");
+    auto& menu = ui::Button("PauseMenuButton", panel.gameObject(), {340, 1140, 400, 130},
+                            {&Sounds::MenuSelectSfx, &Flow::PauseMenuAction});
+    ui::TableText("storeTxtMenu", menu.gameObject(), {0, 0, 400, 130}, {style::kBodySize, style::kText, style::kBoldFont});
 }
 
 // The countdown shows over the game itself: its panel has no backdrop.
@@ -102,8 +105,9 @@ void AddBalloonAlert(GUIManager::Panel*& field, engine::GameObject& canvas, cons
     auto& text = ui::TableText(description, descriptionKey, alert, {150, 800, 780, 200},
                                {style::kBodySize, style::kText, style::kFont});
     if (std::string_view(descriptionKey) == titleKey) text.SetEnabled(false);  // the balloon says it
+    // "Tap to close" means anywhere on the balloon: the close control is the balloon's size.
     const engine::Rect closeRect{290, 1020, 500, 110};
-    auto& button = ui::Button(closeKey, alert, closeRect, {&Sounds::DialogCloseSfx, close}, {0, 0, 0, 0});
+    auto& button = ui::Button(closeKey, alert, kBalloon, {&Sounds::DialogCloseSfx, close}, {0, 0, 0, 0});
     ui::LabelOn(button.gameObject(), closeRect, ui::TableString(closeKey),
                 {style::kSmallSize, style::kMutedText, style::kFont});
 }

@@ -239,8 +239,9 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
             .SetEnabled(false);
     for (const Line& line : b.lines)
         if (line.key) ui::TableText(line.key, bubble, line.rect, {line.size, style::kText, style::kFont});
+    // "Tap to close" means anywhere on the balloon: the close control is the balloon's size.
     const engine::Rect closeRect{290, 1250, 500, 110};
-    auto& close = ui::Button(b.closeKey, bubble, closeRect, {&Sounds::DialogCloseSfx, b.close}, {0, 0, 0, 0});
+    auto& close = ui::Button(b.closeKey, bubble, kBalloon, {&Sounds::DialogCloseSfx, b.close}, {0, 0, 0, 0});
     ui::LabelOn(close.gameObject(), closeRect, ui::TableString(b.closeKey),
                 {style::kSmallSize, style::kMutedText, style::kFont});
 }

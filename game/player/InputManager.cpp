@@ -37,13 +37,18 @@ void InputManager::HandleBackKey() {
     const GameState state = CurrentState();
     if (IsPlaying(state)) {
         gui->PauseAction();
+    } else if (state == GameState::Paused) {
+        // Escape pauses on a desktop, so it resumes too.
+        if (gui->GetNameCurrentPanel() == "PausePanel") gui->ResumePauseAction();
     } else if (state == GameState::MainMenu) {
-        if (gui->GetNameCurrentPanel() == "MainMenuPanel")
+        if (gui->QuitGameOpen())
+            gui->QuitGameNoAction();  // the key that opened the dialog closes it
+        else if (gui->GetNameCurrentPanel() == "MainMenuPanel")
             gui->QuitGame();
         else
             gui->MainMenu();
     }
-    // The intro, a head start, the pause panel, the countdown and game over ignore the key.
+    // The intro, a head start, the countdown and game over ignore the key.
 }
 
 void InputManager::HandleTouch() {

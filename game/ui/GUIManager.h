@@ -90,12 +90,14 @@ public:
     void PlayAction() { flow.PlayAction(); }
     void PlayAgainAction() { flow.PlayAgainAction(); }
     void PauseAction() { flow.PauseAction(); }
+    void PauseMenuAction() { flow.PauseMenuAction(); }
     void ResumeAction() { flow.ResumeAction(); }
     void ResumePauseAction() { flow.ResumePauseAction(); }
     void YesContinueAction() { flow.YesContinueAction(); }
     void NoContinueAction() { flow.NoContinueAction(); }
     void CloseConnectionErrorContinueAlert() { flow.CloseConnectionErrorContinueAlert(); }
     void QuitGame() { flow.QuitGame(); }
+    bool QuitGameOpen() const { return flow.QuitGameOpen(); }
     void QuitGameYesAction() { flow.QuitGameYesAction(); }
     void QuitGameNoAction() { flow.QuitGameNoAction(); }
     engine::Sequence CountdownReady() { return flow.CountdownReady(); }

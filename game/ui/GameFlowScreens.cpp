@@ -110,6 +110,15 @@ void GameFlowScreens::PauseAction() {
     TransitionTo(AudioSnapshot::Paused);
 }
 
+void GameFlowScreens::PauseMenuAction() {
+    // Game over's bookkeeping keeps the best score and the crystals and spends the power-ups;
+    // the offer to continue belongs to a death alone, so none is made.
+    gui_.StopAllSequences();
+    SetState(GameState::GameOver);
+    if (auto* player = PlayerManager::Instance()) player->StopAllSequences();
+    PlayAgainAction();  // a fresh scene opens on the main menu
+}
+
 void GameFlowScreens::ResumeWith(engine::Sequence countdown) {
     SetState(GameState::Ready);
     gui_.panels.SwitchPanel(readyPanel);
@@ -179,6 +188,8 @@ void GameFlowScreens::CloseConnectionErrorContinueAlert() {
 }
 
 void GameFlowScreens::QuitGame() { Panels::OpenOverlay(quitGameAlert); }
+
+bool GameFlowScreens::QuitGameOpen() const { return quitGameAlert && quitGameAlert->alpha > 0; }
 
 void GameFlowScreens::QuitGameYesAction() {
     if (quitApplication) quitApplication();

@@ -39,12 +39,16 @@ public:
     void PlayAction();
     void PlayAgainAction();
     void PauseAction();
+    // The pause screen's menu control: the run ends as a death ends it, then play goes back to
+    // the main menu.
+    void PauseMenuAction();
     void ResumeAction();
     void ResumePauseAction();
     void YesContinueAction();
     void NoContinueAction();
     void CloseConnectionErrorContinueAlert();
     void QuitGame();
+    bool QuitGameOpen() const;
     void QuitGameYesAction();
     void QuitGameNoAction();
     engine::Sequence CountdownReady();

@@ -170,7 +170,8 @@ TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTo
         {GameState::MainMenu, "StorePanel", GameState::MainMenu, false, "MainMenuPanel"},
         {GameState::PrepareStart, "StorePanel", GameState::PrepareStart, false, "StorePanel"},
         {GameState::Intro, "StorePanel", GameState::Intro, false, "StorePanel"},
-        {GameState::Paused, "PausePanel", GameState::Paused, false, "PausePanel"},
+        {GameState::Paused, "PausePanel", GameState::Ready, false, "PausePanel"},  // no ready panel here
+        {GameState::Paused, "StorePanel", GameState::Paused, false, "StorePanel"},
         {GameState::Ready, "PausePanel", GameState::Ready, false, "PausePanel"},
         {GameState::GameOver, "GameOverPanel", GameState::GameOver, false, "GameOverPanel"},
     };

@@ -146,6 +146,25 @@ TEST_F(GUIManagerTest, TheBackKeyPausesPlayReturnsFromAScreenAndAsksBeforeQuitti
     EXPECT_EQ(Panel(), "PausePanel");
 }
 
+// On a desktop the back key is Escape: what opened a screen closes it again.
+TEST_F(GUIManagerTest, TheBackKeyResumesFromThePauseAndClosesTheQuitDialog) {
+    ui.Press(engine::Key::Back);
+    ASSERT_TRUE(Shown(gui->flow.quitGameAlert));
+    ui.Press(engine::Key::Back);
+    EXPECT_FALSE(Shown(gui->flow.quitGameAlert)) << "the quit dialog closes";
+    EXPECT_EQ(Panel(), "MainMenuPanel");
+    EXPECT_EQ(quits, 0);
+
+    Run();
+    ui.Press(engine::Key::Back);
+    ASSERT_EQ(State(), GameState::Paused);
+    ui.Press(engine::Key::Back);
+    EXPECT_EQ(State(), GameState::Ready) << "the pause resumes through its countdown";
+    EXPECT_EQ(Panel(), "ReadyPanel");
+    ui.Press(engine::Key::Back);
+    EXPECT_EQ(State(), GameState::Ready) << "the countdown ignores the key";
+}
+
 TEST_F(GUIManagerTest, TheContinueOfferLapsesAfterFiveRealSecondsUnlessAnswered) {
     struct Case {
         const char* answer;

@@ -3,6 +3,7 @@
 // from a fresh scene, and the quit dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/SceneManager.h"
+#include "engine/inventory/Inventory.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/ui/GUIManager.h"
 #include "support/HeadlessRunFixture.h"
@@ -105,6 +107,29 @@ TEST_F(GameFlowTest, AFirstStartLeadsThroughTheHelpIntoTwoRunsAndOutThroughTheQu
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.back(), "7");
     EXPECT_EQ(Traced("click", "control").back(), "QuitGameYesButton");
+}
+
+// The pause screen's menu control ends the run as a death would (best score kept, power-ups
+// spent, no continue offer) and comes back to the main menu through a fresh scene.
+TEST_F(GameFlowTest, ThePauseMenuEndsTheRunAsADeathAndGoesToTheMainMenu) {
+    ASSERT_TRUE(AtTheMainMenu());
+    PersistenceHelper::Save(DataKey::GameplayTutorial, true);
+    engine::Inventory& inventory = engine::Inventory::Instance();
+    inventory.Give("power_shield", 2);
+    inventory.Give("power_shield_equip", 1);
+    inventory.Equip("power_shield_equip");
+    ASSERT_TRUE(ui.Tap("PlayButton"));
+    ASSERT_TRUE(WaitFor(GameState::Start));
+    ui.Frames(60);
+    ASSERT_TRUE(ui.Tap("PauseButton"));
+    GUIManager* before = Gui();
+    ASSERT_TRUE(ui.Tap("PauseMenuButton"));
+    ASSERT_TRUE(game->RunUntil([before] { return Gui() && Gui() != before; }, 60 * 10));
+    ASSERT_TRUE(AtTheMainMenu());
+    EXPECT_EQ(inventory.Balance("power_shield"), 1) << "the equipped shield is spent";
+    const std::vector<std::string> states = Traced("state", "state");
+    EXPECT_NE(std::find(states.begin(), states.end(), "GameOver"), states.end());
+    EXPECT_EQ(std::find(states.begin(), states.end(), "Continue"), states.end());
 }
 
 // Each play again starts from a scene built afresh: as many objects as the first one had, and

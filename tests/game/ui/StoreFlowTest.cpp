@@ -46,10 +46,16 @@ protected:
         ui.Frames(10);
         return shown;
     }
-    // Closes the bubble that opens within half a second, by its close control.
+    // Closes the bubble that opens within half a second by a tap on the balloon near its top
+    // corner, far from the "tap to close" label: anywhere on the balloon closes it.
     void CloseBubble(const std::string& close) {
         ui.Frames(30);
-        ASSERT_TRUE(ui.Tap(close)) << close;
+        const engine::UIElement* control = UiDriver::Find(close);
+        ASSERT_TRUE(control) << close;
+        const engine::Rect balloon = control->ScreenRect();
+        ui.TapAt({balloon.x + 60, balloon.y + 60});
+        const auto* bubble = control->gameObject().parent()->GetComponent<engine::CanvasGroup>();
+        EXPECT_FALSE(bubble->blocksRaycasts) << close << " still open";
     }
     // Drags the list until the control is well inside it, then taps it.
     void TapInList(const std::string& name) {
