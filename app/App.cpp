@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <thread>
@@ -85,7 +86,8 @@ void RequireValues(const CLI::App& cli, int argc, char** argv) {
 // Outputs named on the command line are checked before the game starts, so a run never goes
 // on writing nowhere.
 bool CheckOutputs(const AppOptions& options) {
-    for (const std::string& path : {options.game.tracePath, options.screenshot, options.input.record.string()}) {
+    for (const std::string& path : {options.game.tracePath, options.screenshot, options.input.record.string(),
+                                    options.game.audioOut.string()}) {
         if (path.empty() || CanWrite(path)) continue;
         std::cerr << "voltrix: cannot write to " << path << "\n";
         return false;
@@ -163,9 +165,23 @@ bool InputFailed(const InputSession& input) {
     return true;
 }
 
+// A headless run that keeps its mix renders the sound in step with the frames, through SDL's
+// disk driver writing nowhere: the mix itself is what the backend writes to the file.
+GameOptions HeadlessAudio(const GameOptions& options) {
+    GameOptions out = options;
+    if (out.audioOut.empty()) {
+        std::cerr << "audio: headless run; the game runs silent\n";
+        return out;
+    }
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    out.audio = AudioMode::Stepped;
+    return out;
+}
+
 int RunHeadless(const AppOptions& options, InputSession& input) {
-    std::cerr << "audio: headless run; the game runs silent\n";
-    Game game(options.game, std::cerr);
+    Game game(HeadlessAudio(options.game), std::cerr);
     long frame = 0;
     while ((options.frames == 0 || frame < options.frames) && !game.QuitRequested()) {
         input.BeforeFrame(frame + 1, std::cerr);
@@ -212,7 +228,7 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
     }
     KeptPlacement placement(*window, options);
     GameOptions withSound = options.game;
-    withSound.audio = AudioMode::Device;
+    withSound.audio = AudioMode::Device;  // --audio-out keeps what the device plays
     Game game(withSound, std::cerr);
     game.ShowIn(*window);
     using Clock = std::chrono::steady_clock;
@@ -272,6 +288,8 @@ int RunApp(int argc, char** argv) {
     cli.add_flag("--fps", game.showFps, "Show the frame rate in the top-left corner");
     AddValue(cli, "--language", "NAME", "Show the game as on a desktop set to NAME (English, Portuguese, ...)",
              [&](const std::string& v) { game.language = LanguageValue(v); });
+    AddValue(cli, "--audio-out", "FILE", "Write the mix to FILE as WAV (headless: rendered in step with the frames)",
+             [&](const std::string& v) { game.audioOut = NonEmptyPath(v); });
     AddValue(cli, "--frame-time", "SECONDS", "Headless frame length in seconds (0.001 to 0.25)",
              [&](const std::string& v) { game.frameTime = FiniteNumber(v, 0.001f, 0.25f); });
     auto* screenshot = AddValue(cli, "--screenshot", "FILE", "Save a PNG of the window at frame --screenshot-frame N (not with --headless)",

@@ -113,7 +113,7 @@ void Game::OpenUrl(const std::string& address) {
 void Game::OpenAudio() {
     std::unique_ptr<engine::AudioBackend> backend;
     if (options_.audio != AudioMode::Silent)
-        backend = engine::SdlAudioBackend::Open(log_, options_.audio == AudioMode::Stepped);
+        backend = engine::SdlAudioBackend::Open(log_, options_.audio == AudioMode::Stepped, options_.audioOut);
     if (!backend) backend = std::make_unique<engine::SilentAudioBackend>();
     context_.mixer = std::make_unique<engine::AudioMixer>(std::move(backend));
     ConfigureMixer(*context_.mixer);

@@ -34,6 +34,7 @@ struct GameOptions {
     // Where images, sounds and music are found; empty: the build tree the game was built in.
     std::vector<std::filesystem::path> resourceRoots;
     AudioMode audio = AudioMode::Silent;
+    std::filesystem::path audioOut;  // with a sound device: the mix is written there as WAV too
 };
 
 }  // namespace voltrix

@@ -11,7 +11,13 @@ namespace {
 // The enabled levels the settings switches return to.
 constexpr float kMusicStartDb = 0;
 constexpr float kEffectsStartDb = -10;
-// Paused: quieter and muffled, as if behind a door.
+// The clips are mastered to one loudness scale (scenes/AudioClips.h); the music plays as far
+// under it as the effects' group does, so an effect's stated loudness says how far above the
+// music it stands. The whole mix is then brought up to about -16 LUFS in play, the master
+// bus's limiter keeping its peaks under -1 dBFS.
+constexpr float kMusicSourceDb = -10;
+constexpr float kMixDb = 10;
+// Paused: quieter, and the music muffled as if behind a door.
 constexpr float kPausedDb = -9;
 constexpr float kPausedLowpassHz = 700;
 
@@ -20,8 +26,8 @@ constexpr float kPausedLowpassHz = 700;
 void ConfigureMixer(engine::AudioMixer& mixer) {
     mixer.ExposeVolume("MusicVolume", engine::AudioGroup::Music, kMusicStartDb);
     mixer.ExposeVolume("SFXVolume", engine::AudioGroup::Effects, kEffectsStartDb);
-    mixer.AddSnapshot({"Unpaused", 0, 0});
-    mixer.AddSnapshot({"Paused", kPausedDb, kPausedLowpassHz});
+    mixer.AddSnapshot({"Unpaused", kMixDb, 0});
+    mixer.AddSnapshot({"Paused", kMixDb + kPausedDb, kPausedLowpassHz});
 }
 
 void AddAudioManager(engine::GameObject& managers) {
@@ -41,5 +47,6 @@ void AddAudioManager(engine::GameObject& managers) {
                     clips::kItemUnequip, clips::kMenuSelect,  clips::kFreeCrystals};
     auto& music = AddSound("MusicSource", obj, clips::kMusicMenu, true);
     music.group = engine::AudioGroup::Music;
+    music.volume = engine::AudioMixer::DecibelsToGain(kMusicSourceDb);
     audio.musicSource = &music;
 }

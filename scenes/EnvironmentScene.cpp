@@ -243,6 +243,7 @@ GameObject& AddScoreMarker(GameObject& column, int index, float height) {
     rising.spreadDeg = 25;
     rising.startLifetime = 0.8f;
     score.particleScore = &AddEffect("ParticleScore", marker, rising);
+    score.sfxPass = &AddSound("SfxMarkerPass", marker, clips::kMarkerPass);
     return marker;
 }
 

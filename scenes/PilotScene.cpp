@@ -109,13 +109,13 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
 
 void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
     manager.flight.sfxThruster = &AddSound("SfxThruster", owner, clips::kJetpackLong, true);
-    manager.flight.sfxThrusterEnd = &AddSound("SfxThrusterEnd", owner, clips::kJetpackEnd);
     manager.weapons.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, clips::kShieldGlow, true);
     manager.weapons.sfxShieldHit = &AddSound("SfxShieldHit", owner, clips::kShieldHit);
     manager.weapons.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);
     manager.weapons.sfxEletrifyingPulse =
         &AddSound("SfxEletrifyingPulse", owner, clips::kEletrifyingPulse, true);
     manager.runEnd.sfxDying = &AddSound("SfxDying", owner, clips::kDying);
+    manager.scoring.sfxNewBest = &AddSound("SfxNewBest", owner, clips::kNewBest);
 }
 
 void AddLaunchPlatform() {

@@ -19,6 +19,9 @@ public:
     // silent: the backend logs that once, naming the file.
     virtual void Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume,
                        bool loop) = 0;
+    // Moves a playing voice's volume over `seconds`.
+    virtual void SetVolume(AudioVoice voice, float volume, float seconds) = 0;
+    // Ends a voice (within a few milliseconds, without a click).
     virtual void Stop(AudioVoice voice) = 0;
     // Linear level of a group, 0..1 and beyond; applied to every voice of the group.
     virtual void SetGroupGain(AudioGroup group, float gain) = 0;

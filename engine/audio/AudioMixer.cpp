@@ -48,11 +48,41 @@ bool AudioMixer::TransitionTo(const std::string& snapshot, float seconds) {
 
 AudioVoice AudioMixer::Start(const std::string& sourceName, const std::string& clip, AudioGroup group, float volume,
                              bool loop) {
+    if (onStart) onStart(sourceName, clip, group);
+    volume = std::max(0.0f, volume);
+    if (!loop && !clip.empty()) {
+        for (size_t i = 0; i < frameStartCount_; ++i) {
+            Started& s = frameStarts_[i];
+            if (s.clip != clip) continue;
+            if (!s.repeated || volume > s.volume) {
+                s.volume = std::max(s.volume, volume);
+                s.repeated = true;
+                backend_->SetVolume(s.voice, s.volume * DecibelsToGain(kRepeatStepDb), 0);
+            }
+            return s.voice;
+        }
+    }
     AudioVoice voice = nextVoice_++;
     if (nextVoice_ <= 0) nextVoice_ = 1;
-    if (onStart) onStart(sourceName, clip, group);
-    if (!clip.empty()) backend_->Start(voice, clip, group, std::max(0.0f, volume), loop);
+    if (clip.empty()) return voice;
+    backend_->Start(voice, clip, group, volume, loop);
+    if (!loop && frameStartCount_ < frameStarts_.size()) {
+        Started& s = frameStarts_[frameStartCount_++];
+        s.clip.assign(clip);
+        s.voice = voice;
+        s.volume = volume;
+        s.repeated = false;
+    }
     return voice;
+}
+
+void AudioMixer::SetVolume(AudioVoice voice, float volume, float seconds) {
+    if (voice > 0) backend_->SetVolume(voice, std::max(0.0f, volume), std::max(0.0f, seconds));
+}
+
+void AudioMixer::Update(double realSeconds) {
+    frameStartCount_ = 0;
+    backend_->Update(realSeconds);
 }
 
 void AudioMixer::Stop(AudioVoice voice) {

@@ -3,6 +3,7 @@
 // as named parameters in decibels, and named snapshots of the whole mix (its level and how
 // bright it sounds) to move between. It outlives scene loads; the sources find it in their
 // scene's context. Without a mixer there sources only record their state. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,14 +40,19 @@ public:
     const std::string& CurrentSnapshot() const { return current_; }
 
     // Voices for the sources. `onStart` hears of every start (the source's name, the clip and
-    // its group).
+    // its group). The same one-shot started again in the same frame (a wave's cannons lighting
+    // up together) is not a second voice: the first plays a fixed step louder instead, however
+    // many joined it, and its voice is the one returned.
     AudioVoice Start(const std::string& sourceName, const std::string& clip, AudioGroup group, float volume,
                      bool loop);
+    static constexpr float kRepeatStepDb = 2;
+    void SetVolume(AudioVoice voice, float volume, float seconds);
     void Stop(AudioVoice voice);
     void Preload(const std::string& clip) { backend_->Preload(clip); }
     std::function<void(const std::string& source, const std::string& clip, AudioGroup group)> onStart;
 
-    void Update(double realSeconds) { backend_->Update(realSeconds); }
+    // Once per frame: what starts after it is in the next frame.
+    void Update(double realSeconds);
     AudioBackend& backend() { return *backend_; }
 
     static float DecibelsToGain(float dB);
@@ -61,6 +67,15 @@ private:
     std::vector<Snapshot> snapshots_;
     std::string current_;
     AudioVoice nextVoice_ = 1;
+    // This frame's one-shots; their strings keep their room from frame to frame.
+    struct Started {
+        std::string clip;
+        AudioVoice voice = 0;
+        float volume = 0;
+        bool repeated = false;
+    };
+    std::array<Started, 32> frameStarts_;
+    size_t frameStartCount_ = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,11 @@ void AudioSource::PlayOneShot(const std::string& otherClip, float otherLength) {
     oneShots_.push_back(mixer->Start(gameObject().name(), otherClip, group, volume, false));
 }
 
+void AudioSource::FadeTo(float newVolume, float seconds) {
+    volume = newVolume;
+    if (AudioMixer* mixer = context().mixer.get()) mixer->SetVolume(mainVoice_, volume, seconds);
+}
+
 void AudioSource::StopVoices() {
     if (AudioMixer* mixer = context().mixer.get()) {
         mixer->Stop(mainVoice_);

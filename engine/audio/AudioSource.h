@@ -29,6 +29,8 @@ public:
     void Play();
     // Plays `otherClip` once on top of whatever the source plays; its own clip is unchanged.
     void PlayOneShot(const std::string& otherClip, float otherLength);
+    // Sets `volume` and moves the clip that plays (not its one-shots) there over `seconds`.
+    void FadeTo(float newVolume, float seconds);
     // Silences everything the source plays.
     void Stop();
     bool isPlaying() const { return playing_; }

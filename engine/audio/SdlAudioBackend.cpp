@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/ResourceFolder.h"
+#include "engine/audio/MasterBus.h"
+#include "engine/audio/WavFile.h"
 
 namespace engine {
 
@@ -23,20 +25,28 @@ namespace {
 
 constexpr int kChannels = 32;      // channel 0 is the music's
 constexpr int kMusicChannel = 0;
-constexpr int kMaxOutputChannels = 8;
 // A stepped device that has not rendered its buffer by then is taken for dead. Generous, since a
 // machine running many tests at once can keep the audio thread waiting for seconds.
 constexpr auto kStepWaitLimit = std::chrono::seconds(20);
+// Every voice plays this far under its level, so that many at once add up without clipping; the
+// master bus brings the sum back up before its limiter.
+constexpr float kHeadroom = 0.25f;
+// At most this many voices of one clip at once: a start beyond them fades the oldest out.
+constexpr int kVoicesPerClip = 3;
+// A voice starts, stops or changes its level over at least this long: no step, no click. (A
+// loop's first sample is where its end joins on, far from silence.)
+constexpr float kFadeSeconds = 0.005f;
+constexpr float kGroupLevelSeconds = 0.01f;
 
 struct Command {
-    enum class Kind { Start, Stop, Gain, Master };
+    enum class Kind { Start, Stop, Volume, Gain, Master };
     Kind kind;
     AudioVoice voice = 0;
     Mix_Chunk* chunk = nullptr;
     AudioGroup group = AudioGroup::Effects;
-    float value = 0;      // Start: volume; Gain: the level; Master: the level
+    float value = 0;      // Start, Volume: the voice's volume; Gain: the level; Master: the level
     float lowpassHz = 0;  // Master
-    float seconds = 0;    // Master
+    float seconds = 0;    // Volume, Master
     bool loop = false;
 };
 
@@ -46,16 +56,38 @@ float LowpassFactor(float hz, int rate) {
     return 1 - std::exp(-2 * 3.14159265f * hz / static_cast<float>(rate));
 }
 
-int ChannelVolume(float volume, float gain) {
-    return static_cast<int>(std::lround(std::clamp(volume * gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+// A level that moves in a straight line to where it is sent, one frame at a time.
+struct Ramp {
+    float value = 0, target = 0, step = 0;
+    int frames = 0;
+    void MoveTo(float to, float seconds, int rate) {
+        target = to;
+        frames = std::max(1, static_cast<int>(std::lround(seconds * static_cast<float>(rate))));
+        step = (to - value) / static_cast<float>(frames);
+    }
+    float Next() {
+        if (frames > 0 && --frames == 0) value = target;
+        else if (frames > 0) value += step;
+        return value;
+    }
+};
+
+// What the audio thread knows of the voice on a channel.
+struct ChannelVoice {
+    AudioVoice id = 0;
+    AudioGroup group = AudioGroup::Effects;
+    Mix_Chunk* chunk = nullptr;
+    std::uint64_t started = 0;  // the order of the starts, for finding the oldest
+    float volume = 0;
+    Ramp level;
+    bool stopping = false;       // halted once its level reaches 0
+};
 
 }  // namespace
 
 struct SdlAudioBackend::Impl {
     std::ostream& log;
     int rate = kSampleRate;
-    int outputChannels = 2;
 
     // Main thread.
     struct Clip {
@@ -79,20 +111,22 @@ struct SdlAudioBackend::Impl {
     // Audio thread.
     std::vector<Command> work;
     std::unordered_map<AudioVoice, int> voiceChannel;
-    std::array<AudioVoice, kChannels> channelVoice{};
-    std::array<AudioGroup, kChannels> channelGroup{};
-    std::array<float, kChannels> channelVolume{};
+    std::array<ChannelVoice, kChannels> channels{};
     std::array<float, kAudioGroupCount> gain{1, 1};
-    float masterGain = 1, masterFactor = 1;
-    float gainStep = 0, factorStep = 0;
-    int rampFrames = 0;
-    std::array<float, kMaxOutputChannels> filterState{};
+    std::uint64_t starts = 0;
+    // The snapshot's low-pass, on the music: the effects stay clear.
+    Ramp musicFactor;
+    std::array<float, 2> musicFilter{};
+    MasterBus master{kSampleRate, kHeadroom};
+    WavWriter recording;
+    std::filesystem::path recordingPath;
 
     static inline Impl* open = nullptr;
     static inline std::int64_t lastDeviceFrames = 0;
 
     Impl(std::ostream& out, bool step) : log(out), stepping(step) {
         for (auto& g : appliedGain) g = 1;
+        musicFactor.value = musicFactor.target = 1;
     }
 
     void Push(const Command& c) {
@@ -103,14 +137,23 @@ struct SdlAudioBackend::Impl {
 
     // Audio thread, after SDL_mixer has mixed a buffer.
     void PostMix(Sint16* samples, int frames);
-    void Filter(Sint16* samples, int frames);
     void Carry(const Command& c);
     void StartVoice(const Command& c);
-    void StopVoice(AudioVoice voice);
+    void FadeOut(int channel);
+    void MakeRoomFor(Mix_Chunk* chunk);
+    void Level(int channel, float seconds);
     void ChannelDone(int channel);
+    void HaltSilent();
+    // Audio thread, on one channel's samples before they are mixed.
+    void Shape(int channel, Sint16* samples, int frames);
 };
 
 namespace {
+
+void ShapeCallback(int channel, void* stream, int len, void* udata) {
+    if (channel >= 0 && channel < kChannels)
+        static_cast<SdlAudioBackend::Impl*>(udata)->Shape(channel, static_cast<Sint16*>(stream), len / 4);
+}
 
 // Decodes an Ogg Vorbis file to interleaved 16-bit stereo. This is done here rather than by
 // SDL_mixer's loader, which takes the device's lock: in step mode the audio thread holds that
@@ -176,73 +219,101 @@ Mix_Chunk* SdlAudioBackend::Impl::Chunk(const std::string& path) {
     return chunk;
 }
 
-void SdlAudioBackend::Impl::Filter(Sint16* samples, int frames) {
-    const int n = std::min(outputChannels, kMaxOutputChannels);
+void SdlAudioBackend::Impl::Shape(int channel, Sint16* samples, int frames) {
+    ChannelVoice& v = channels[channel];
+    const bool music = channel == kMusicChannel;
     for (int f = 0; f < frames; ++f) {
-        if (rampFrames > 0) {
-            masterGain += gainStep;
-            masterFactor += factorStep;
-            --rampFrames;
-        }
-        Sint16* frame = samples + static_cast<std::ptrdiff_t>(f) * outputChannels;
-        for (int c = 0; c < n; ++c) {
-            float& y = filterState[c];
-            y += masterFactor * (static_cast<float>(frame[c]) - y);
-            frame[c] = static_cast<Sint16>(std::clamp(y * masterGain, -32768.0f, 32767.0f));
+        const float g = v.level.Next() * kHeadroom;
+        const float factor = music ? musicFactor.Next() : 1;
+        for (int c = 0; c < 2; ++c) {
+            Sint16& s = samples[2 * f + c];
+            float x = static_cast<float>(s) * g;
+            if (music) x = musicFilter[c] += factor * (x - musicFilter[c]);
+            s = static_cast<Sint16>(std::lround(std::clamp(x, -32768.0f, 32767.0f)));
         }
     }
+}
+
+void SdlAudioBackend::Impl::Level(int channel, float seconds) {
+    ChannelVoice& v = channels[channel];
+    if (!v.stopping) v.level.MoveTo(v.volume * gain[static_cast<int>(v.group)], seconds, rate);
+}
+
+void SdlAudioBackend::Impl::FadeOut(int channel) {
+    channels[channel].stopping = true;
+    channels[channel].level.MoveTo(0, kFadeSeconds, rate);
+}
+
+void SdlAudioBackend::Impl::MakeRoomFor(Mix_Chunk* chunk) {
+    int playing = 0, oldest = -1;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const ChannelVoice& v = channels[ch];
+        if (!v.id || v.chunk != chunk || v.stopping) continue;
+        ++playing;
+        if (oldest < 0 || v.started < channels[oldest].started) oldest = ch;
+    }
+    if (playing >= kVoicesPerClip) FadeOut(oldest);
 }
 
 void SdlAudioBackend::Impl::StartVoice(const Command& c) {
     const bool music = c.group == AudioGroup::Music;
     if (music) Mix_HaltChannel(kMusicChannel);
+    else MakeRoomFor(c.chunk);
     const int channel = Mix_PlayChannel(music ? kMusicChannel : -1, c.chunk, c.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;  // every channel busy: the sound is dropped
-    channelVoice[channel] = c.voice;
-    channelGroup[channel] = c.group;
-    channelVolume[channel] = c.value;
+    ChannelVoice& v = channels[channel];
+    v = ChannelVoice{c.voice, c.group, c.chunk, ++starts, c.value, Ramp{}, false};
+    Level(channel, kFadeSeconds);
     voiceChannel[c.voice] = channel;
-    Mix_Volume(channel, ChannelVolume(c.value, gain[static_cast<int>(c.group)]));
-}
-
-void SdlAudioBackend::Impl::StopVoice(AudioVoice voice) {
-    auto it = voiceChannel.find(voice);
-    if (it == voiceChannel.end()) return;
-    const int channel = it->second;
-    if (channelVoice[channel] == voice) Mix_HaltChannel(channel);  // ChannelDone forgets it
+    Mix_Volume(channel, MIX_MAX_VOLUME);  // the level is applied by Shape, without steps
+    Mix_RegisterEffect(channel, ShapeCallback, nullptr, this);
 }
 
 void SdlAudioBackend::Impl::ChannelDone(int channel) {
     if (channel < 0 || channel >= kChannels) return;
-    voiceChannel.erase(channelVoice[channel]);
-    channelVoice[channel] = 0;
+    voiceChannel.erase(channels[channel].id);
+    channels[channel].id = 0;
+}
+
+void SdlAudioBackend::Impl::HaltSilent() {
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (channels[ch].id && channels[ch].stopping && channels[ch].level.value <= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudioBackend::Impl::Carry(const Command& c) {
+    auto channelOf = [&](AudioVoice voice) {
+        auto it = voiceChannel.find(voice);
+        return it == voiceChannel.end() ? -1 : it->second;
+    };
     switch (c.kind) {
         case Command::Kind::Start: StartVoice(c); break;
-        case Command::Kind::Stop: StopVoice(c.voice); break;
+        case Command::Kind::Stop:
+            if (const int ch = channelOf(c.voice); ch >= 0) FadeOut(ch);
+            break;
+        case Command::Kind::Volume:
+            if (const int ch = channelOf(c.voice); ch >= 0) {
+                channels[ch].volume = c.value;
+                Level(ch, std::max(c.seconds, kFadeSeconds));
+            }
+            break;
         case Command::Kind::Gain: {
             const int g = static_cast<int>(c.group);
             gain[g] = c.value;
             for (int ch = 0; ch < kChannels; ++ch)
-                if (channelVoice[ch] && channelGroup[ch] == c.group)
-                    Mix_Volume(ch, ChannelVolume(channelVolume[ch], c.value));
+                if (channels[ch].id && channels[ch].group == c.group) Level(ch, kGroupLevelSeconds);
             appliedGain[g] = c.value;
             break;
         }
-        case Command::Kind::Master: {
-            const float factor = LowpassFactor(c.lowpassHz, rate);
-            rampFrames = std::max(1, static_cast<int>(std::lround(c.seconds * static_cast<float>(rate))));
-            gainStep = (c.value - masterGain) / static_cast<float>(rampFrames);
-            factorStep = (factor - masterFactor) / static_cast<float>(rampFrames);
+        case Command::Kind::Master:
+            master.MoveGain(c.value, c.seconds);
+            musicFactor.MoveTo(LowpassFactor(c.lowpassHz, rate), c.seconds, rate);
             break;
-        }
     }
 }
 
 void SdlAudioBackend::Impl::PostMix(Sint16* samples, int frames) {
-    Filter(samples, frames);
+    master.Process(samples, frames);
+    recording.Write(samples, 2 * static_cast<std::size_t>(frames));
     {
         std::unique_lock lock(mutex);
         renderedFrames += frames;
@@ -254,6 +325,7 @@ void SdlAudioBackend::Impl::PostMix(Sint16* samples, int frames) {
         }
         work.swap(pending);
     }
+    HaltSilent();
     for (const Command& c : work) Carry(c);
     work.clear();
 }
@@ -261,9 +333,7 @@ void SdlAudioBackend::Impl::PostMix(Sint16* samples, int frames) {
 namespace {
 
 void PostMixCallback(void* udata, Uint8* stream, int len) {
-    auto* impl = static_cast<SdlAudioBackend::Impl*>(udata);
-    const int frames = len / static_cast<int>(sizeof(Sint16)) / std::max(1, impl->outputChannels);
-    impl->PostMix(reinterpret_cast<Sint16*>(stream), frames);
+    static_cast<SdlAudioBackend::Impl*>(udata)->PostMix(reinterpret_cast<Sint16*>(stream), len / 4);
 }
 
 void ChannelFinishedCallback(int channel) {
@@ -272,7 +342,8 @@ void ChannelFinishedCallback(int channel) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool stepped) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool stepped,
+                                                       const std::filesystem::path& recording) {
     if (Impl::open) {
         log << "audio: a sound device is already open; the game runs silent\n";
         return nullptr;
@@ -288,6 +359,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool s
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(log, stepped);
+    if (!recording.empty() && !impl->recording.Open(recording, kSampleRate, 2))
+        log << "audio: cannot write the mix to " << recording.string() << "\n";
+    impl->recordingPath = recording;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
     Impl::open = impl.get();
@@ -312,6 +386,8 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_ChannelFinished(nullptr);
     Impl::open = nullptr;
     Impl::lastDeviceFrames = impl_->renderedFrames;
+    if (impl_->recording.IsOpen() && !impl_->recording.Close())
+        impl_->log << "audio: cannot write the mix to " << impl_->recordingPath.string() << "\n";
     for (auto& [path, clip] : impl_->clips)
         if (clip) Mix_FreeChunk(clip->chunk);  // the samples are the clip's own
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -329,6 +405,14 @@ void SdlAudioBackend::Start(AudioVoice voice, const std::string& clipPath, Audio
     c.group = group;
     c.value = volume;
     c.loop = loop;
+    impl_->Push(c);
+}
+
+void SdlAudioBackend::SetVolume(AudioVoice voice, float volume, float seconds) {
+    Command c{Command::Kind::Volume};
+    c.voice = voice;
+    c.value = volume;
+    c.seconds = seconds;
     impl_->Push(c);
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class SilentAudioBackend : public AudioBackend {
 public:
     void Start(AudioVoice, const std::string&, AudioGroup, float, bool) override {}
+    void SetVolume(AudioVoice, float, float) override {}
     void Stop(AudioVoice) override {}
     void SetGroupGain(AudioGroup group, float gain) override { gains_[static_cast<int>(group)] = gain; }
     float GroupGain(AudioGroup group) const override { return gains_[static_cast<int>(group)]; }

@@ -70,6 +70,11 @@ int Mix_Volume(int channel, int volume) {
     return real ? real(channel, volume) : 0;
 }
 
+int Mix_RegisterEffect(int channel, Mix_EffectFunc_t effect, Mix_EffectDone_t done, void* arg) {
+    auto* real = MIXER(Mix_RegisterEffect);
+    return real ? real(channel, effect, done, arg) : Missing();
+}
+
 int Mix_HaltChannel(int channel) {
     auto* real = MIXER(Mix_HaltChannel);
     return real ? real(channel) : 0;

@@ -12,4 +12,5 @@ void AddScore::OnTriggerEnter(engine::Collider& other) {
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
     if (particle) particle->Play();
     if (particleScore) particleScore->Play();
+    if (sfxPass) sfxPass->Play();
 }

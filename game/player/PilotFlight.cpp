@@ -9,7 +9,6 @@
 #include "game/core/GameTrace.h"
 #include "game/player/PilotEffects.h"
 #include "game/player/PlayerManager.h"
-#include "game/presentation/AudioManager.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -23,17 +22,29 @@ void PilotFlight::EnableInitialForce() { applyInitialForce = true; }
 
 void PilotFlight::EnableThruster() {
     jetpackActive = true;
-    // Called every frame of a held touch: only a silent thruster is started.
-    if (sfxThruster && !sfxThruster->isPlaying()) pilot::PlaySfx(sfxThruster);
+    if (!pilot_.runEnd.dying) ThrusterSound(true, kThrusterAttackSeconds);  // a dying pilot's thumb is not heard
     SetThrusterEmission(true);
 }
 
 void PilotFlight::DisableThruster(bool playSound) {
     jetpackActive = false;
-    pilot::StopSfx(sfxThruster);
-    if (playSound)
-        if (auto* audio = AudioManager::Instance()) audio->Play(sfxThrusterEnd, GameplaySfx::JetpackEnd);
+    ThrusterSound(false, playSound ? kThrusterReleaseSeconds : kThrusterCutSeconds);
     SetThrusterEmission(false);
+}
+
+void PilotFlight::SilenceThruster() { ThrusterSound(false, kThrusterReleaseSeconds); }
+
+// Called every frame of a held touch: the loop is started once, and only a change of level is
+// passed on.
+void PilotFlight::ThrusterSound(bool on, float seconds) {
+    if (!sfxThruster) return;
+    const float level = on ? thrusterVolume : 0;
+    if (!sfxThruster->isPlaying()) {
+        if (!on) return;
+        sfxThruster->volume = 0;
+        pilot::PlaySfx(sfxThruster);
+    }
+    if (sfxThruster->volume != level) sfxThruster->FadeTo(level, seconds);
 }
 
 void PilotFlight::SetThrusterEmission(bool on) {

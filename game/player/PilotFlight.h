@@ -15,11 +15,15 @@ public:
     static constexpr float kInitialForceFactor = 40;  // boost per unit of vertical speed
     static constexpr float kReversedForceUp = 20;
     static constexpr float kReversedForceDown = 5;
+    // The thruster's sound is one loop for the whole run, faded up with the thrust and down
+    // without it: a tap is a swell, not a sound started and stopped.
+    static constexpr float kThrusterAttackSeconds = 0.03f;
+    static constexpr float kThrusterReleaseSeconds = 0.15f;
+    static constexpr float kThrusterCutSeconds = 0.01f;  // switched off without its end
 
     explicit PilotFlight(PlayerManager& pilot) : pilot_(pilot) {}
 
     engine::AudioSource* sfxThruster = nullptr;
-    engine::AudioSource* sfxThrusterEnd = nullptr;
     engine::ParticleSystem* thruster = nullptr;  // the flame, and every effect below it
     engine::ParticleSystem* reverseGravityEffect = nullptr;
 
@@ -28,12 +32,15 @@ public:
     bool jetpackActive = false;
     float jetpackForceUp = 20;
     float jetpackForceDown = 5;
+    float thrusterVolume = 1;  // the thruster loop's level while it thrusts
     bool poisoned = false;
     int32_t numberOfRedCrystalsSection = 0;  // for the run's analytics record
 
     void EnableInitialForce();
     void EnableThruster();
     void DisableThruster(bool playSound);
+    // The thruster's sound fades out, whatever the thumb does: the pilot is dying.
+    void SilenceThruster();
     void Move();  // this physics step's jet-pack forces
     void FixGravity();
     void ToggleGravity();
@@ -47,6 +54,7 @@ public:
 
 private:
     void SetThrusterEmission(bool on);
+    void ThrusterSound(bool on, float seconds);
 
     PlayerManager& pilot_;
 };

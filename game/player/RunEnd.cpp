@@ -20,6 +20,7 @@ engine::Sequence RunEnd::Dying() {
     // One death per run: a second laser or the glow meeting a pilot already dying is ignored.
     if (dying) co_return;
     dying = true;
+    pilot_.flight.SilenceThruster();
     pilot::Stop(pilot_.weapons.eletrifyingEffect);
     if (sfxDying) sfxDying->Play();
     pilot::Play(dyingEffect);

@@ -63,6 +63,7 @@ void RunScore::SaveBestScore() {
     }
     if (engine::Preferences* store = PersistenceHelper::Store()) store->SetInt(HighScoreKey(), score);
     if (gui) gui->ShowNewBestScore();
+    pilot::PlaySfx(sfxNewBest);
 }
 
 void RunScore::HandleOnChangeScore() {

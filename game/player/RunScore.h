@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "engine/Event.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 
 class RunScore {
 public:
     engine::ParticleSystem* collectYellowCrystalEffect = nullptr;
+    engine::AudioSource* sfxNewBest = nullptr;  // the sting of a run that ends with a new best
 
     int32_t score = 0;
     int32_t yellowCrystals = 0;

@@ -17,7 +17,7 @@ protected:
         PilotFixture::SetUp();
         Enter(GameState::Start);
     }
-    engine::AudioSource& EndSound() { return *Pilot().flight.sfxThrusterEnd; }
+    engine::AudioSource& ThrusterSound() { return *Pilot().flight.sfxThruster; }
     bool Thrusting() { return Pilot().flight.jetpackActive; }
     bool Armed() { return Pilot().flight.applyInitialForce; }
     float SwipeLength() { return InputManager::Instance()->swipeLength; }
@@ -40,7 +40,7 @@ TEST_F(InputManagerTest, ATouchArmsTheBoostThenThrustsFromTheNextFrameUntilLifte
     Input::PointerUp(1, kCentre);
     Frame();
     EXPECT_FALSE(Thrusting());
-    EXPECT_EQ(EndSound().playCount(), 1);
+    EXPECT_EQ(ThrusterSound().volume, 0) << "its loop let go";
     Frame();
     EXPECT_FALSE(Thrusting()) << "without a touch the thruster keeps its state";
     Pilot().EnableThruster();
@@ -55,7 +55,7 @@ TEST_F(InputManagerTest, ATapShorterThanAFrameGivesNoThrustButKeepsTheBoostArmed
     Frame();
     EXPECT_FALSE(Thrusting());
     EXPECT_TRUE(Armed());
-    EXPECT_EQ(EndSound().playCount(), 1);
+    EXPECT_FALSE(ThrusterSound().isPlaying()) << "no sound for a thrust that never was";
 }
 
 TEST_F(InputManagerTest, OnlyTheSwipeControlFiresAndTheSwipeFrameLeavesTheThrusterAlone) {
@@ -100,7 +100,7 @@ TEST_F(InputManagerTest, ASecondFingerNeitherThrustsNorStopsTheFirst) {
     Input::PointerUp(2, {100, 100});
     Frame();
     EXPECT_TRUE(Thrusting()) << "the second finger's lift is ignored";
-    EXPECT_EQ(EndSound().playCount(), 0);
+    EXPECT_EQ(ThrusterSound().volume, Pilot().flight.thrusterVolume);
 
     gui->hud.currentInputType = InputType::Slide;
     Input::PointerDown(2, {100, 100});
@@ -152,7 +152,7 @@ TEST_F(InputManagerTest, OutsidePlayATouchSilentlySwitchesTheThrusterOffEveryFra
         Frame();
         Frame();
     }
-    EXPECT_EQ(EndSound().playCount(), 0);
+    EXPECT_EQ(ThrusterSound().volume, 0);
 }
 
 TEST_F(InputManagerTest, TheBackKeyPausesQuitsOrReturnsToTheMainMenuAndIgnoresTouches) {

@@ -205,8 +205,10 @@ TEST_F(PlayerManagerTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
         Pilot().scoring.score = c.score;
         gui->flow.newBestScore->alpha = c.isNew ? 0 : 1;
         EXPECT_EQ(Pilot().IsNewBestScore(), c.isNew) << c.best << " vs " << c.score;
+        const int stings = Pilot().scoring.sfxNewBest->playCount();
         Pilot().SaveBestScore();
         EXPECT_EQ(gui->flow.newBestScore->alpha, c.isNew ? 1 : 0);
+        EXPECT_EQ(Pilot().scoring.sfxNewBest->playCount() - stings, c.isNew ? 1 : 0) << "the sting of a new best";
         EXPECT_EQ(store->GetInt(key), c.isNew ? c.score : c.best);
         EXPECT_EQ(store->HasKey(key), c.stored || c.isNew) << "an equal score writes nothing";
     }
@@ -297,7 +299,7 @@ TEST_F(PlayerManagerTest, TheIntroWaitsThenGlidesThePilotUpAndStartsTheRun) {
     EXPECT_FALSE(Body().isKinematic);
     EXPECT_TRUE(Body().useGravity);
     EXPECT_FALSE(Pilot().flight.jetpackActive);
-    EXPECT_EQ(Pilot().flight.sfxThrusterEnd->playCount(), 1);
+    EXPECT_EQ(Pilot().flight.sfxThruster->volume, 0) << "the thruster's loop let go";
     EXPECT_EQ(audio->PlayingMusic(), Music::Gameplay);
 }
 
@@ -318,7 +320,7 @@ TEST_F(PlayerManagerTest, TheReLaunchGlidesWithCollisionsOffThenReleasesThePilot
     EXPECT_NEAR(Pilot().PlayerPosition().y, 3, 0.2);
 }
 
-TEST_F(PlayerManagerTest, HoldingTheThrusterStartsItsSoundOnceAndSwitchesEveryFlame) {
+TEST_F(PlayerManagerTest, TheThrusterIsOneLoopFadedWithTheThrustAndEveryFlameSwitchesWithIt) {
     PlayerManager& p = Pilot();
     const auto flames = p.flight.thruster->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
     ASSERT_GE(flames.size(), 2u) << "the flame and its sparks";
@@ -328,17 +330,32 @@ TEST_F(PlayerManagerTest, HoldingTheThrusterStartsItsSoundOnceAndSwitchesEveryFl
         Frame();
     }
     EXPECT_EQ(p.flight.sfxThruster->playCount(), 1);
+    EXPECT_EQ(p.flight.sfxThruster->volume, p.flight.thrusterVolume);
     for (auto* f : flames) EXPECT_TRUE(f->emission.enabled);
     EXPECT_GT(p.flight.thruster->particleCount(), 0);
 
-    p.DisableThruster(false);
-    EXPECT_FALSE(p.flight.sfxThruster->isPlaying());
-    EXPECT_EQ(p.flight.sfxThrusterEnd->playCount(), 0) << "silently";
-    p.EnableThruster();
+    for (bool withEnd : {false, true}) {
+        p.DisableThruster(withEnd);
+        EXPECT_TRUE(p.flight.sfxThruster->isPlaying()) << "the loop runs on, silent";
+        EXPECT_EQ(p.flight.sfxThruster->volume, 0);
+        p.EnableThruster();
+        EXPECT_EQ(p.flight.sfxThruster->volume, p.flight.thrusterVolume);
+    }
+    EXPECT_EQ(p.flight.sfxThruster->playCount(), 1) << "taps start nothing";
     p.DisableThruster(true);
-    EXPECT_EQ(p.flight.sfxThruster->playCount(), 2);
-    EXPECT_EQ(p.flight.sfxThrusterEnd->playCount(), 1);
     for (auto* f : flames) EXPECT_FALSE(f->emission.enabled);
+}
+
+TEST_F(PlayerManagerTest, ADyingPilotsThrusterIsNotHeard) {
+    PlayerManager& p = Pilot();
+    Fly();
+    p.EnableThruster();
+    p.Hit();
+    ASSERT_TRUE(p.runEnd.dying);
+    EXPECT_EQ(p.flight.sfxThruster->volume, 0);
+    p.EnableThruster();
+    EXPECT_TRUE(p.flight.jetpackActive) << "the thrust itself is as before";
+    EXPECT_EQ(p.flight.sfxThruster->volume, 0);
 }
 
 }  // namespace

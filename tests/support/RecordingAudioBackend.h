@@ -22,6 +22,10 @@ public:
                bool loop) override {
         voices.push_back({id, clip, group, volume, loop});
     }
+    void SetVolume(engine::AudioVoice id, float volume, float) override {
+        for (auto& v : voices)
+            if (v.id == id) v.volume = volume;
+    }
     void Stop(engine::AudioVoice id) override {
         for (auto& v : voices)
             if (v.id == id) v.stopped = true;

@@ -10,6 +10,7 @@ struct Effect {
     std::string name;
     float seconds;
     bool loops;  // written so that its end runs on into its start
+    float lufs;  // its loudness as heard, the level it is mastered to
     std::function<void(std::vector<float>&)> make;
 };
 

@@ -4,6 +4,9 @@ namespace synth {
 
 namespace {
 std::int64_t Samples(float seconds) { return static_cast<std::int64_t>(seconds * kRate); }
+// 1 until the last few milliseconds of a hit `length` long, then down to 0: a burst of noise
+// cut off at its end would click.
+float Tail(float t, float length) { return std::clamp((length - t) / 0.01f, 0.0f, 1.0f); }
 }  // namespace
 
 void Kick(Stereo& out, std::int64_t at, float gain) {
@@ -23,7 +26,7 @@ void Snare(Stereo& out, std::int64_t at, float gain, std::uint32_t seed) {
         const float t = static_cast<float>(i) / kRate;
         const float body = Sine(190 * t) * Envelope(t, 0.001f, 0.05f);
         const float rattle = band(noise.Next(), 2500, 0.8f).band * Envelope(t, 0.001f, 0.08f);
-        out.Add(at + i, gain * (0.6f * body + 1.4f * rattle), 0.1f);
+        out.Add(at + i, gain * (0.6f * body + 1.4f * rattle) * Tail(t, 0.25f), 0.1f);
     }
 }
 
@@ -35,7 +38,7 @@ void Clap(Stereo& out, std::int64_t at, float gain, std::uint32_t seed) {
         // Three quick slaps, then the room.
         float env = Envelope(t - 0.02f, 0.001f, 0.09f);
         for (float slap : {0.0f, 0.008f, 0.016f}) env += 0.7f * Envelope(t - slap, 0.0005f, 0.004f);
-        out.Add(at + i, gain * band(noise.Next(), 1400, 1.2f).band * env * 1.5f, -0.1f);
+        out.Add(at + i, gain * band(noise.Next(), 1400, 1.2f).band * env * 1.5f * Tail(t, 0.25f), -0.1f);
     }
 }
 

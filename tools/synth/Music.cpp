@@ -35,6 +35,13 @@ StereoSamples Finish(Stereo& dry, Stereo& wet, float echoSeconds) {
         out[0][i] += wet.left.samples[i];
         out[1][i] += wet.right.samples[i];
     }
+    // Wider than the pans alone make it: the difference of the two sides raised against their sum.
+    constexpr float kWidth = 2.2f;
+    for (size_t i = 0; i < out[0].size(); ++i) {
+        const float mid = 0.5f * (out[0][i] + out[1][i]), side = 0.5f * (out[0][i] - out[1][i]) * kWidth;
+        out[0][i] = mid + side;
+        out[1][i] = mid - side;
+    }
     for (auto& channel : out) {
         Normalise(channel, 1.0f);
         for (float& v : channel) v = std::tanh(1.3f * v) * 0.72f;  // gentle glue, no hard peaks
@@ -78,7 +85,7 @@ StereoSamples MenuMusic() {
                 Pad(dry, clock.At(bar, 0), 8 * clock.Beat(), kMenuChords[chord][v], 0.10f, -0.5f + 0.5f * v);
         for (int step = 0; step < 8; ++step) {
             const float note = kMenuChords[chord][arp[step]] + (step >= 4 ? 12 : 0);
-            Pluck(wet, clock.At(bar, step * 0.5f), note, section == 0 ? 0.10f : 0.13f, step % 2 ? 0.4f : -0.4f);
+            Pluck(wet, clock.At(bar, step * 0.5f), note, section == 0 ? 0.10f : 0.13f, step % 2 ? 0.7f : -0.7f);
         }
         if (section >= 1) {
             for (int e = 0; e < 8; ++e)
@@ -89,7 +96,7 @@ StereoSamples MenuMusic() {
                 Kick(dry, clock.At(bar, 0), 0.55f);
                 Kick(dry, clock.At(bar, 2.5f), 0.45f);
                 for (int h = 0; h < 8; ++h)
-                    Hat(dry, clock.At(bar, h * 0.5f), h % 2 ? 0.10f : 0.06f, 0.03f, 0.3f, 77u + bar * 8u + h);
+                    Hat(dry, clock.At(bar, h * 0.5f), h % 2 ? 0.10f : 0.06f, 0.03f, h % 2 ? 0.5f : -0.5f, 77u + bar * 8u + h);
                 if (section >= 3 || bar % 2 == 1) Snare(dry, clock.At(bar, 3), 0.30f, 900u + bar);
             }
         }
@@ -128,15 +135,15 @@ StereoSamples GameplayMusic() {
         const bool full = bar >= 4 && !breakdown;
         for (int e = 0; e < 8; ++e) {
             const float note = kGameRoots[chord] + (e % 2 ? 12 : 0);
-            Bass(dry, clock.At(bar, e * 0.5f), 0.4f * clock.Beat(), note, breakdown ? 0.16f : 0.24f, 0.8f);
+            Bass(dry, clock.At(bar, e * 0.5f), 0.4f * clock.Beat(), note, breakdown ? 0.12f : 0.17f, 0.8f);
         }
         if (!breakdown) {
-            for (int k = 0; k < 4; ++k) Kick(dry, clock.At(bar, static_cast<float>(k)), 0.6f);
+            for (int k = 0; k < 4; ++k) Kick(dry, clock.At(bar, static_cast<float>(k)), 0.42f);
             Clap(dry, clock.At(bar, 1), 0.35f, 300u + bar);
             Clap(dry, clock.At(bar, 3), 0.35f, 600u + bar);
             for (int h = 0; h < 8; ++h) {
                 const bool open = h % 2 == 1;
-                Hat(dry, clock.At(bar, h * 0.5f), open ? 0.12f : 0.07f, open ? 0.08f : 0.025f, -0.3f, 11u + bar * 8u + h);
+                Hat(dry, clock.At(bar, h * 0.5f), open ? 0.12f : 0.07f, open ? 0.08f : 0.025f, open ? 0.5f : -0.5f, 11u + bar * 8u + h);
             }
         }
         if (full || breakdown) {
@@ -145,7 +152,7 @@ StereoSamples GameplayMusic() {
                     -0.6f + 0.6f * v);
             for (int s = 0; s < 16; ++s) {
                 const float note = kGameChords[chord][s % 3] + 12 * ((s / 3) % 2);
-                Pluck(wet, clock.At(bar, s * 0.25f), note, 0.07f, s % 2 ? 0.5f : -0.5f);
+                Pluck(wet, clock.At(bar, s * 0.25f), note, 0.07f, s % 2 ? 0.75f : -0.75f);
             }
         }
         if (bar >= 12 && !breakdown) {

@@ -101,4 +101,31 @@ TEST_F(AudioMixerTest, AOneShotIsRecordedForItsOwnLength) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioMixerTest, TheSameOneShotStartedManyTimesInAFramePlaysOnceAFixedStepLouder) {
+    std::vector<engine::AudioSource*> cannons;
+    for (int i = 0; i < 5; ++i) {
+        auto& source = engine::GameObject::Create("sfx_engage").AddComponent<engine::AudioSource>();
+        source.clip = "audio/lock.ogg";
+        source.volume = 0.5f;
+        cannons.push_back(&source);
+    }
+    int heard = 0;
+    mixer->onStart = [&](const std::string&, const std::string&, engine::AudioGroup) { ++heard; };
+    for (auto* c : cannons) c->Play();
+    EXPECT_EQ(heard, 5) << "every start is still told of";
+    ASSERT_EQ(backend->voices.size(), 1u);
+    EXPECT_NEAR(backend->voices[0].volume, 0.5f * std::pow(10.0f, engine::AudioMixer::kRepeatStepDb / 20), 1e-5f);
+    for (auto* c : cannons) EXPECT_TRUE(c->isPlaying());
+
+    auto& hum = engine::GameObject::Create("hum").AddComponent<engine::AudioSource>();
+    hum.clip = "audio/lock.ogg";
+    hum.loop = true;
+    hum.Play();
+    EXPECT_EQ(backend->voices.size(), 2u) << "a loop is a voice of its own";
+    mixer->Update(1.0 / 60);
+    cannons[0]->Play();
+    EXPECT_EQ(backend->voices.size(), 3u) << "the next frame's start is a new voice";
+    EXPECT_FLOAT_EQ(backend->voices[2].volume, 0.5f);
+}
+
 }  // namespace

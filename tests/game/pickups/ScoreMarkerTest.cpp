@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/cannons/TopBoundary.h"
+#include "game/pickups/AddScore.h"
 #include "support/ShaftFixture.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST_F(ScoreMarkerTest, TwoMarkersPassedInOnePhysicsStepGiveTwoPointsAndOnlyOnce
     for (auto* m : markers) {
         EXPECT_FLOAT_EQ(LightOf(*m), 2);
         EXPECT_FALSE(Gate(*m).enabled());
+        EXPECT_EQ(m->GetComponent<AddScore>()->sfxPass->playCount(), 1) << "its chime";
     }
 
     // Spent: staying, leaving and coming back give nothing.

@@ -87,10 +87,12 @@ TEST_F(AudioManagerTest, EveryTableEntryHasItsClipInEnumerationOrder) {
 }
 
 TEST_F(AudioManagerTest, SnapshotsMoveTheMixerOverAHundredthOfASecond) {
+    audio->TransitionTo(AudioSnapshot::Unpaused);
+    const float playing = backend->masterGain;
     audio->TransitionTo(AudioSnapshot::Paused);
     EXPECT_EQ(mixer->CurrentSnapshot(), "Paused");
     EXPECT_FLOAT_EQ(backend->filterSeconds, 0.01f);
-    EXPECT_LT(backend->masterGain, 0.5f) << "clearly quieter";
+    EXPECT_LT(backend->masterGain, 0.5f * playing) << "clearly quieter";
     EXPECT_GT(backend->masterLowpassHz, 0) << "and duller";
     audio->TransitionTo(AudioSnapshot::Unpaused);
     EXPECT_EQ(mixer->CurrentSnapshot(), "Unpaused");

@@ -112,7 +112,7 @@ TEST_F(GameAudioRunTest, TheMusicAndTheRunsSoundsAreHeardWhenTheyAreAskedFor) {
         ASSERT_TRUE(game.mixer().SetFloat("MusicVolume", -80));
         musicMuted = engine::Time::realtimeSinceStartup;
         PlayerManager& pilot = *PlayerManager::Instance();
-        pilot.flight.sfxThruster->volume = pilot.flight.sfxThrusterEnd->volume = 0;
+        pilot.flight.thrusterVolume = 0;
         pilot.SetNumberOfForceField(1000000);
         // Steer into blue crystals until one is taken and a cannon has fired.
         bool shot = false;
