@@ -3,7 +3,6 @@
 // centre.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,15 +11,14 @@
 
 #include "engine/audio/LoudnessMeter.h"
 #include "engine/audio/WavFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(MixOfPlayTest, AMinuteOfPlayNeverClipsAndSitsAtMinusSixteenLufs) {
-    const fs::path dir = fs::temp_directory_path() / ("voltrix-mix-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempFolder dir{"voltrix-mix"};
     const fs::path wav = dir / "mix.wav";
     const std::string command = std::string(VOLTRIX_EXECUTABLE) +
                                 " --headless --autopilot --invincible --seed 3 --offline --frames 3600 --data-dir " +
@@ -41,7 +39,6 @@ TEST(MixOfPlayTest, AMinuteOfPlayNeverClipsAndSitsAtMinusSixteenLufs) {
     EXPECT_LE(m.truePeakDb, -1.0);
     EXPECT_NEAR(m.integratedLufs, -16, 1.0);
     EXPECT_LT(m.worstDc, 0.002);
-    fs::remove_all(dir);
 }
 
 }  // namespace
