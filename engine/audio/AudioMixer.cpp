@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+    for (Started& s : frameStarts_) s.clip.reserve(64);  // a clip's path: no allocation as play fills them
+}
 
 // Like a mixing desk, -80 dB and below is silence.
 float AudioMixer::DecibelsToGain(float dB) { return dB <= -80 ? 0.0f : std::pow(10.0f, dB / 20); }
