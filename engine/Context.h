@@ -1,8 +1,9 @@
 #pragma once
-// What one game runs on: its physics, its mixer, its random source and the owner's own
-// services. The owner (the application, or a test) makes one, opens the scene registry with
+// What one game runs on: its physics, its mixer, its random source, its log and the owner's
+// own services. The owner (the application, or a test) makes one, opens the scene registry with
 // it, and keeps it while the scenes run; every scene object reaches it through its scene
 // (component, object, scene, context). Two contexts share nothing.
+#include <iosfwd>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ struct Context {
     PhysicsWorld physics;
     std::unique_ptr<AudioMixer> mixer;  // none: sources only record their state
     Random random{0};                   // seeded with 0 until the game's --seed reseeds it
+    std::ostream* log = nullptr;        // warnings about a scene's setup; none: standard error
 
     // Services of the owner's that the engine does not know, one object of each type, found by
     // type. The owner keeps them alive while the context runs; attaching replaces one of the type.

@@ -2,14 +2,12 @@
 
 #include <iostream>
 
+#include "engine/Context.h"
+
 namespace engine {
 
-namespace {
-std::ostream* sink = nullptr;
+void Log::Warning(const Context& context, std::string_view message) {
+    (context.log ? *context.log : std::cerr) << "warning: " << message << '\n';
 }
-
-void Log::Warning(std::string_view message) { (sink ? *sink : std::cerr) << "warning: " << message << '\n'; }
-
-void Log::SetSink(std::ostream* out) { sink = out; }
 
 }  // namespace engine

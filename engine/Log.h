@@ -1,16 +1,15 @@
 #pragma once
-// The engine's log: warnings about a scene's setup, one line each. They go to standard error
-// unless the program (or a test) names another stream.
-#include <iosfwd>
+// The engine's log: warnings about a scene's setup, one line each. They go to the context's log
+// stream, standard error when it names none.
 #include <string_view>
 
 namespace engine {
 
+struct Context;
+
 class Log {
 public:
-    static void Warning(std::string_view message);
-    // nullptr: back to standard error.
-    static void SetSink(std::ostream* sink);
+    static void Warning(const Context& context, std::string_view message);
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void ScrollSnapRect::Start() {
     if (horizontal != vertical) {
         _horizontal = horizontal;
     } else {
-        engine::Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
+        engine::Log::Warning(context(), "Confusing setting of horizontal/vertical direction. Default set to horizontal.");
         _horizontal = true;
     }
 
@@ -123,7 +123,7 @@ void ScrollSnapRect::InitPageSelection() {
     _showPageSelection = !unselectedPage.empty() && !selectedPage.empty();
     if (!_showPageSelection) return;
     if (!pageSelectionIcons || static_cast<int32_t>(pageSelectionIcons->children().size()) != _pageCount) {
-        engine::Log::Warning("Different count of pages and selection icons - will not show page selection");
+        engine::Log::Warning(context(), "Different count of pages and selection icons - will not show page selection");
         _showPageSelection = false;
         return;
     }
@@ -133,7 +133,7 @@ void ScrollSnapRect::InitPageSelection() {
     for (size_t i = 0; i < icons.size(); ++i) {
         auto* image = icons[i]->GetComponent<engine::Image>();
         if (!image)
-            engine::Log::Warning("Page selection icon at position " + std::to_string(i) +
+            engine::Log::Warning(context(), "Page selection icon at position " + std::to_string(i) +
                                  " is missing Image component");
         _pageSelectionImages.push_back(image);
     }

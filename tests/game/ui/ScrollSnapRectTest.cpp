@@ -18,11 +18,7 @@ class ScrollSnapRectTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        engine::Log::SetSink(&log);
-    }
-    void TearDown() override {
-        engine::Log::SetSink(nullptr);
-        UiFixture::TearDown();
+        context.log = &log;
     }
     // `icons` indicator icons (-1: no indicator sprites at all); `iconWithoutImage` lacks one.
     void Build(int icons = kPages, bool vertical = false, int iconWithoutImage = -1) {
