@@ -507,6 +507,8 @@ bool Preferences::HasPendingChanges() const {
     return impl_->journal && (!impl_->pending.empty() || impl_->pendingEraseAll);
 }
 
+bool Preferences::IsWaitingForFile() const { return impl_->retryOpen; }
+
 bool Preferences::IsPersistent() const { return impl_->db != nullptr; }
 
 std::filesystem::path Preferences::DefaultDataDir(const std::string& folder) {

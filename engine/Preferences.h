@@ -13,7 +13,7 @@ namespace engine {
 class Preferences {
 public:
     // How long opening (and closing) waits for another program's lock on the file.
-    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{1000};
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{800};
     // How long a write made during play waits for it: a frame must not stall on the file.
     static constexpr std::chrono::milliseconds kWriteWait{3};
     // How long the close waits for the last changes: what it cannot write waits in the journal.
@@ -81,6 +81,8 @@ public:
     bool CommitPending();
     // Changes made that the file has not taken yet (they wait in memory and in the journal).
     bool HasPendingChanges() const;
+    // The file is there but cannot be opened yet (it is tried again every second).
+    bool IsWaitingForFile() const;
 
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;

@@ -83,6 +83,7 @@ void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {
     AddNewBestBadge(gui, screen);
     ui::ImageButton("PlayAgainButton", screen, kMainButton, {&Sounds::MenuSelectSfx, &Flow::PlayAgainAction},
                     "scoreImgPlayAgain", "/ScorePanel/btn_play_again", "scoreTxtPlayAgain");
+    ui::SaveNoticeLines(screen, {60, 140, 960, 120});
 }
 
 // An overlay: hidden and letting touches through until it opens; its controls stay ready.

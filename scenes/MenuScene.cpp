@@ -110,6 +110,7 @@ void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
     ui::Label("FreeCrystalsIcon", free.gameObject(), {330, 15, 80, 100}, art::kCrystalGlyph,
               {60, style::kCrystalYellow, style::kFont});
     AddSoundSwitches(gui, menu);
+    ui::SaveNoticeLines(menu, {60, 100, 960, 120});
 }
 
 namespace {

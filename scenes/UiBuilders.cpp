@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/GameTrace.h"
+#include "game/ui/SaveNotice.h"
 #include "game/localisation/LanguageEnglish.h"
 
 namespace ui {
@@ -90,6 +91,17 @@ std::string TableString(std::string_view key) {
 engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent,
                         engine::Rect rect, const TextStyle& look) {
     return Label(name, parent, rect, TableString(key), look);
+}
+
+void SaveNoticeLines(engine::GameObject& parent, engine::Rect rect) {
+    const TextStyle look{style::kBodySize, style::kCrystalYellow, style::kFont};
+    engine::Text& waiting = TableText("saveTxtWaiting", parent, rect, look);
+    engine::Text& unreadable = TableText("saveTxtUnreadable", parent, rect, look);
+    waiting.SetEnabled(false);
+    unreadable.SetEnabled(false);
+    auto& notice = waiting.gameObject().AddComponent<SaveNotice>();
+    notice.waiting = &waiting;
+    notice.unreadable = &unreadable;
 }
 
 void Bind(engine::Button& button, std::initializer_list<Action> actions) {

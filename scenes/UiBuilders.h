@@ -60,6 +60,9 @@ inline engine::Text& TableText(std::string_view key, engine::GameObject& parent,
                                const TextStyle& look = {}) {
     return TableText(std::string(key), key, parent, rect, look);
 }
+// The line that tells the player progress waits to be saved (or cannot be read), hidden
+// until it is so.
+void SaveNoticeLines(engine::GameObject& parent, engine::Rect rect);
 // The table's text of `key`; empty for a key the table lacks.
 std::string TableString(std::string_view key);
 

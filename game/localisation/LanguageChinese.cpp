@@ -109,4 +109,6 @@ LanguageChinese::LanguageChinese() {
     continueTxtYesText = "是";
     continueTxtNoText = "否";
     hudTxtInvertedGravityLabel = "重力反转";
+    saveTxtWaiting = "你的进度已保留，将尽快保存";
+    saveTxtUnreadable = "暂时无法读取你的存档，新的进度已保留";
 }

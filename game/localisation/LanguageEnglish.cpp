@@ -116,4 +116,6 @@ LanguageEnglish::LanguageEnglish() {
     continueTxtYesText = "yes";
     continueTxtNoText = "no";
     hudTxtInvertedGravityLabel = "inverted gravity";
+    saveTxtWaiting = "your progress is kept and will be saved as soon as possible";
+    saveTxtUnreadable = "your saved progress cannot be read right now. new progress is kept";
 }

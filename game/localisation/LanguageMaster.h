@@ -49,7 +49,7 @@
     KEY(alertTxtConnectionErrorCrystalsAlertClose) KEY(alertTxtLoading) KEY(alertTxtQuitGame)   \
     KEY(alertTxtQuitGameYesText) KEY(alertTxtQuitGameNoText) KEY(continueTxtLogoText)           \
     KEY(continueTxtContinueLabel) KEY(continueTxtYesText) KEY(continueTxtNoText)                \
-    KEY(hudTxtInvertedGravityLabel)
+    KEY(hudTxtInvertedGravityLabel) KEY(saveTxtWaiting) KEY(saveTxtUnreadable)
 
 class LanguageMaster {
 public:

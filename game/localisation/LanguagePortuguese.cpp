@@ -115,4 +115,6 @@ LanguagePortuguese::LanguagePortuguese() {
     continueTxtYesText = "sim";
     continueTxtNoText = "não";
     hudTxtInvertedGravityLabel = "gravidade invertida";
+    saveTxtWaiting = "seu progresso está guardado e será salvo assim que possível";
+    saveTxtUnreadable = "seu progresso salvo não pode ser lido agora. o novo progresso fica guardado";
 }

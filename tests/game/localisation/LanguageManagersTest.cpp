@@ -113,7 +113,7 @@ protected:
 
 TEST(MultilanguageManagerElements, EveryKeyHasItsElementsAndEveryElementItsOwnName) {
     const auto& elements = MultilanguageManager::TextElements();
-    ASSERT_EQ(elements.size(), 115u);
+    ASSERT_EQ(elements.size(), 117u);
     std::set<std::string> names;
     std::set<std::string_view> keys;
     for (const auto& e : elements) {
