@@ -234,8 +234,10 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
     image.raycastTarget = false;
     image.SetEnabled(false);
     gui.tutorials.*b.image = &image;
+    // The title the balloon has lettered at its top, for a language without the balloon.
     if (b.wordsKey)
-        ui::TableText(b.wordsKey, bubble, {150, 560, 780, 160}, {style::kHeadingSize, style::kAccent, style::kBoldFont})
+        ui::TableText(b.wordsKey, image.gameObject(), {60, 40, 780, 160},
+                      {style::kHeadingSize, style::kAccent, style::kBoldFont})
             .SetEnabled(false);
     for (const Line& line : b.lines)
         if (line.key) ui::TableText(line.key, bubble, line.rect, {line.size, style::kText, style::kFont});

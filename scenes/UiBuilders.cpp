@@ -61,6 +61,7 @@ engine::Image& LanguageImage(const std::string& name, engine::GameObject& parent
                              std::string_view path) {
     auto& image = Box(name, parent, rect, {1, 1, 1, 1});
     image.sprite = LanguageImagePath(path);
+    image.pictureOnly = true;
     image.raycastTarget = false;
     return image;
 }

@@ -85,7 +85,7 @@ void Image::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     }
     Color c = color;
     c.a *= at.alpha;
-    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0 || (pictureOnly && sprite.empty())) return;
     if (sprite.empty())
         out.FillRect(r, c);
     else

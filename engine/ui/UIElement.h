@@ -61,6 +61,9 @@ public:
     Image() { raycastTarget = true; }
     Color color;
     std::string sprite;        // path relative to the resource folder; empty draws a plain rectangle
+    // An image made for its picture (words lettered on it) draws nothing without one, rather
+    // than a rectangle of its colour.
+    bool pictureOnly = false;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;      // the drawn fraction, for filled images
     // Sizes the rectangle to the sprite's own pixel size (kept when the file cannot be read).

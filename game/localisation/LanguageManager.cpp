@@ -21,11 +21,13 @@ void ShowTextOver(const engine::GameObject& object, engine::Rect area) {
     if (auto* text = object.GetComponent<engine::Text>(); text && text->ScreenRect() == area) text->SetEnabled(true);
 }
 
-// Without its picture an image would draw as a bare box of its colour: it is hidden, and the
-// same words, laid out as a text over the same place (beside it, or on the control it faces),
-// show instead.
+// Without its picture an image is hidden, and the same words show instead: a text laid out
+// over the same place (beside it, or on the control it faces), or a text under the image
+// itself, placed where the picture has its words (a balloon's title).
 void ShowWordsInstead(engine::Image& image) {
     image.SetEnabled(false);
+    for (engine::GameObject* child : image.gameObject().children())
+        if (auto* text = child->GetComponent<engine::Text>()) text->SetEnabled(true);
     engine::GameObject* parent = image.gameObject().parent();
     if (!parent) return;
     const engine::Rect area = image.ScreenRect();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -195,6 +196,35 @@ TEST_F(UIScrollTest, ControlsScrolledOutOfTheViewCannotBeTapped) {
     hidden.onClick.Subscribe([&] { ++hiddenClicks; });
     ui.TapAt(UiDriver::CentreOf(hidden));
     EXPECT_EQ(hiddenClicks, 0);
+}
+
+class UIImageTest : public EngineFixture {};
+
+// An image lettered with words has nothing to show without its picture: no box of its colour.
+TEST_F(UIImageTest, AnImageMadeForItsPictureDrawsNothingWithoutOne) {
+    struct Case {
+        const char* sprite;
+        bool pictureOnly;
+        std::vector<engine::DrawCommand::Kind> drawn;
+    };
+    using Kind = engine::DrawCommand::Kind;
+    const Case cases[] = {
+        {"", false, {Kind::Rect}},
+        {"", true, {}},
+        {"balloon.png", true, {Kind::Sprite}},
+        {"balloon.png", false, {Kind::Sprite}},
+    };
+    for (const Case& c : cases) {
+        auto& image = GameObject::Create("Image").AddComponent<engine::Image>();
+        image.rect = {90, 520, 900, 880};
+        image.sprite = c.sprite;
+        image.pictureOnly = c.pictureOnly;
+        engine::DrawList list;
+        image.DrawUI(list, 1);
+        std::vector<Kind> drawn;
+        for (const auto& command : list.Commands()) drawn.push_back(command.kind);
+        EXPECT_EQ(drawn, c.drawn) << '"' << c.sprite << "\" " << c.pictureOnly;
+    }
 }
 
 class UIParticlesTest : public EngineFixture {};

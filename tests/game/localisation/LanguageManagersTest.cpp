@@ -6,6 +6,8 @@
 
 
 #include <gtest/gtest.h>
+#include "game/ui/GUIManager.h"
+#include "engine/render/DrawList.h"
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
@@ -191,6 +193,44 @@ TEST_F(LanguageManagers, TheChoiceIsTraced) {
 namespace {
 
 // The whole game as started with --language: the build supplies the English, Portuguese and
+// A French desktop has no lettered balloons: a store bubble opened draws no balloon of its own
+// (a white box once), and the title the balloon would have carried shows at its top.
+TEST(GameSceneLanguage, WithoutItsPictureABubbleDrawsNoBoxAndShowsItsTitleInItsPlace) {
+    const TempFolder dir("voltrix-language-bubbles");
+    voltrix::GameOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    options.language = SystemLanguage::French;
+    std::ostringstream log;
+    voltrix::Game game(options, log);
+    ASSERT_TRUE(game.RunUntil([] { return LanguageManager::Instance() != nullptr; }, 600));
+    game.Frame();
+    StoreTutorials& tutorials = GUIManager::Instance()->tutorials;
+    struct Case {
+        engine::Image* balloon;
+        const char* title;  // none: the balloon carries no words of its own
+    };
+    const Case cases[] = {
+        {tutorials.helpSpaceStore, "storeTxtHelpSpaceStoreTitle"},
+        {tutorials.helpHowToBuy, "storeTxtHelpHowToBuyTitle"},
+        {tutorials.helpHowToEquip, "storeTxtHowToEquipTitle"},
+        {tutorials.helpHowToGetYellowCrystals, nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.balloon);
+        c.balloon->SetEnabled(true);  // as the bubble does when it opens
+        engine::DrawList list;
+        c.balloon->DrawUI(list, 1);
+        EXPECT_TRUE(list.Commands().empty()) << c.balloon->gameObject().name();
+        if (!c.title) continue;
+        const engine::Text& title = *c.balloon->gameObject().children().front()->GetComponent<engine::Text>();
+        EXPECT_EQ(title.gameObject().name(), c.title);
+        EXPECT_TRUE(title.enabled()) << c.title;
+        const engine::Rect place = c.balloon->ScreenRect(), at = title.ScreenRect();
+        EXPECT_TRUE(place.Contains({at.x, at.y}) && at.y < place.y + place.h / 4) << c.title << " at its top";
+    }
+}
+
 // Chinese folders and no French one.
 TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
     struct Case {
