@@ -3,7 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <ctime>
+
+#include "engine/UtcTime.h"
 
 namespace engine::sqlitefile {
 
@@ -12,18 +13,9 @@ bool IsCorruption(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
-    return text;
-}
-
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {
     namespace fs = std::filesystem;
-    const std::string base = file.string() + ".corrupt-" + UtcStamp();
+    const std::string base = file.string() + ".corrupt-" + UtcNow(Iso8601::Basic);
     fs::path aside = base;
     std::error_code probe;
     for (int n = 1; fs::exists(aside, probe); ++n) aside = base + "-" + std::to_string(n);
@@ -88,7 +80,7 @@ int SetAside(sqlite3* db, const std::string& name, std::string& movedTo) {
     // Only names we chose go into the statements, quoted; nothing read from the file does.
     if (isView) return sqlite3_exec(db, ("DROP VIEW \"" + name + "\"").c_str(), nullptr, nullptr, nullptr);
 
-    const std::string base = name + "_unusable_" + UtcStamp();
+    const std::string base = name + "_unusable_" + UtcNow(Iso8601::Basic);
     std::string candidate = base;
     std::string found;
     for (int n = 1; n < 1000; ++n) {

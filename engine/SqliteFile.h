@@ -13,9 +13,6 @@ namespace engine::sqlitefile {
 
 bool IsCorruption(int rc);
 
-// "20261224T081500Z": part of the names things are set aside under.
-std::string UtcStamp();
-
 // Renames `file` to "<file>.corrupt-<UTC time>" together with its journal files (a stale
 // write-ahead log left beside a fresh database would be replayed into it). Empty on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec);

@@ -1,11 +1,11 @@
 #include "engine/net/JsonAnalyticsService.h"
 
-#include <ctime>
 #include <fstream>
 #include <ostream>
 #include <random>
 
 #include "engine/JsonFile.h"
+#include "engine/UtcTime.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -34,15 +34,6 @@ std::string LoadInstallationId(const std::filesystem::path& file) {
     id = NewInstallationId();
     std::ofstream(file, std::ios::trunc) << id << "\n";
     return id;
-}
-
-std::string UtcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
 }
 
 }  // namespace
