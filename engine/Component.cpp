@@ -70,12 +70,6 @@ SequenceHandle Component::StartSequence(Sequence body) {
     return SequenceHandle(state);
 }
 
-void Component::StopSequence(const SequenceHandle& handle) {
-    if (!handle) return;
-    handle.State()->stopped = true;
-    SweepSequences();
-}
-
 void Component::StopAllSequences() {
     for (auto& s : sequences_) s->stopped = true;
     SweepSequences();

@@ -35,7 +35,6 @@ public:
     // Runs `body` at once up to its first wait, then steps it once per frame. Refused (empty
     // handle) while the object is inactive.
     SequenceHandle StartSequence(Sequence body);
-    void StopSequence(const SequenceHandle& handle);
     void StopAllSequences();
     bool HasSequences() const { return !sequences_.empty(); }
 

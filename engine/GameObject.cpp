@@ -128,10 +128,4 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     RefreshActiveInHierarchy();
 }
 
-GameObject* GameObject::FindChild(const std::string& name) const {
-    for (auto* child : children_)
-        if (child->name_ == name && !child->IsDestroyed()) return child;
-    return nullptr;
-}
-
 }  // namespace engine

@@ -48,7 +48,6 @@ public:
     // below it) or when either object is left from a scene that has been unloaded.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     bool IsAncestorOf(const GameObject& other) const;  // `other` is somewhere below this one
-    GameObject* FindChild(const std::string& name) const;
     Scene* scene() const { return scene_; }
     Ref<GameObject> SelfRef() { return Ref<GameObject>(shared_from_this()); }
     const Prefab* prefab() const { return prefab_; }

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-bool Lifecycle::PendingAwake(const GameObject& obj) { return obj.pendingAwake_; }
-
 void Lifecycle::Activated(GameObject& obj) {
     if (obj.pendingAwake_ || obj.IsDestroyed()) return;
     // Hooks may add components (they are awoken as they are added): only the ones there now

@@ -17,7 +17,6 @@ public:
     // Destruction hooks for the object and everything below it.
     static void Destroying(GameObject& obj);
     static void Destroying(Component& c);
-    static bool PendingAwake(const GameObject& obj);
 };
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
     const std::string& name() const { return name_; }
     Context& context() const { return *context_; }
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<GameObject*> RootObjects() const;
 
 private:
     friend class SceneManager;

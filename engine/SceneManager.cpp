@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// Frames an asynchronous load takes to reach 0.9: a count, not a time, so loads are deterministic.
+constexpr int kAsyncLoadFrames = 3;
+
 struct SceneEntry {
     int buildIndex;
     std::string name;
@@ -53,7 +56,6 @@ struct Registry {
     int batchDepth = 0;
     std::vector<Ref<GameObject>> batch;
     std::vector<PendingLoad> loads;
-    int asyncLoadFrames = 3;
 };
 
 Registry& R() {
@@ -109,10 +111,6 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
     entries.push_back({buildIndex, std::move(name), std::move(build)});
 }
 
-bool SceneManager::HasScene(int buildIndex) { return FindEntry(buildIndex) != nullptr; }
-
-void SceneManager::SetAsyncLoadFrames(int frames) { R().asyncLoadFrames = std::max(1, frames); }
-
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     R().loads.push_back({buildIndex, mode, nullptr});
 }
@@ -131,8 +129,6 @@ Scene* SceneManager::GetSceneAt(int index) {
     auto& loaded = R().loaded;
     return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[index].get() : nullptr;
 }
-
-Scene* SceneManager::ActiveScene() { return R().loaded.empty() ? nullptr : R().loaded.front().get(); }
 
 Scene& SceneManager::TargetScene() {
     auto& r = R();
@@ -276,8 +272,6 @@ void SceneManager::RunPass(int pass, Hook hook) {
     });
 }
 
-bool SceneManager::StartPending(const Component& c) { return c.startPending_; }
-
 void SceneManager::QueueStart(Component& c) {
     if (c.startQueued_) return;
     c.startQueued_ = true;
@@ -323,11 +317,11 @@ void SceneManager::ProcessSceneLoads() {
         PendingLoad load = r.loads[i];
         if (load.op) {
             auto& op = *load.op;
-            op.framesLoading_ = std::min(op.framesLoading_ + 1, r.asyncLoadFrames);
-            op.progress_ = op.framesLoading_ >= r.asyncLoadFrames
+            op.framesLoading_ = std::min(op.framesLoading_ + 1, kAsyncLoadFrames);
+            op.progress_ = op.framesLoading_ >= kAsyncLoadFrames
                                ? 0.9f
                                : 0.9f * static_cast<float>(op.framesLoading_) /
-                                     static_cast<float>(r.asyncLoadFrames);
+                                     static_cast<float>(kAsyncLoadFrames);
             if (op.progress_ != 0.9f || !op.allowSceneActivation) {
                 ++i;
                 continue;
@@ -441,7 +435,6 @@ void SceneManager::Clear() {
     FlushDestroyed();
     Resources::Clear();
     r.entries.clear();
-    r.asyncLoadFrames = 3;
 }
 
 Scene& SceneManager::TemplateScene() { return *R().templates; }

@@ -44,9 +44,6 @@ public:
     using Builder = std::function<void(Scene&)>;
 
     static void RegisterScene(int buildIndex, std::string name, Builder build);
-    static bool HasScene(int buildIndex);
-    // Frames an asynchronous load takes to reach 0.9 (a setting, so loads are deterministic).
-    static void SetAsyncLoadFrames(int frames);
 
     // Takes effect at the start of the next frame.
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
@@ -55,7 +52,6 @@ public:
 
     static int sceneCount();  // loaded scenes, not counting the persistent one
     static Scene* GetSceneAt(int index);
-    static Scene* ActiveScene();
     // The object (a root) survives scene loads from now on.
     static void DontDestroyOnLoad(GameObject& obj);
     // Moves on whenever an object changes parent or scene, objects are freed or scenes come or
@@ -110,7 +106,6 @@ public:
     static void RunLateUpdate();
     static void BroadcastApplicationPause(bool paused);
     static void FlushDestroyed();
-    static bool StartPending(const Component& c);
 
     // A clean slate (as Shutdown) whose scenes run in `context`, which the caller keeps until
     // the next Open or Shutdown.

@@ -692,8 +692,6 @@ void PhysicsWorld::SetGravity(Vec3 g) {
     if (Finite(g)) gravity_ = g;
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
-
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 

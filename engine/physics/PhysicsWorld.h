@@ -71,10 +71,6 @@ public:
                                       std::uint32_t layerMask = kAllLayers,
                                       bool hitTriggers = true);
 
-    // Takes every collider's and body's pose from its transform now (steps and ray casts do
-    // this themselves).
-    void SyncTransforms();
-
     int colliderCount() const;  // colliders taking part
     int bodyCount() const;
 

@@ -59,10 +59,6 @@ bool CanvasGroup::EffectiveInteractable(const GameObject& obj) {
     return AllGroups(obj, [](const CanvasGroup& g) { return g.interactable; });
 }
 
-bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& obj) {
-    return AllGroups(obj, [](const CanvasGroup& g) { return g.blocksRaycasts; });
-}
-
 void Image::SetNativeSize() {
     const auto path = ResourceFolder::Find(sprite);
     if (path.empty()) return;

@@ -49,7 +49,6 @@ public:
     // Every group on the object and above it is interactable (a group may block touches and
     // still keep its controls from reacting).
     static bool EffectiveInteractable(const GameObject& obj);
-    static bool EffectiveBlocksRaycasts(const GameObject& obj);
 
 private:
     UIRegistration registration_{*this};
