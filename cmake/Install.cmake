@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The application icon at the sizes desktop themes look for, drawn by our own generator.
 set(VOLTRIX_ICON_SIZES 16 24 32 48 64 128 256 512)
 add_executable(voltrix_icon tools/icon/MakeIcon.cpp)
-target_link_libraries(voltrix_icon PRIVATE SDL2::SDL2 PkgConfig::SDL2_OPENED_LATER)
+target_link_libraries(voltrix_icon PRIVATE SDL2::SDL2 PkgConfig::SDL2_EXTRAS)
 set(VOLTRIX_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(VOLTRIX_ICONS)
 foreach(size ${VOLTRIX_ICON_SIZES})
@@ -52,11 +52,9 @@ set(CPACK_PACKAGE_CONTACT "The Voltrix developers <voltrix@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jet-pack arcade game: fly up the shaft, dodge the lasers")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Libraries from the executable's own links, and those it opens when first used (which its links
-# do not show); the fonts it draws with by name.
+# Libraries from the executable's links (dpkg-shlibdeps); the fonts it draws with by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-ttf-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libcurl4, fonts-dejavu-core, fonts-wqy-microhei, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-wqy-microhei")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
 
