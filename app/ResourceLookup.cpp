@@ -1,32 +1,59 @@
 #include "app/ResourceLookup.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace voltrix {
 
 namespace {
+
 bool IsFolder(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_directory(p, ec);
 }
+
+constexpr const char* kBuildTreeFile = "voltrix-resources.txt";
+
 }  // namespace
 
-std::vector<std::filesystem::path> BuildTreeResourceRoots() {
-    return {VOLTRIX_BUILD_RESOURCES, VOLTRIX_SOURCE_RESOURCES};
+std::filesystem::path InstalledResourceFolder() { return VOLTRIX_INSTALLED_RESOURCES; }
+
+std::vector<std::filesystem::path> BuildTreeResourceRoots(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> roots;
+    std::ifstream file(folder / kBuildTreeFile);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) roots.emplace_back(line);
+    return roots;
 }
 
-ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const std::filesystem::path& chosen) {
+std::filesystem::path RunningExecutable() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+std::vector<std::filesystem::path> BuildTreeResourceRoots() {
+    return BuildTreeResourceRoots(RunningExecutable().parent_path());
+}
+
+ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const std::filesystem::path& chosen,
+                                const std::filesystem::path& installed) {
     if (!chosen.empty()) {
         if (IsFolder(chosen)) return {{chosen}, {}};
         return {{}, "the resource folder " + chosen.string() + " does not exist"};
     }
-    const auto installed = executable.parent_path().parent_path() / "share" / "voltrix";
+    std::string looked;
+    if (executable.empty()) {
+        looked = "beside the executable (its path unknown: no /proc), ";
+    } else {
+        const auto folder = executable.parent_path();
+        const auto beside = folder.parent_path() / "share" / "games" / "voltrix";
+        if (IsFolder(beside)) return {{beside}, {}};
+        auto buildTree = BuildTreeResourceRoots(folder);
+        if (!buildTree.empty()) return {std::move(buildTree), {}};
+        looked = beside.string() + ", " + (folder / kBuildTreeFile).string() + " (a build tree), ";
+    }
     if (IsFolder(installed)) return {{installed}, {}};
-    // Run from the build tree it was built in: the resources are where the build left them.
-    std::error_code ec;
-    const auto buildDir = std::filesystem::path(VOLTRIX_BUILD_RESOURCES).parent_path();
-    if (std::filesystem::equivalent(executable.parent_path(), buildDir, ec)) return {BuildTreeResourceRoots(), {}};
-    return {{}, "no resources beside " + executable.string() + " (looked for " + installed.string() +
+    return {{}, "no resources found (looked in " + looked + installed.string() +
                     "); reinstall the game or name the folder with --resources DIR"};
 }
 

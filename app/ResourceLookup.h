@@ -1,9 +1,10 @@
 #pragma once
-// Which folders hold the game's resources for this executable: the one named on the command
-// line, else the installed share/voltrix beside the executable's bin/, else the build tree the
-// executable was built in.
+// Which folders hold the game's resources for this executable, looked for in order: the one named
+// on the command line; the installed share/games/voltrix beside the executable's folder (any
+// prefix); the build tree the executable sits in (named by voltrix-resources.txt, which only a
+// build tree holds); and last the install prefix's folder, compiled in, which is found without
+// /proc, where the executable cannot know its own path.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,23 @@ namespace voltrix {
 
 struct ResourceRoots {
     std::vector<std::filesystem::path> roots;  // empty when none was found
-    std::string problem;                       // why, for the player, when none was found
+    std::string problem;                       // why, naming every folder looked in, when none was
 };
 
-ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const std::filesystem::path& chosen);
+// The install prefix's resource folder, as compiled in.
+std::filesystem::path InstalledResourceFolder();
 
-// The build tree's folders (generated, then kept), as compiled in.
+// `executable` is empty when the system does not tell (no /proc).
+ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const std::filesystem::path& chosen,
+                                const std::filesystem::path& installed = InstalledResourceFolder());
+
+// The build tree's folders (generated, then kept) for an executable in `folder`, from the
+// voltrix-resources.txt the build writes there; empty elsewhere.
+std::vector<std::filesystem::path> BuildTreeResourceRoots(const std::filesystem::path& folder);
+// The same for the running executable (tests and tools run from their build tree).
 std::vector<std::filesystem::path> BuildTreeResourceRoots();
+
+// The running executable's path, or empty when the system does not tell.
+std::filesystem::path RunningExecutable();
 
 }  // namespace voltrix

@@ -2,37 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ResourceLookupTest, ChosenThenInstalledThenBuildTree) {
-    const fs::path base = fs::path(testing::TempDir()) / "resource-lookup-test";
-    fs::remove_all(base);
-    fs::create_directories(base / "usr" / "bin");
-    fs::create_directories(base / "usr" / "share" / "voltrix");
-    fs::create_directories(base / "mine");
-    fs::create_directories(base / "bare" / "bin");
-    const fs::path buildExe = voltrix::BuildTreeResourceRoots().front().parent_path() / "voltrix";
+TEST(ResourceLookupTest, ChosenThenBesideTheExecutableThenBuildTreeThenThePrefix) {
+    const TempFolder temp;
+    const fs::path& base = temp.path();
+    for (const char* folder : {"usr/games", "usr/share/games/voltrix", "mine", "bare/games", "prefix", "build"})
+        fs::create_directories(base / folder);
+    std::ofstream(base / "build" / "voltrix-resources.txt") << (base / "build" / "resources").string() << "\n"
+                                                             << (base / "source").string() << "\n";
+    const std::vector<fs::path> buildTree = {base / "build" / "resources", base / "source"};
+    const fs::path prefix = base / "prefix", noPrefix = base / "missing";
 
     struct Case {
-        fs::path executable, chosen;
+        fs::path executable, chosen, installed;
         std::vector<fs::path> roots;
     };
     const Case cases[] = {
-        {base / "usr" / "bin" / "voltrix", {}, {base / "usr" / "share" / "voltrix"}},
-        {base / "usr" / "bin" / "voltrix", base / "mine", {base / "mine"}},
-        {buildExe, {}, voltrix::BuildTreeResourceRoots()},
-        {base / "bare" / "bin" / "voltrix", {}, {}},
-        {base / "usr" / "bin" / "voltrix", base / "missing", {}},
+        {base / "usr/games/voltrix", {}, prefix, {base / "usr/share/games/voltrix"}},
+        {base / "usr/games/voltrix", base / "mine", prefix, {base / "mine"}},
+        {base / "build/voltrix", {}, prefix, buildTree},
+        {base / "bare/games/voltrix", {}, prefix, {prefix}},
+        {{}, {}, prefix, {prefix}},  // no /proc: the prefix compiled in
+        {base / "bare/games/voltrix", {}, noPrefix, {}},
+        {{}, {}, noPrefix, {}},
+        {base / "usr/games/voltrix", base / "missing", prefix, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.executable.string() + " " + c.chosen.string());
-        auto found = voltrix::FindResourceRoots(c.executable, c.chosen);
+        SCOPED_TRACE(c.executable.string() + " " + c.chosen.string() + " " + c.installed.string());
+        auto found = voltrix::FindResourceRoots(c.executable, c.chosen, c.installed);
         EXPECT_EQ(found.roots, c.roots);
         EXPECT_EQ(found.problem.empty(), !c.roots.empty()) << found.problem;
+        if (found.roots.empty() && c.chosen.empty()) {
+            EXPECT_NE(found.problem.find(noPrefix.string()), std::string::npos) << found.problem;
+            if (!c.executable.empty()) {
+                EXPECT_NE(found.problem.find((base / "bare/share/games/voltrix").string()), std::string::npos)
+                    << found.problem;
+            }
+        }
     }
-    fs::remove_all(base);
 }
 
 }  // namespace
