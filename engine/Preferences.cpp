@@ -454,7 +454,11 @@ std::string Preferences::GetString(const std::string& key) const {
     return text ? *text : std::string();
 }
 
-void Preferences::SetInt(const std::string& key, int value) { impl_->Record(key, Value(value)); }
+// Made in place: moving a Value made from an int has GCC 12, with the sanitizers, warn that its
+// string alternative may be read uninitialised.
+void Preferences::SetInt(const std::string& key, int value) {
+    impl_->Record(key, Change(std::in_place, std::in_place_type<int>, value));
+}
 
 int Preferences::GetInt(const std::string& key) const {
     const std::optional<Value> v = impl_->Lookup(key);
