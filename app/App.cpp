@@ -14,6 +14,7 @@
 #include "app/InputSession.h"
 #include "app/OptionValues.h"
 #include "app/ResourceLookup.h"
+#include "app/WindowState.h"
 #include "engine/render/FontLocator.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
@@ -134,9 +135,7 @@ void AddOnlineOptions(CLI::App& cli, OnlineSettings& online) {
 // The game cannot show a thing without its resources and its text face: say what is missing
 // instead of opening a blank game.
 bool FindResources(AppOptions& options) {
-    std::error_code ec;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-    ResourceRoots found = FindResourceRoots(executable, options.resources);
+    ResourceRoots found = FindResourceRoots(RunningExecutable(), options.resources);
     if (found.roots.empty()) {
         std::cerr << "voltrix: " << found.problem << "\n";
         return false;
@@ -195,12 +194,12 @@ int RunHeadless(const AppOptions& options, InputSession& input) {
     return TraceFailed(options) ? 1 : 0;
 }
 
-// The window comes back where the player left it, in window.json beside the settings. A run of
-// a set number of frames is a script's, and leaves the player's place alone.
+// The window comes back where the player left it, kept in the state folder's window.json. A run
+// of a set number of frames is a script's, and leaves the player's place alone.
 class KeptPlacement {
 public:
     KeptPlacement(engine::Window& window, const AppOptions& options)
-        : window_(window), file_(OnlineSettings::DefaultFile().replace_filename("window.json")),
+        : window_(window), file_(WindowStateFile(EarlierFile(), std::cerr)),
           keep_(options.frames == 0 && !file_.empty()) {
         if (auto placement = engine::WindowPlacement::Load(file_, std::cerr)) {
             placement->fullscreen = placement->fullscreen || options.game.fullscreen;
@@ -214,6 +213,12 @@ public:
     KeptPlacement& operator=(const KeptPlacement&) = delete;
 
 private:
+    // Where versions before the state folder kept it: beside settings.json.
+    static std::filesystem::path EarlierFile() {
+        const auto settings = OnlineSettings::DefaultFile();
+        return settings.empty() ? settings : settings.parent_path() / "window.json";
+    }
+
     engine::Window& window_;
     std::filesystem::path file_;
     bool keep_;
@@ -232,7 +237,7 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
     Game game(withSound, std::cerr);
     game.ShowIn(*window);
     using Clock = std::chrono::steady_clock;
-    const auto interval = FrameInterval(window->PacedByVsync(), options.noVsync, window->RefreshRate());
+    const auto interval = FrameInterval(options.noVsync, window->RefreshRate());
     auto last = Clock::now();
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
         if (game.QuitRequested()) break;

@@ -84,8 +84,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int
         log << "window: cannot create a renderer (" << SDL_GetError() << "); running without a window\n";
         return nullptr;
     }
-    SDL_RendererInfo info{};
-    impl->vsync = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(impl->renderer, logicalW, logicalH);
     SDL_RenderSetIntegerScale(impl->renderer, SDL_FALSE);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
@@ -106,8 +104,6 @@ Vec2 Window::LogicalSize() const {
     return {static_cast<float>(impl_->logicalW), static_cast<float>(impl_->logicalH)};
 }
 
-bool Window::PacedByVsync() const { return impl_->vsync; }
-
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(impl_->window);
@@ -119,10 +115,18 @@ std::uint32_t Window::NativeId() const { return SDL_GetWindowID(impl_->window); 
 
 bool Window::IsFullscreen() const { return impl_->IsFullscreen(); }
 
+// The place kept is the window manager's frame's (its title bar and borders included): SDL reads
+// the window's position inside the frame, but a window placed before it is shown (at the next
+// start) is placed by its frame, which would put it a title bar lower at every start.
 void Window::Impl::KeepWindowedPlace() {
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
     SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
     SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        windowed.x -= left;
+        windowed.y -= top;
+    }
 }
 
 WindowPlacement Window::Placement() const {
@@ -141,7 +145,11 @@ void Window::Place(const WindowPlacement& placement) {
     const WindowPlacement p = placement.FittedTo(displays);
     SetFullscreen(false);
     SDL_SetWindowSize(impl_->window, p.width, p.height);
-    SDL_SetWindowPosition(impl_->window, p.x, p.y);
+    // SDL takes the position inside the frame and takes off the frame it knows of (none before
+    // the window is shown), so the frame lands on the place kept either way.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(impl_->window, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+    SDL_SetWindowPosition(impl_->window, p.x + left, p.y + top);
     impl_->KeepWindowedPlace();
     if (p.fullscreen) SetFullscreen(true);
 }

@@ -68,8 +68,6 @@ public:
     void Place(const WindowPlacement& placement);
 
     Vec2 LogicalSize() const;
-    // Whether Present waits for the display's refresh (vsync is on and the renderer has it).
-    bool PacedByVsync() const;
     // The refresh rate of the window's display in Hz; 0 when SDL does not know it.
     int RefreshRate() const;
     std::uint32_t NativeId() const;  // the SDL window id, for tools and tests that inject events

@@ -18,7 +18,6 @@ struct Window::Impl {
     std::ostream& log;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    bool vsync = false;  // presenting waits for the display
     int logicalW = 0;
     int logicalH = 0;
 
