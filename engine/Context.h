@@ -15,6 +15,13 @@
 namespace engine {
 
 struct Context {
+private:
+    using Attached = std::pair<const void*, void*>;
+    // First, so that it outlives the services below: an object the physics world lets go of as
+    // it closes (a pooled copy) may still look its pool up here.
+    std::vector<Attached> attached_;
+
+public:
     PhysicsWorld physics;
     std::unique_ptr<AudioMixer> mixer;  // none: sources only record their state
     Random random{0};                   // seeded with 0 until the game's --seed reseeds it
@@ -39,14 +46,12 @@ struct Context {
     }
 
 private:
-    using Attached = std::pair<const void*, void*>;
     // One address per type: a key that needs no type information at run time.
     template <class T>
     static const void* KeyOf() {
         static constexpr char key = 0;
         return &key;
     }
-    std::vector<Attached> attached_;
 };
 
 }  // namespace engine
