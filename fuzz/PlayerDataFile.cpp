@@ -1,6 +1,7 @@
 // The player's data file as the game reads it at start: any bytes as voltrix.db, opened by the
 // preferences store and the inventory, then every stored flag, the numbers and the texts read.
 // Nothing crashes; every balance read is a whole number from 0 up, whatever the file held.
+#include <chrono>
 #include <unistd.h>
 
 #include <cstddef>
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     engine::InventoryStore inventory;
     engine::InventoryStore::Contents contents;
-    inventory.Open(file, log, contents);
+    inventory.Open(file, log, contents, std::chrono::milliseconds(0));
     for (const auto& [item, balance] : contents.balances)
         if (balance < 0) std::abort();
     return 0;
