@@ -13,6 +13,7 @@
 #include "game/cannons/EnemyType.h"
 #include "game/cannons/RecycleCannons.h"
 #include "game/cannons/RespawnObject.h"
+#include "game/cannons/StaticDoublePattern.h"
 #include "game/cannons/StaticPattern.h"
 #include "game/cannons/TopBoundary.h"
 #include "game/cannons/TopLaserPattern.h"
@@ -164,6 +165,21 @@ TEST_F(CannonTriggerTest, TheRecycleZoneReturnsWaveCannonsButNotTheTopLaserOrStr
     auto& sphere = child.AddComponent<engine::SphereCollider>(0.5f);
     recycle->OnTriggerEnter(sphere);
     EXPECT_TRUE(loose.activeSelf());
+}
+
+TEST_F(CannonTriggerTest, TheRecycleZoneTakesADoublesExtraCannonBackToItsPoolWithIt) {
+    auto* recycle = engine::SceneManager::FindObjectOfType<RecycleCannons>();
+    Cannon* extraPrefab = engine::Resources::Load<Cannon>("Templates/Cannon");
+    auto& pattern = Spawn<StaticDoublePattern>("Props/StaticDoubleEnemy");
+    FramesUntil(pattern, AIState::Shooting);
+    Cannon* extra = pattern.duplicatedCannon.get();
+    ASSERT_NE(extra, nullptr);
+    const int pooled = ObjectPool::Count(*extraPrefab);
+    recycle->OnTriggerEnter(*pattern.HitVolume());
+    EXPECT_FALSE(pattern.gameObject().activeSelf());
+    EXPECT_FALSE(extra->gameObject().activeSelf());
+    EXPECT_EQ(ObjectPool::Count(*extraPrefab), pooled + 1) << "the extra cannon is back in its pool";
+    EXPECT_EQ(pattern.duplicatedCannon.get(), nullptr) << "and no longer rides on the pattern";
 }
 
 TEST_F(CannonTriggerTest, TheRespawnZoneLiftsEachKindOfSceneryByItsOwnOffset) {
