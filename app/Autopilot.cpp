@@ -178,7 +178,7 @@ PilotState Autopilot::StateOf(const PlayerManager& pilot) {
     s.vy = pilot.Body() ? pilot.Body()->velocity().y : 0;
     s.thrusting = pilot.flight.jetpackActive;
     s.reversed = pilot.GravityReversed();
-    s.gravity = pilot.context().physics.gravity().y;
+    s.gravity = pilot.context().Get<engine::PhysicsWorld>().gravity().y;
     s.forceUp = pilot.flight.jetpackForceUp;
     s.forceDown = pilot.flight.jetpackForceDown;
     if (!s.reversed) {

@@ -70,7 +70,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     TraceResourceRoots();
 
     OpenAudio();
-    loop_.SetPhysics(&context_.physics);
+    loop_.SetPhysics(&context_.Get<engine::PhysicsWorld>());
     loop_.SetInputRouter(&events_);
     loop_.SetHost(this);
     loop_.phases().SetTiming(GameTrace::Enabled());
@@ -115,9 +115,10 @@ void Game::OpenAudio() {
     if (options_.audio != AudioMode::Silent)
         backend = engine::SdlAudioBackend::Open(log_, options_.audio == AudioMode::Stepped, options_.audioOut);
     if (!backend) backend = std::make_unique<engine::SilentAudioBackend>();
-    context_.mixer = std::make_unique<engine::AudioMixer>(std::move(backend));
-    ConfigureMixer(*context_.mixer);
-    context_.mixer->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
+    mixer_ = std::make_unique<engine::AudioMixer>(std::move(backend));
+    context_.Attach(*mixer_);
+    ConfigureMixer(*mixer_);
+    mixer_->onStart = [](const std::string& source, const std::string& clip, engine::AudioGroup group) {
         // The fields are built only for a trace that is written: sounds start in most frames.
         if (group == engine::AudioGroup::Effects && GameTrace::Enabled())
             GameTrace::Emit("sfx", {{"source", source}, {"clip", clip}});
@@ -179,7 +180,7 @@ void Game::CommitStores() {
     engine::Inventory::Instance().CommitPending();
 }
 
-void Game::UpdateAudio(double realDelta) { context_.mixer->Update(realDelta); }
+void Game::UpdateAudio(double realDelta) { mixer_->Update(realDelta); }
 
 void Game::Render() {
     drawList_.Clear();

@@ -13,7 +13,9 @@
 #include "engine/DirectoryLock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Preferences.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/net/JsonAnalyticsService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/EventSystem.h"
@@ -81,9 +83,9 @@ public:
     // Tests change the services before the first frame, when the loading screen takes them.
     OnlineServices& online() { return online_; }
     OnlineStartup& onlineStartup() { return startup_; }
-    engine::PhysicsWorld& physics() { return context_.physics; }
+    engine::PhysicsWorld& physics() { return context_.Get<engine::PhysicsWorld>(); }
     engine::JsonAnalyticsService& analytics() { return *analytics_; }
-    engine::AudioMixer& mixer() { return *context_.mixer; }
+    engine::AudioMixer& mixer() { return *mixer_; }
     engine::EventSystem& interfaceEvents() { return events_; }
     const GameOptions& options() const { return options_; }
 
@@ -105,6 +107,7 @@ private:
     std::ostream& log_;
     std::unique_ptr<engine::DirectoryLock> dataLock_;  // outlives the stores it protects
     std::unique_ptr<engine::Preferences> preferences_;
+    std::unique_ptr<engine::AudioMixer> mixer_;  // attached to the context, which it outlives
     engine::Context context_;  // outlives the scenes, which Shutdown ends before it goes
     OnlineServices online_;
     OnlineStartup startup_;

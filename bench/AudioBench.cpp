@@ -27,8 +27,8 @@ void BM_AudioFrameWith16Sounds(benchmark::State& state) {
     {
         engine::Context context;
         engine::SceneManager::Open(context);
-        context.mixer = std::make_unique<engine::AudioMixer>(std::move(backend));
-        engine::AudioMixer& mixer = *context.mixer;
+        engine::AudioMixer mixer(std::move(backend));
+        context.Attach(mixer);
         mixer.ExposeVolume("SFXVolume", engine::AudioGroup::Effects, -10);
         const engine::AudioClip* sounds[] = {&clips::kJetpackLong, &clips::kShieldGlow, &clips::kEletrifyingPulse,
                                              &clips::kCannonShot};

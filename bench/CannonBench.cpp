@@ -69,7 +69,7 @@ void BM_CannonFrameThreeFullWavesFiring(benchmark::State& state) {
         engine::SceneManager::Open(context);
         context.random.Seed(3);
         engine::FrameLoop loop;
-        loop.SetPhysics(&context.physics);
+        loop.SetPhysics(&context.Get<engine::PhysicsWorld>());
         RegisterCannonTemplates();
         engine::Scene scene(1, "bench", context);
         BuildPlayScene(scene);

@@ -100,7 +100,7 @@ struct GameScene {
 
     bool scrolling;
     Context context;
-    PhysicsWorld* world = &context.physics;
+    PhysicsWorld* world = &context.Get<engine::PhysicsWorld>();
     Rigidbody* body = nullptr;
     StayCounter* stay = nullptr;
     std::vector<GameObject*> scenery, cannons;

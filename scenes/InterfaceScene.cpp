@@ -57,7 +57,7 @@ void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
     AddInterfaceSounds(gui, canvas);
 
     gui.panels.currentPanel = gui.menus.mainMenuPanel;
-    gui.settings.mainMixer = gui.context().mixer.get();
+    gui.settings.mainMixer = gui.context().Find<engine::AudioMixer>();
     gui.flow.quitApplication = platform.quit;
     gui.help.openUrl = platform.openUrl;
 }

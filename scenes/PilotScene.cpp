@@ -132,7 +132,7 @@ void AddLaunchPlatform() {
 }  // namespace
 
 void AddPilot(engine::Scene& scene) {
-    scene.context().physics.SetGravity(kWorldGravity);
+    scene.context().Get<engine::PhysicsWorld>().SetGravity(kWorldGravity);
 
     auto& managerObject = GameObject::Create("PlayerManager");
     auto& manager = managerObject.AddComponent<PlayerManager>();

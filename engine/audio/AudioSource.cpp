@@ -22,7 +22,7 @@ void AudioSource::Started(float length) {
 }
 
 void AudioSource::Play() {
-    AudioMixer* mixer = context().mixer.get();
+    AudioMixer* mixer = context().Find<AudioMixer>();
     if (mixer) mixer->Stop(mainVoice_);
     mainVoice_ = 0;
     remaining_ = 0;
@@ -33,7 +33,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::string& otherClip, float otherLength) {
     Started(otherLength);
-    AudioMixer* mixer = context().mixer.get();
+    AudioMixer* mixer = context().Find<AudioMixer>();
     if (!mixer) return;
     if (oneShots_.size() == kOneShotsKept) oneShots_.erase(oneShots_.begin());
     oneShots_.push_back(mixer->Start(gameObject().name(), otherClip, group, volume, false));
@@ -41,11 +41,11 @@ void AudioSource::PlayOneShot(const std::string& otherClip, float otherLength) {
 
 void AudioSource::FadeTo(float newVolume, float seconds) {
     volume = newVolume;
-    if (AudioMixer* mixer = context().mixer.get()) mixer->SetVolume(mainVoice_, volume, seconds);
+    if (AudioMixer* mixer = context().Find<AudioMixer>()) mixer->SetVolume(mainVoice_, volume, seconds);
 }
 
 void AudioSource::StopVoices() {
-    if (AudioMixer* mixer = context().mixer.get()) {
+    if (AudioMixer* mixer = context().Find<AudioMixer>()) {
         mixer->Stop(mainVoice_);
         for (AudioVoice v : oneShots_) mixer->Stop(v);
     }
@@ -61,7 +61,7 @@ void AudioSource::Stop() {
 
 void AudioSource::Awake() {
     oneShots_.reserve(kOneShotsKept);  // room made once, not as play first fills it
-    if (AudioMixer* mixer = context().mixer.get(); mixer && !clip.empty()) mixer->Preload(clip);
+    if (AudioMixer* mixer = context().Find<AudioMixer>(); mixer && !clip.empty()) mixer->Preload(clip);
     if (playOnAwake) Play();
 }
 

@@ -12,7 +12,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    context().physics.Add(*this);
+    context().Get<PhysicsWorld>().Add(*this);
 }
 
 void Collider::OnDisable() {

@@ -26,7 +26,7 @@ void Rigidbody::AddForce(Vec3 force) {
 }
 
 void Rigidbody::OnEnable() {
-    context().physics.Add(*this);
+    context().Get<PhysicsWorld>().Add(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -203,7 +203,7 @@ bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin, const engi
         farSide ? Vec3::Distance(t.position(), farSide->transform().position()) : kLaserRange;
     // Triggers block as solid colliders do; scene volumes the lasers must cross are kept on
     // the ignore-raycast layer.
-    auto hit = origin->scene()->context().physics.Raycast(t.position(), t.forward(), reach,
+    auto hit = origin->scene()->context().Get<engine::PhysicsWorld>().Raycast(t.position(), t.forward(), reach,
                                                           engine::kDefaultRaycastLayers, true);
     return hit && hit->collider && hit->collider->gameObject().CompareTag("Player");
 }

@@ -88,13 +88,13 @@ void PilotFlight::Move() {
 }
 
 void PilotFlight::FixGravity() {
-    const engine::Vec3 g = pilot_.context().physics.gravity();
-    pilot_.context().physics.SetGravity({g.x, -std::abs(g.y), g.z});
+    const engine::Vec3 g = pilot_.context().Get<engine::PhysicsWorld>().gravity();
+    pilot_.context().Get<engine::PhysicsWorld>().SetGravity({g.x, -std::abs(g.y), g.z});
 }
 
 void PilotFlight::ToggleGravity() {
     engine::Time::timeScale = 1;
-    pilot_.context().physics.SetGravity(pilot_.context().physics.gravity() * -1.0f);
+    pilot_.context().Get<engine::PhysicsWorld>().SetGravity(pilot_.context().Get<engine::PhysicsWorld>().gravity() * -1.0f);
     gravityReversed = !gravityReversed;
     if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
     if (gravityReversed)

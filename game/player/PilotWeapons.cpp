@@ -85,7 +85,7 @@ engine::Sequence PilotWeapons::CastSpell() {
     const engine::Vec3 right =
         player ? player->transform().rotation() * engine::Vec3{1, 0, 0} : engine::Vec3{1, 0, 0};
     const auto hit =
-        pilot_.context().physics.Raycast(pilot_.PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
+        pilot_.context().Get<engine::PhysicsWorld>().Raycast(pilot_.PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
     const bool cannonHit = hit && hit->collider && hit->collider->gameObject().CompareTag("CannonShoot");
     GameTrace::Emit("shot", {{"hit", cannonHit}});
 

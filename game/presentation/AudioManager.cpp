@@ -59,6 +59,6 @@ void AudioManager::TransitionTo(AudioSnapshot snapshot) {
     currentSnapshot = snapshot;
     const auto index = static_cast<size_t>(snapshot);
     if (index >= snapshots.size()) return;
-    if (auto* mixer = context().mixer.get()) mixer->TransitionTo(snapshots[index], kSnapshotSeconds);
+    if (auto* mixer = context().Find<engine::AudioMixer>()) mixer->TransitionTo(snapshots[index], kSnapshotSeconds);
     GameTrace::Emit("snapshot", {{"snapshot", snapshots[index]}});
 }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -37,14 +40,17 @@ protected:
         return pilot;
     }
 
+    // Mixers of the owner's, which outlive the scenes that TearDown ends.
+    AudioMixer firstMixer{std::make_unique<SilentAudioBackend>()}, secondMixer{std::make_unique<SilentAudioBackend>()};
     Context first, second;
 };
 
 TEST_F(ContextTest, TwoContextsShareNoService) {
     int firstSounds = 0, secondSounds = 0;
-    for (auto [context, sounds] : {std::pair{&first, &firstSounds}, std::pair{&second, &secondSounds}}) {
-        context->mixer = std::make_unique<AudioMixer>(std::make_unique<SilentAudioBackend>());
-        context->mixer->onStart = [sounds](const std::string&, const std::string&, AudioGroup) { ++*sounds; };
+    for (auto [context, mixer, sounds] :
+         {std::tuple{&first, &firstMixer, &firstSounds}, std::tuple{&second, &secondMixer, &secondSounds}}) {
+        context->Attach(*mixer);
+        mixer->onStart = [sounds](const std::string&, const std::string&, AudioGroup) { ++*sounds; };
     }
     Score firstScore, secondScore;
     first.Attach(firstScore);
@@ -57,11 +63,11 @@ TEST_F(ContextTest, TwoContextsShareNoService) {
     pilot.GetComponent<AudioSource>()->Play();
     pilot.GetComponent<Rigidbody>()->context().Find<Score>()->points = 3;
     FrameLoop loop;
-    loop.SetPhysics(&first.physics);
+    loop.SetPhysics(&first.Get<PhysicsWorld>());
     loop.Frame(0.1f);
 
-    EXPECT_EQ(first.physics.bodyCount(), 1);
-    EXPECT_EQ(second.physics.bodyCount(), 0);
+    EXPECT_EQ(first.Get<PhysicsWorld>().bodyCount(), 1);
+    EXPECT_EQ(second.Get<PhysicsWorld>().bodyCount(), 0);
     EXPECT_LT(pilot.transform().position().y, startY) << "fell in the first game's world";
     EXPECT_EQ(firstSounds, 1);
     EXPECT_EQ(secondSounds, 0);
@@ -70,12 +76,12 @@ TEST_F(ContextTest, TwoContextsShareNoService) {
     EXPECT_EQ(second.random.Range(0, 1 << 30), untouched.Range(0, 1 << 30)) << "the first game's draw is its own";
 
     // The second game starts from where it was made, whatever the first one did.
-    first.physics.SetGravity({0, 9.81f, 0});
+    first.Get<PhysicsWorld>().SetGravity({0, 9.81f, 0});
     GameObject& other = Pilot(second);
     EXPECT_EQ(&other.scene()->context(), &second);
-    EXPECT_EQ(second.physics.gravity(), PhysicsWorld::kDefaultGravity);
-    EXPECT_EQ(second.physics.bodyCount(), 1);
-    EXPECT_EQ(first.physics.bodyCount(), 0) << "the first game's scene has gone with its registry";
+    EXPECT_EQ(second.Get<PhysicsWorld>().gravity(), PhysicsWorld::kDefaultGravity);
+    EXPECT_EQ(second.Get<PhysicsWorld>().bodyCount(), 1);
+    EXPECT_EQ(first.Get<PhysicsWorld>().bodyCount(), 0) << "the first game's scene has gone with its registry";
 }
 
 }  // namespace

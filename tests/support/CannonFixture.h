@@ -108,7 +108,7 @@ protected:
     static constexpr int kShields = 1000;
     int Hits() const { return kShields - player->weapons.numberOfForceField; }
 
-    engine::PhysicsWorld& physics = context.physics;
+    engine::PhysicsWorld& physics = context.Get<engine::PhysicsWorld>();
     std::unique_ptr<engine::Preferences> prefs;
     std::ostringstream trace;
     GameManager* game = nullptr;

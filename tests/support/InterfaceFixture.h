@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         engine::Inventory::ResetForTesting();
         ASSERT_TRUE(engine::Inventory::Instance().Initialize(StoreAssets(), ":memory:", inventoryLog));
+        context.Attach(mixer);
         ConfigureMixer(mixer);
         loop.SetInputRouter(&events);
         PilotFixture::SetUp();
@@ -60,8 +61,7 @@ protected:
     static bool Present(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
     static bool Shown(const engine::CanvasGroup* g) { return g && g->alpha == 1 && g->blocksRaycasts; }
 
-    engine::AudioMixer& mixer =
-        *(context.mixer = std::make_unique<engine::AudioMixer>(std::make_unique<engine::SilentAudioBackend>()));
+    engine::AudioMixer mixer{std::make_unique<engine::SilentAudioBackend>()};  // the context's
     engine::EventSystem events;
     UiDriver ui{[this] { Frame(); }};
     std::ostringstream inventoryLog;

@@ -73,7 +73,7 @@ protected:
         return trace.str().find(fragment) != std::string::npos;
     }
 
-    engine::PhysicsWorld& world = context.physics;
+    engine::PhysicsWorld& world = context.Get<engine::PhysicsWorld>();
     std::unique_ptr<engine::Preferences> store;
     std::ostringstream trace;
     GameManager* game = nullptr;

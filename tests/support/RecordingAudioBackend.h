@@ -46,13 +46,14 @@ public:
     float filterSeconds = -1;
 };
 
-// A context's mixer over a recording backend.
+// A mixer over a recording backend, attached to a context (kept until the context's scenes go).
 struct RecordingMixer {
-    explicit RecordingMixer(engine::Context& context) : mixer(context.mixer) {
+    explicit RecordingMixer(engine::Context& context) {
         auto owned = std::make_unique<RecordingAudioBackend>();
         backend = owned.get();
         mixer = std::make_unique<engine::AudioMixer>(std::move(owned));
+        context.Attach(*mixer);
     }
     RecordingAudioBackend* backend = nullptr;
-    std::unique_ptr<engine::AudioMixer>& mixer;
+    std::unique_ptr<engine::AudioMixer> mixer;
 };

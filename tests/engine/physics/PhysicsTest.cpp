@@ -95,7 +95,7 @@ protected:
 
     FrameLoop loop;
     Context context;
-    PhysicsWorld* world = &context.physics;
+    PhysicsWorld* world = &context.Get<engine::PhysicsWorld>();
 };
 
 // ------------------------------------------------------------------------------------------
