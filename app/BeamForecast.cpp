@@ -67,7 +67,7 @@ struct BeamForecast::Timing {
 };
 
 BeamForecast::Timing BeamForecast::TimingOf(const Watch& w) {
-    const BaseAIPattern& c = *w.cannon.get();
+    const BaseAIPattern& c = *w.cannon;
     Timing t;
     t.move = c.moveDuration;
     switch (w.pattern) {
@@ -105,7 +105,7 @@ BeamForecast::Timing BeamForecast::TimingOf(const Watch& w) {
 }
 
 void BeamForecast::Update(Watch& w, double now) {
-    const BaseAIPattern& cannon = *w.cannon.get();
+    const BaseAIPattern& cannon = *w.cannon;
     const int state = static_cast<int>(cannon.currentAIState);
     // A new phase, or the next of several moves (its count or target changed).
     if (state != w.state || cannon.countMovesToShoot != w.moves || cannon.endPosition.y != w.targetY) {
@@ -124,7 +124,7 @@ void BeamForecast::Update(Watch& w, double now) {
 }
 
 void BeamForecast::Forecast(const Watch& w, double now) {
-    const BaseAIPattern& c = *w.cannon.get();
+    const BaseAIPattern& c = *w.cannon;
     const Timing t = TimingOf(w);
     const float y = c.transform().position().y;
     const float in = static_cast<float>(now - w.since);  // seconds in this phase

@@ -42,7 +42,7 @@ class Game final : public engine::FrameHost {
 public:
     // Throws DataFolderInUse (before touching the folder's files) when the folder is taken.
     explicit Game(GameOptions options, std::ostream& log);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

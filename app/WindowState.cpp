@@ -33,7 +33,7 @@ void Move(const std::filesystem::path& from, const std::filesystem::path& to, st
 std::filesystem::path WindowStateFile(const std::filesystem::path& earlier, std::ostream& log) {
     const auto folder = StateFolder();
     if (folder.empty()) return {};
-    const auto file = folder / "window.json";
+    auto file = folder / "window.json";
     std::error_code ec;
     if (!earlier.empty() && !std::filesystem::exists(file, ec) && std::filesystem::is_regular_file(earlier, ec))
         Move(earlier, file, log);

@@ -30,7 +30,7 @@ public:
     // 1080x1920. With `vsync` presenting waits for the display when the renderer can.
     static std::unique_ptr<Window> Open(const std::string& title, int logicalW, int logicalH,
                                         bool fullscreen, std::ostream& log, bool vsync = true);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
