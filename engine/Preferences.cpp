@@ -98,19 +98,33 @@ struct Preferences::Impl {
     std::map<std::string, Change> journalled;
     bool journalledEraseAll = false;
     bool reportedJournalFailure = false;
-    // A file that could not be opened (locked, not yet writable) is tried again now and then.
+    // A file that could not be opened for writing (locked, read-only, not yet writable) is
+    // tried again now and then; meanwhile `db` may read it without writing (`readOnly`).
     bool retryOpen = false;
+    bool readOnly = false;
     std::chrono::steady_clock::time_point nextOpenTry;
 
     ~Impl() {
         // The last chance for changes a lock kept back; the exit waits for it only briefly,
         // since what the file does not take now is in the journal for the next start.
-        if (db) sqlite3_busy_timeout(db, static_cast<int>(kCloseWait.count()));
-        if (!Flush() && log && journal && !reportedJournalFailure) {
-            *log << "preferences: " << pending.size() << " changes wait in " << journal->file().string()
-                 << " for the next start\n";
+        if (Writable()) sqlite3_busy_timeout(db, static_cast<int>(kCloseWait.count()));
+        if (!Flush() && log && journal) {
+            *log << "preferences: " << pending.size() << " changes "
+                 << (AllJournalled() ? "wait in " + journal->file().string() + " for the next start"
+                                     : std::string("are lost: neither the file nor the journal beside it takes them"))
+                 << "\n";
         }
         Close();
+    }
+
+    bool Writable() const { return db && !readOnly; }
+
+    bool AllJournalled() const {
+        return (!pendingEraseAll || journalledEraseAll) &&
+               std::all_of(pending.begin(), pending.end(), [&](const auto& change) {
+                   auto it = journalled.find(change.first);
+                   return it != journalled.end() && it->second == change.second;
+               });
     }
 
     static nlohmann::json Entry(const std::string& key, const Change& change) {
@@ -175,9 +189,14 @@ struct Preferences::Impl {
         const auto now = std::chrono::steady_clock::now();
         if (!retryOpen || now < nextOpenTry) return;
         nextOpenTry = now + kRetryEvery;
+        const bool wasReadOnly = readOnly;
+        Close();
         std::string why;
         const Outcome outcome = TryOpen(std::chrono::milliseconds(0), why);
-        if (outcome == Outcome::Failed) return;
+        if (outcome == Outcome::Failed) {
+            if (wasReadOnly) OpenReadOnly();
+            return;
+        }
         retryOpen = false;
         if (log) {
             *log << "preferences: " << file.string()
@@ -195,6 +214,7 @@ struct Preferences::Impl {
         rollback.reset();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
+        readOnly = false;
     }
 
     Outcome Fail(int rc, std::string& why) {
@@ -213,6 +233,11 @@ struct Preferences::Impl {
     Outcome TryOpen(std::chrono::milliseconds busyTimeout, std::string& why) {
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, why);
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            Close();
+            why = "the file is read-only";
+            return Outcome::Failed;
+        }
         sqlite3_extended_result_codes(db, 1);
         // The inventory library writes the same file through its own connection. Opening may
         // wait for a lock; a write during play only briefly (see Flush).
@@ -249,6 +274,26 @@ struct Preferences::Impl {
         return Outcome::Ok;
     }
 
+    // A file that takes no writes (read-only, in a read-only folder, a "-wal" that is no
+    // file) may still read: the player's values show, and the changes wait in the journal.
+    bool OpenReadOnly() {
+        db = sqlitefile::OpenReadOnly(file);
+        if (!db) return false;
+        std::vector<sqlitefile::Column> columns;
+        bool isView = false;
+        std::string layout;
+        const bool read = sqlitefile::ReadLayout(db, "preferences", columns, isView) == SQLITE_OK;
+        for (const auto& column : columns) layout += column.name + (column.key ? "* " : " ");
+        // No table yet holds no keys; a table of another layout cannot tell what they are.
+        if (read && (columns.empty() || (layout == "key* kind value " && !isView &&
+                                         Prepare("SELECT kind, value FROM preferences WHERE key = ?1", get)))) {
+            readOnly = true;
+            return true;
+        }
+        Close();
+        return false;
+    }
+
     // A "preferences" table of another shape (an old layout, someone else's table, a view) is
     // set aside rather than the whole file moved: the inventory's tables in the same file stay
     // usable.
@@ -279,7 +324,7 @@ struct Preferences::Impl {
         // A file that is there but cannot be opened yet holds the player's values: no key of
         // it is missing, so nobody writes a default over one.
         unreadable = !db && retryOpen;
-        if (!db) return std::nullopt;
+        if (!db || !get) return std::nullopt;
         sqlite3_stmt* s = get.get();
         ResetOnExit reset(s);
         BindText(s, 1, key);
@@ -309,7 +354,7 @@ struct Preferences::Impl {
     // The keys in the file (none while a DeleteAll waits to reach it).
     std::set<std::string> StoredKeys() {
         std::set<std::string> keys;
-        if (pendingEraseAll || !db) return keys;
+        if (pendingEraseAll || !db || !get) return keys;
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(db, "SELECT key FROM preferences", -1, &raw, nullptr);
         Statement s(raw);
@@ -339,7 +384,7 @@ struct Preferences::Impl {
     // A write made during play waits a few milliseconds at most for a lock, and not at all
     // while the file is known to refuse: the frame goes on, and CommitPending retries.
     void Write() {
-        if (!db) {
+        if (!Writable()) {
             JournalPending();
             return;
         }
@@ -359,7 +404,7 @@ struct Preferences::Impl {
     // failure the changes stay pending and are retried by CommitPending, and at close.
     bool Flush() {
         if (pending.empty() && !pendingEraseAll) return true;
-        if (!db) return false;
+        if (!Writable()) return false;
         bool ok = Step(begin.get());
         if (ok && pendingEraseAll) ok = Step(eraseAll.get());
         for (auto it = pending.begin(); ok && it != pending.end(); ++it) {
@@ -429,14 +474,17 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
         }
     }
     if (outcome != Impl::Outcome::Ok) {
+        // A link to nowhere is a file that is not there yet (a drive not mounted), not none.
         std::error_code ec;
-        impl->retryOpen = outcome == Impl::Outcome::Failed && std::filesystem::exists(file, ec);
+        impl->retryOpen = outcome == Impl::Outcome::Failed && std::filesystem::exists(std::filesystem::symlink_status(file, ec));
         impl->nextOpenTry = std::chrono::steady_clock::now() + kRetryEvery;
-        log << "preferences: cannot use " << file.string() << " (" << why << "); "
-            << (impl->retryOpen ? "trying again every second, with the changes kept in " +
-                                      impl->journal->file().string() + " meanwhile"
-                                : std::string("preferences are kept in memory for this session"))
-            << "\n";
+        const std::string meanwhile = "trying again every second, with the changes kept in " +
+                                      impl->journal->file().string() + " meanwhile";
+        if (impl->retryOpen && impl->OpenReadOnly())
+            log << "preferences: cannot write " << file.string() << " (" << why << "); its values are read, " << meanwhile << "\n";
+        else
+            log << "preferences: cannot use " << file.string() << " (" << why << "); "
+                << (impl->retryOpen ? meanwhile : std::string("preferences are kept in memory for this session")) << "\n";
     }
     impl->Write();
     return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
@@ -492,9 +540,9 @@ void Preferences::DeleteAll() {
 
 bool Preferences::CommitPending() {
     Impl& d = *impl_;
-    if (!d.db) d.RetryOpen();
+    if (!d.Writable()) d.RetryOpen();
     if (d.pending.empty() && !d.pendingEraseAll) return true;
-    if (!d.db || d.batchDepth > 0) return false;
+    if (!d.Writable() || d.batchDepth > 0) return false;
     sqlite3_busy_timeout(d.db, 0);
     const bool done = d.Flush();
     sqlite3_busy_timeout(d.db, static_cast<int>(kWriteWait.count()));
@@ -511,9 +559,13 @@ bool Preferences::HasPendingChanges() const {
     return impl_->journal && (!impl_->pending.empty() || impl_->pendingEraseAll);
 }
 
-bool Preferences::IsWaitingForFile() const { return impl_->retryOpen; }
+bool Preferences::IsWaitingForFile() const { return impl_->retryOpen && !impl_->db; }
 
-bool Preferences::IsPersistent() const { return impl_->db != nullptr; }
+bool Preferences::IsReadOnly() const { return impl_->readOnly; }
+
+bool Preferences::IsLosingChanges() const { return impl_->journal && !impl_->AllJournalled(); }
+
+bool Preferences::IsPersistent() const { return impl_->Writable(); }
 
 std::filesystem::path Preferences::DefaultDataDir(const std::string& folder) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.

@@ -81,8 +81,14 @@ public:
     bool CommitPending();
     // Changes made that the file has not taken yet (they wait in memory and in the journal).
     bool HasPendingChanges() const;
-    // The file is there but cannot be opened yet (it is tried again every second).
+    // The file is there but cannot be read yet (it is tried again every second).
     bool IsWaitingForFile() const;
+    // The file reads but takes no writes (a read-only file or folder): its values show, the
+    // changes wait in the journal, and writing is tried again every second.
+    bool IsReadOnly() const;
+    // Changes that neither the file nor the journal beside it has taken: they are lost if the
+    // game ends before one of them does (a read-only folder, a full disk).
+    bool IsLosingChanges() const;
 
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;

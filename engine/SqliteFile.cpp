@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/UtcTime.h"
 
@@ -11,6 +12,42 @@ namespace engine::sqlitefile {
 bool IsCorruption(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+namespace {
+
+// The path as a "file:" address: every byte but the unreserved ones and '/' percent-encoded.
+std::string FileUri(const std::filesystem::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+sqlite3* OpenReadOnly(const std::filesystem::path& file) {
+    // "immutable" reads the file without the locks and shared memory a reader otherwise
+    // needs beside it; the folder lock keeps other games from writing it meanwhile.
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = FileUri(file) + query;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            return db;
+        }
+        sqlite3_close(db);
+    }
+    return nullptr;
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {

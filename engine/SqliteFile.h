@@ -13,6 +13,11 @@ namespace engine::sqlitefile {
 
 bool IsCorruption(int rc);
 
+// Opens `file` for reading only, when it cannot be opened for writing (a read-only file or
+// folder, a "-wal" that is not a file): as a shared reader first, then, where even that needs
+// files it cannot make, as a snapshot of the file alone. Null when it does not read.
+sqlite3* OpenReadOnly(const std::filesystem::path& file);
+
 // Renames `file` to "<file>.corrupt-<UTC time>" together with its journal files (a stale
 // write-ahead log left beside a fresh database would be replayed into it). Empty on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec);

@@ -96,13 +96,17 @@ engine::Text& TableText(const std::string& name, std::string_view key, engine::G
 
 void SaveNoticeLines(engine::GameObject& parent, engine::Rect rect) {
     const TextStyle look{style::kBodySize, style::kCrystalYellow, style::kFont};
-    engine::Text& waiting = TableText("saveTxtWaiting", parent, rect, look);
-    engine::Text& unreadable = TableText("saveTxtUnreadable", parent, rect, look);
-    waiting.SetEnabled(false);
-    unreadable.SetEnabled(false);
-    auto& notice = waiting.gameObject().AddComponent<SaveNotice>();
-    notice.waiting = &waiting;
-    notice.unreadable = &unreadable;
+    auto line = [&](const char* key) {
+        engine::Text& text = TableText(key, parent, rect, look);
+        text.SetEnabled(false);
+        return &text;
+    };
+    engine::Text* waiting = line("saveTxtWaiting");
+    auto& notice = waiting->gameObject().AddComponent<SaveNotice>();
+    notice.waiting = waiting;
+    notice.unreadable = line("saveTxtUnreadable");
+    notice.readOnly = line("saveTxtReadOnly");
+    notice.unsaved = line("saveTxtUnsaved");
 }
 
 void Bind(engine::Button& button, std::initializer_list<Action> actions) {

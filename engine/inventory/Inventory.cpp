@@ -94,6 +94,10 @@ struct Inventory::Impl {
     std::vector<Change> queue;
     std::size_t journalled = 0;
     bool failing = false;
+    // The file reads but takes no writes: its balances show, and writing is tried every second.
+    bool readOnly = false;
+    // A change was made that neither the file nor a journal holds (no file to keep one beside).
+    bool unkept = false;
     std::filesystem::path file;
     std::unique_ptr<PendingJournal> journal;  // none while the file is not there to take it later
     bool reportedJournalFailure = false;
@@ -158,9 +162,8 @@ struct Inventory::Impl {
         for (const std::string& id : stored.equipped) {
             if (Find(id, {Kind::Equippable})) equipped.insert(id);
         }
-        const std::uint64_t applied = store.Applied();
         for (const Change& change : queue)
-            if (change.seq == 0 || change.seq > applied) Effect(change);
+            if (change.seq == 0 || change.seq > stored.applied) Effect(change);
     }
 
     const Item* Find(const std::string& id, std::initializer_list<Kind> kinds) const {
@@ -176,7 +179,10 @@ struct Inventory::Impl {
     bool Persistent() const { return store.IsOpen(); }
     // Hands the change to the file, after any it still holds back. True once committed.
     bool Submit(Change change, std::map<std::string, int>& stored) {
-        if (!journal && !Persistent()) return false;
+        if (!journal && !Persistent()) {
+            unkept = true;
+            return false;
+        }
         change.seq = NextSeq();
         queue.push_back(std::move(change));
         return Flush(failing ? std::chrono::milliseconds(0) : kWriteWait, stored);
@@ -331,11 +337,15 @@ bool Inventory::Initialize(const StoreCatalogue& catalogue,
     InventoryStore::Contents stored;
     d.file = sqliteFile;
     const bool persistent = d.store.Open(sqliteFile, log, stored, kOpenWait);
+    // A link to nowhere is a file that is not there yet (a drive not mounted), not none.
     std::error_code ec;
-    if (persistent || std::filesystem::exists(sqliteFile, ec))
+    if (persistent || std::filesystem::exists(std::filesystem::symlink_status(sqliteFile, ec)))
         d.journal = std::make_unique<PendingJournal>(std::filesystem::path(sqliteFile).concat(kJournalSuffix));
     if (!persistent) {
-        log << "inventory: cannot use " << sqliteFile.string() << " (" << d.store.LastError() << "); "
+        const std::string why = d.store.LastError();
+        d.readOnly = d.journal && d.store.ReadWithoutWriting(sqliteFile, log, stored);
+        log << "inventory: cannot " << (d.readOnly ? "write " : "use ") << sqliteFile.string() << " (" << why << "); "
+            << (d.readOnly ? "its balances are read; " : "")
             << (d.journal ? "trying again every second, with the changes kept in " + d.journal->file().string() +
                                 " meanwhile"
                           : std::string("balances are kept in memory for this run and lost at its end"))
@@ -531,6 +541,7 @@ void Inventory::RetryOpen() {
     std::ostringstream quiet;  // a refusal again is no news
     if (!d.store.Open(d.file, quiet, stored, std::chrono::milliseconds(0))) return;
     *d.log << quiet.str() << "inventory: " << d.file.string() << " can be used now\n";
+    d.readOnly = false;
     const std::map<std::string, int> before = d.balances;
     d.Show(stored);
     for (const auto& [id, balance] : d.balances) {
@@ -555,6 +566,14 @@ bool Inventory::CommitPending() {
 bool Inventory::HasUnsavedChanges() const { return !impl_->Persistent() || !impl_->queue.empty(); }
 
 bool Inventory::HasWaitingChanges() const { return impl_->journal && !impl_->queue.empty(); }
+
+bool Inventory::IsWaitingForFile() const {
+    return impl_->initialized && impl_->journal && !impl_->Persistent() && !impl_->readOnly;
+}
+
+bool Inventory::IsReadOnly() const { return impl_->readOnly; }
+
+bool Inventory::IsLosingChanges() const { return impl_->unkept || impl_->journalled < impl_->queue.size(); }
 
 void Inventory::SetMidTransactionHookForTesting(std::function<void()> hook) {
     impl_->hook = std::move(hook);

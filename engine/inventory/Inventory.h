@@ -99,6 +99,14 @@ public:
     // ("<file>.pending-inventory", synced), replayed into the file as soon as
     // it takes them, in this session or the next.
     bool HasWaitingChanges() const;
+    // The file is there but cannot be read yet (it is tried again every second).
+    bool IsWaitingForFile() const;
+    // The file reads but takes no writes (a read-only file or folder): its balances show,
+    // the changes wait in the journal, and writing is tried again every second.
+    bool IsReadOnly() const;
+    // Changes that neither the file nor the journal beside it has taken: they are lost if
+    // the game ends before one of them does.
+    bool IsLosingChanges() const;
 
     Event<> storeInitialized;
     // (item id, new balance, amount added: the actual change, negative when taken)

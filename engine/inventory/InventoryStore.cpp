@@ -60,8 +60,13 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
     // synchronous=NORMAL keeps every commit through a crash or kill of the process and never
     // corrupts the file; only a power cut can lose the latest ones, and no commit waits for
     // the disk to sync (milliseconds on phone storage, in the middle of a frame).
-    bool ok = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-              sqlite3_db_readonly(db_, "main") == 0 && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
+    bool ok = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok && sqlite3_db_readonly(db_, "main") == 1) {
+        Close();
+        lastError_ = "the file is read-only";
+        return false;
+    }
+    ok = ok && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
               sqlite3_busy_timeout(db_, static_cast<int>(wait.count())) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
               Exec("PRAGMA synchronous=NORMAL") &&
               SetAsideUnusable(file, log);
@@ -82,6 +87,32 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
         Close();
         contents = {};
     }
+    return ok;
+}
+
+bool InventoryStore::ReadWithoutWriting(const std::filesystem::path& file, std::ostream& log, Contents& contents) {
+    Close();
+    contents = {};
+    db_ = sqlitefile::OpenReadOnly(file);
+    if (!db_) return false;
+    // Tables of our layout read. In place of a missing one, or one of another layout, an empty
+    // one of this connection's own (it hides the file's): nothing we can read there.
+    bool ok = true;
+    for (const Table& table : kTables) {
+        std::vector<sqlitefile::Column> columns;
+        bool isView = false;
+        std::string layout;
+        ok = ok && sqlitefile::ReadLayout(db_, table.name, columns, isView) == SQLITE_OK;
+        for (const auto& column : columns) layout += column.name + ":" + column.type + (column.key ? "* " : " ");
+        if (ok && (layout != table.layout || isView)) {
+            std::string create = table.create;
+            create.replace(0, std::string("CREATE TABLE IF NOT EXISTS").size(), "CREATE TEMP TABLE");
+            ok = Exec(create.c_str());
+        }
+    }
+    ok = ok && Prepare("SELECT applied FROM inventory_journal WHERE id = 1", &getApplied_) && Read(contents, log);
+    Close();
+    if (!ok) contents = {};
     return ok;
 }
 
@@ -135,6 +166,7 @@ bool InventoryStore::Read(Contents& contents, std::ostream& log) {
         if (id) contents.equipped.insert(id);
     }
     sqlite3_finalize(stmt);
+    contents.applied = Applied();
     return rc == SQLITE_DONE;
 }
 

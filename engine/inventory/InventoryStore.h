@@ -42,6 +42,7 @@ public:
     struct Contents {
         std::map<std::string, int> balances;
         std::set<std::string> equipped;
+        std::uint64_t applied = 0;  // the highest journalled change the file holds
     };
 
     // Opens (creating if needed) the tables in `file` and reads what they hold into
@@ -52,6 +53,9 @@ public:
     bool Open(const std::filesystem::path& file, std::ostream& log, Contents& contents,
               std::chrono::milliseconds wait);
     bool IsOpen() const { return db_ != nullptr; }
+    // Reads what a file that takes no writes holds (a read-only file or folder, a "-wal" that
+    // is no file), without keeping it open. False when it does not read either.
+    bool ReadWithoutWriting(const std::filesystem::path& file, std::ostream& log, Contents& contents);
     // Reads what the tables hold now (false, `contents` cleared, on a read error).
     bool Read(Contents& contents, std::ostream& log);
 
@@ -64,10 +68,10 @@ public:
                std::map<std::string, int>& stored, const std::function<void()>& betweenWrites);
     // Why the last Apply failed.
     std::string LastError() const;
-    // The highest journalled change the file holds (0 for none, or when closed).
-    std::uint64_t Applied();
 
 private:
+    // The highest journalled change the file holds (0 for none, or when closed).
+    std::uint64_t Applied();
     bool Exec(const char* sql);
     bool Step(sqlite3_stmt* stmt);
     bool Prepare(const char* sql, sqlite3_stmt** stmt);

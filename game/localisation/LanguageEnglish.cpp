@@ -118,4 +118,6 @@ LanguageEnglish::LanguageEnglish() {
     hudTxtInvertedGravityLabel = "inverted gravity";
     saveTxtWaiting = "your progress is kept and will be saved as soon as possible";
     saveTxtUnreadable = "your saved progress cannot be read right now. new progress is kept";
+    saveTxtReadOnly = "your saved progress can be read but not written right now. new progress is kept";
+    saveTxtUnsaved = "your progress cannot be saved right now: the data folder takes no writes";
 }

@@ -49,7 +49,8 @@
     KEY(alertTxtConnectionErrorCrystalsAlertClose) KEY(alertTxtLoading) KEY(alertTxtQuitGame)   \
     KEY(alertTxtQuitGameYesText) KEY(alertTxtQuitGameNoText) KEY(continueTxtLogoText)           \
     KEY(continueTxtContinueLabel) KEY(continueTxtYesText) KEY(continueTxtNoText)                \
-    KEY(hudTxtInvertedGravityLabel) KEY(saveTxtWaiting) KEY(saveTxtUnreadable)
+    KEY(hudTxtInvertedGravityLabel) KEY(saveTxtWaiting) KEY(saveTxtUnreadable) \
+    KEY(saveTxtReadOnly) KEY(saveTxtUnsaved)
 
 class LanguageMaster {
 public:

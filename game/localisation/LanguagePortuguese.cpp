@@ -117,4 +117,6 @@ LanguagePortuguese::LanguagePortuguese() {
     hudTxtInvertedGravityLabel = "gravidade invertida";
     saveTxtWaiting = "seu progresso está guardado e será salvo assim que possível";
     saveTxtUnreadable = "seu progresso salvo não pode ser lido agora. o novo progresso fica guardado";
+    saveTxtReadOnly = "seu progresso salvo pode ser lido, mas não gravado agora. o novo progresso fica guardado";
+    saveTxtUnsaved = "seu progresso não pode ser salvo agora: a pasta de dados não aceita gravação";
 }

@@ -4,18 +4,21 @@
 #include "engine/inventory/Inventory.h"
 #include "game/core/PersistenceHelper.h"
 
-namespace {
-
-void Show(engine::Text* text, bool shown) {
-    if (text && text->enabled() != shown) text->SetEnabled(shown);
-}
-
-}  // namespace
-
 void SaveNotice::Update() {
     const engine::Preferences* store = PersistenceHelper::Store();
-    const bool cannotRead = store && store->IsWaitingForFile();
-    const bool waits = (store && store->HasPendingChanges()) || engine::Inventory::Instance().HasWaitingChanges();
-    Show(unreadable, cannotRead);
-    Show(waiting, waits && !cannotRead);
+    const engine::Inventory& inventory = engine::Inventory::Instance();
+    auto either = [&](auto preferences, auto balances) { return (store && (store->*preferences)()) || (inventory.*balances)(); };
+    // In order of gravity: the first that holds is the one shown.
+    const std::pair<engine::Text*, bool> lines[] = {
+        {unsaved, either(&engine::Preferences::IsLosingChanges, &engine::Inventory::IsLosingChanges)},
+        {unreadable, either(&engine::Preferences::IsWaitingForFile, &engine::Inventory::IsWaitingForFile)},
+        {readOnly, either(&engine::Preferences::IsReadOnly, &engine::Inventory::IsReadOnly)},
+        {waiting, either(&engine::Preferences::HasPendingChanges, &engine::Inventory::HasWaitingChanges)},
+    };
+    bool shownOne = false;
+    for (const auto& [text, holds] : lines) {
+        const bool shown = holds && !shownOne;
+        shownOne = shownOne || holds;
+        if (text && text->enabled() != shown) text->SetEnabled(shown);
+    }
 }

@@ -1,15 +1,18 @@
 #pragma once
 // One line on the main menu and at game over while the player's progress is not all in the
-// data file (another program holds it locked, the disk is full, the file is read-only): the
-// changes wait in the journal beside it and are written as soon as it allows. A second line
-// replaces it while the file cannot even be read. Hidden the rest of the time.
+// data file, the gravest that holds: changes that nothing on disk keeps (a read-only folder,
+// a full disk: they are lost at the end unless the file takes them first), a file that cannot
+// be read, one that reads but takes no writes, or changes that wait in the journal beside it
+// for the file to take them. Hidden the rest of the time.
 #include "engine/Component.h"
 #include "engine/ui/UIElement.h"
 
 class SaveNotice : public engine::Component {
 public:
-    engine::Text* waiting = nullptr;     // "saveTxtWaiting"
+    engine::Text* unsaved = nullptr;     // "saveTxtUnsaved"
     engine::Text* unreadable = nullptr;  // "saveTxtUnreadable"
+    engine::Text* readOnly = nullptr;    // "saveTxtReadOnly"
+    engine::Text* waiting = nullptr;     // "saveTxtWaiting"
 
     void Update() override;
 };

@@ -2,7 +2,7 @@
 // A disk that fails on demand: while a FaultyDisk lives, every SQLite file opened through the
 // default VFS goes through it. Reads can be made to fail (a bad sector), and writes can be cut
 // off after a given number of them (a full disk, or a process killed at that point: the file
-// then holds exactly the writes that came before).
+// then holds exactly the writes that came before), and a database can be made write-protected.
 #include <sqlite3.h>
 
 #include <cstring>
@@ -30,6 +30,8 @@ public:
     long writesLeft = -1;
     int writeError = SQLITE_FULL;
     long writes = 0;  // how many went through so far
+    // A database opened now opens as a write-protected file does: for reading only.
+    bool readOnly = false;
 
 private:
     struct File {
@@ -51,6 +53,8 @@ private:
         auto* disk = static_cast<FaultyDisk*>(vfs->pAppData);
         File* f = Of(file);
         std::memset(f, 0, sizeof(File));
+        if (disk->readOnly && (flags & SQLITE_OPEN_MAIN_DB))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
         const int rc = disk->real_->xOpen(disk->real_, name, f->real(), flags, outFlags);
         if (rc != SQLITE_OK) return rc;
         f->disk = disk;

@@ -11,6 +11,7 @@
 #include "game/core/PersistenceHelper.h"
 #include "support/EngineFixture.h"
 #include "support/FaultyDisk.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TEST_F(EngineFixture, TheSaveNoticeShowsWhileAChangeWaitsForTheFile) {
         auto& notice = object.AddComponent<SaveNotice>();
         notice.waiting = &waiting;
         notice.unreadable = &unreadable;
+        notice.readOnly = &object.AddComponent<engine::Text>();
         Frames(1);
         EXPECT_FALSE(waiting.enabled());
 
@@ -48,6 +50,40 @@ TEST_F(EngineFixture, TheSaveNoticeShowsWhileAChangeWaitsForTheFile) {
         PersistenceHelper::UseStore(nullptr);
     }
     fs::remove_all(dir);
+}
+
+// One line at a time, the gravest: a file that takes no writes says so rather than that the
+// changes will be saved soon, and changes nothing keeps say that they cannot be saved.
+TEST_F(EngineFixture, TheSaveNoticeShowsTheGravestLineAlone) {
+    const TempFolder dir("voltrix-save-notice");
+    std::ostringstream log;
+    engine::Preferences::Open(dir / "voltrix.db", log)->SetInt("HighScore", 189);
+    for (const bool journalRefused : {false, true}) {
+        SCOPED_TRACE(journalRefused ? "the journal cannot be made" : "the journal takes the changes");
+        const fs::path journal = dir / ("voltrix.db" + std::string(engine::Preferences::kJournalSuffix));
+        if (journalRefused) {
+            fs::remove(journal);
+            fs::create_directory(journal);
+        }
+        FaultyDisk disk;
+        disk.readOnly = true;
+        auto store = engine::Preferences::Open(dir / "voltrix.db", log);
+        PersistenceHelper::UseStore(store.get());
+        auto& object = engine::GameObject::Create("Notice");
+        engine::Text* lines[4];
+        for (engine::Text*& line : lines) line = &object.AddComponent<engine::Text>();
+        auto& notice = object.AddComponent<SaveNotice>();
+        notice.unsaved = lines[0];
+        notice.unreadable = lines[1];
+        notice.readOnly = lines[2];
+        notice.waiting = lines[3];
+        store->SetInt("HighScore", 200);
+        Frames(1);
+        const bool expected[2][4] = {{false, false, true, false}, {true, false, false, false}};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[i]->enabled(), expected[journalRefused][i]) << "line " << i;
+        PersistenceHelper::UseStore(nullptr);
+        engine::GameObject::Destroy(object);
+    }
 }
 
 }  // namespace
