@@ -180,7 +180,9 @@ GameOptions HeadlessAudio(const GameOptions& options) {
 }
 
 int RunHeadless(const AppOptions& options, InputSession& input) {
-    Game game(HeadlessAudio(options.game), std::cerr);
+    GameOptions unwatched = HeadlessAudio(options.game);
+    unwatched.watched = false;
+    Game game(unwatched, std::cerr);
     long frame = 0;
     while ((options.frames == 0 || frame < options.frames) && !game.QuitRequested()) {
         input.BeforeFrame(frame + 1, std::cerr);

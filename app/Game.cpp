@@ -53,6 +53,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
                                   static_cast<float>(options_.screenHeight)});
     context_.random.Seed(options_.seed);
+    context_.watched = options_.watched;
     engine::ResourceFolder::SetRoots(options_.resourceRoots.empty() ? BuildTreeResourceRoots()
                                                                      : options_.resourceRoots);
 
@@ -182,13 +183,17 @@ void Game::CommitStores() {
 
 void Game::UpdateAudio(double realDelta) { mixer_->Update(realDelta); }
 
+bool Game::Draws() const { return options_.watched || engine::Time::frameCount % kUnwatchedDrawEvery == 0; }
+
 void Game::Render() {
+    if (!Draws()) return;
     drawList_.Clear();
     engine::SceneRenderer::Render(drawList_);
     engine::UIRenderer::Draw(drawList_);
 }
 
 void Game::Present() {
+    if (!Draws()) return;
     const engine::Camera* camera = engine::Camera::main();
     painter_->Present(drawList_, camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
 }

@@ -37,6 +37,9 @@ public:
 
 // With --trace, a "frame_phases" line every this many frames (ten seconds at 60 frames a second).
 constexpr int kPhaseTraceEvery = 600;
+// Unwatched, one frame in this many is drawn into the null painter (once a second at 60 frames
+// a second): nobody sees it, and the drawing still runs often enough for a fault in it to show.
+constexpr int kUnwatchedDrawEvery = 60;
 
 class Game final : public engine::FrameHost {
 public:
@@ -60,7 +63,7 @@ public:
     void PaintWith(engine::Painter& painter) { painter_ = &painter; }
     // The window was closed: the frame that saw it stopped after its input.
     bool WindowClosed() const { return windowClosed_; }
-    // What the last frame drew.
+    // What the last drawn frame drew (every frame's, unless options.watched is false).
     const engine::DrawList& drawList() const { return drawList_; }
     const engine::NullPainter& nullPainter() const { return nullPainter_; }
     engine::FramePhases& phases() { return loop_.phases(); }
@@ -96,6 +99,7 @@ private:
     void UpdateAudio(double realDelta) override;
     void Render() override;
     void Present() override;
+    bool Draws() const;
     void TracePhases();
     void TraceResourceRoots() const;
     void OpenAudio();

@@ -28,6 +28,9 @@ struct GameOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike
+    // False: nobody sees the frames (the executable's headless run). Effects that only show
+    // are not simulated and a frame is drawn only once in kUnwatchedDrawEvery.
+    bool watched = true;
     std::string tracePath;
     std::optional<engine::SystemLanguage> language;  // none: the desktop's
     OnlineSettings online;           // none set: offline

@@ -28,6 +28,9 @@ private:
 public:
     Random random{0};             // seeded with 0 until the game's --seed reseeds it
     std::ostream* log = nullptr;  // warnings about a scene's setup; none: standard error
+    // False when nobody sees the frames (a headless run): what only shows, such as particles,
+    // skips its work.
+    bool watched = true;
 
     Context() = default;
     Context(const Context&) = delete;

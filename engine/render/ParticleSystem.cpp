@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -58,7 +60,15 @@ float ParticleSystem::NextUnit() {
     return static_cast<float>(seed_ >> 8) / 16777216.0f;
 }
 
+// Nobody sees the frames: the effect keeps its timing (the game may ask whether it plays) but
+// holds no particles.
+bool ParticleSystem::Watched() const {
+    const Scene* scene = gameObject().scene();
+    return !scene || scene->context().watched;
+}
+
 void ParticleSystem::Emit(int count) {
+    if (!Watched()) return;
     const Vec3 axis = (transform().rotation() * direction).Normalized();
     const Vec3 origin = worldSpace ? transform().position() : Vec3{};
     for (int i = 0; i < count; ++i) {
@@ -97,17 +107,10 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
-    const Vec3 dv = acceleration * dt;
-    // All moved in place without a branch; the spent ones are dropped (the living kept in their
-    // order) only in a frame where one has ended, which most frames none has.
-    bool spent = false;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        spent |= p.age >= p.lifetime;
-        p.velocity += dv;
-        p.position += p.velocity * dt;
-    }
-    if (spent) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (Watched())
+        Move(dt);
+    else
+        particles_.clear();
     if (!playing_) {
         // Stopped with nothing left to show: no more visits until it plays or emits again.
         if (particles_.empty()) SetUpdateIdle(true);
@@ -127,6 +130,20 @@ void ParticleSystem::Update() {
     elapsed_ += dt;
     // The particles already out live on after a one-shot effect has ended.
     if (!loop && elapsed_ >= duration) playing_ = false;
+}
+
+void ParticleSystem::Move(float dt) {
+    const Vec3 dv = acceleration * dt;
+    // All moved in place without a branch; the spent ones are dropped (the living kept in their
+    // order) only in a frame where one has ended, which most frames none has.
+    bool spent = false;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        spent |= p.age >= p.lifetime;
+        p.velocity += dv;
+        p.position += p.velocity * dt;
+    }
+    if (spent) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleSystem::Draw(DrawList& out, const Camera& camera) const {

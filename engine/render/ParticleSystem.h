@@ -4,7 +4,7 @@
 // them as discs (or as an image). Play and Stop also reach the effects below it, as effects
 // built from several parts expect. Particles move in game time, so they freeze with the game.
 // An effect whose object goes inactive stops; one with playOnAwake plays whenever it becomes
-// active again.
+// active again. In a context nobody watches it keeps its timing but holds no particles.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,6 +69,8 @@ private:
         float lifetime = 1;
     };
     float NextUnit();  // in [0, 1)
+    bool Watched() const;
+    void Move(float dt);
     template <class Fn>
     void ForSelfAndChildren(bool withChildren, Fn fn);
     template <class Fn>

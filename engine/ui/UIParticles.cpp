@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Context.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -40,12 +43,16 @@ float UIParticles::NextUnit() {
 
 void UIParticles::Update() {
     const float dt = Time::unscaledDeltaTime;
+    if (flashLeft_ >= 0 && (flashLeft_ -= dt) < 0) Stop();
+    // Nobody sees the frames: a flash keeps its length (the game may ask whether it plays),
+    // but no spark is made.
+    const Scene* scene = gameObject().scene();
+    if (scene && !scene->context().watched) return;
     for (auto& p : particles_) {
         p.age += dt;
         p.position = p.position + drift * dt;
     }
     std::erase_if(particles_, [this](const Spark& p) { return p.age >= lifetime; });
-    if (flashLeft_ >= 0 && (flashLeft_ -= dt) < 0) Stop();
     if (!playing_ || rateOverTime <= 0 || !std::isfinite(rateOverTime)) return;
     toEmit_ += rateOverTime * dt;
     for (; toEmit_ >= 1; toEmit_ -= 1) {

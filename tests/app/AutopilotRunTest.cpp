@@ -64,7 +64,7 @@ void Lift(engine::Component* on, float by) {
     t.SetPosition(t.position() + engine::Vec3{0, by, 0});
 }
 
-TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFliesTheSameForTheSameSeed) {
+TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFliesTheSameForTheSameSeedWatchedOrNot) {
     const std::string first = Play("first");
     EXPECT_GE(score, 30);
     EXPECT_NE(first.find(R"("event":"shot","hit":true)"), std::string::npos);
@@ -79,6 +79,7 @@ TEST_F(AutopilotRunTest, ItStartsTheRunScoresShootsCannonsDownTakesCrystalsAndFl
             if (line.find(R"("event":"frame_phases")") == std::string::npos) kept += line + '\n';
         return kept;
     };
+    options.watched = false;  // as the executable's headless run: what only shows is skipped
     EXPECT_EQ(flight(Play("second")), flight(first));
 }
 

@@ -46,6 +46,19 @@ TEST_F(HeadlessFrameTest, APlayFrameDrawsTheWorldAndTheInterfaceIntoTheNullPaint
     }());
 }
 
+// The executable's headless run is watched by nobody: one frame in kUnwatchedDrawEvery is drawn,
+// and drawn whole.
+TEST_F(HeadlessFrameTest, AnUnwatchedGameDrawsOneFrameInKUnwatchedDrawEvery) {
+    options.watched = false;
+    voltrix::Game game(options, log);
+    ASSERT_TRUE(game.RunUntil([] { return IsPlaying(State()); }, 60 * 20));
+    const long before = game.nullPainter().Frames();
+    game.RunFrames(3 * voltrix::kUnwatchedDrawEvery);
+    EXPECT_EQ(game.nullPainter().Frames(), before + 3);
+    EXPECT_GT(game.nullPainter().Painted(Kind::Text), 0u);
+    EXPECT_EQ(game.nullPainter().OpenClips(), 0);
+}
+
 // With a trace, every kPhaseTraceEvery frames one line gives each phase's mean and the slowest
 // frame's phases, by name; without a trace no clock is read for them.
 TEST_F(HeadlessFrameTest, TheTraceSaysWhereTheFramesTimeWentEveryFewHundredFrames) {

@@ -154,3 +154,20 @@ TEST_F(RenderPartsTest, ParticlesLiveOutTheirLivesWithinTheCapAndMakeRoomForNewO
     Frames(39);
     EXPECT_EQ(sparks.particleCount(), 0) << "an effect that emits without playing moves them on";
 }
+
+// Nobody watching (a headless run), an effect plays and ends on time, as the game may ask, but
+// makes no particle.
+TEST_F(RenderPartsTest, UnwatchedAnEffectKeepsItsTimingButMakesNoParticles) {
+    context.watched = false;
+    auto& shot = GameObject::Create("shot").AddComponent<ParticleSystem>();
+    shot.loop = false;
+    shot.duration = 0.5f;
+    shot.burst = 3;
+    shot.Play();
+    shot.Emit(2);
+    Frames(24);  // 0.4 s
+    EXPECT_TRUE(shot.isPlaying());
+    EXPECT_EQ(shot.particleCount(), 0);
+    Frames(12);
+    EXPECT_FALSE(shot.isPlaying());
+}

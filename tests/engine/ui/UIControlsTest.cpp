@@ -265,6 +265,15 @@ TEST_F(UIParticlesTest, AFlashEmitsForItsSecondsAndFadesUnlessPlayTakesOver) {
     sparks.Play();
     Frames(60);
     EXPECT_TRUE(sparks.isPlaying()) << "played until stopped";
+
+    context.watched = false;  // a headless run: the flash lasts as long, without a spark
+    sparks.Stop(true);
+    sparks.Flash(0.5f);
+    Frames(24);
+    EXPECT_TRUE(sparks.isPlaying());
+    EXPECT_EQ(sparks.particleCount(), 0);
+    Frames(12);
+    EXPECT_FALSE(sparks.isPlaying());
 }
 
 }  // namespace
