@@ -8,7 +8,6 @@ using Flow = GameFlowScreens;
 using Sounds = InterfaceSounds;
 using style::kScreenWidth;
 
-constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kLogo{90, 480, 900, 220};
 constexpr engine::Rect kMainButton{280, 1380, 520, 170};
 const ui::TextStyle kTimer{320, style::kAccent, style::kBoldFont};
@@ -22,7 +21,7 @@ void WordsImage(engine::GameObject& parent, engine::Rect rect, const char* image
 }
 
 void AddPause(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("PausePanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("PausePanel", canvas, false, style::kBackdrop);
     gui.flow.pausePanel = &panel;
     WordsImage(panel.gameObject(), kLogo, "pauseImgLogoImage", "/PausePanel/game_paused_logo", "pauseTxtLogoText");
     ui::ImageButton("PauseResumeButton", panel.gameObject(), {280, 900, 520, 170},
@@ -36,7 +35,7 @@ void AddPause(GUIManager& gui, engine::GameObject& canvas) {
 
 // The countdown shows over the game itself: its panel has no backdrop.
 void AddReady(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("ReadyPanel", canvas, kFullScreen, false);
+    auto& panel = ui::FullScreenPanel("ReadyPanel", canvas, false);
     gui.flow.readyPanel = &panel;
     WordsImage(panel.gameObject(), {90, 560, 900, 220}, "readyImgReadyLabel", "/ReadyPanel/ready",
                "readyTxtReadyLabel");
@@ -44,7 +43,7 @@ void AddReady(GUIManager& gui, engine::GameObject& canvas) {
 }
 
 void AddContinue(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("ContinuePanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("ContinuePanel", canvas, false, style::kBackdrop);
     gui.flow.continuePanel = &panel;
     auto& screen = panel.gameObject();
     WordsImage(screen, {90, 300, 900, 220}, "continueImgLogoImage", "/GameOverPanel/logo_game_over",
@@ -69,7 +68,7 @@ void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
 }
 
 void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("GameOverPanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("GameOverPanel", canvas, false, style::kBackdrop);
     gui.flow.gameOverPanel = &panel;
     auto& screen = panel.gameObject();
     WordsImage(screen, {90, 280, 900, 220}, "gameoverImgLogoImage", "/GameOverPanel/logo_game_over",
@@ -88,7 +87,7 @@ void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {
 
 // An overlay: hidden and letting touches through until it opens; its controls stay ready.
 engine::GameObject& Overlay(const std::string& name, engine::GameObject& canvas, GUIManager::Panel*& field) {
-    auto& group = ui::Panel(name, canvas, kFullScreen, true, style::kBackdrop);
+    auto& group = ui::FullScreenPanel(name, canvas, true, style::kBackdrop);
     group.alpha = 0;
     group.blocksRaycasts = false;
     field = &group;

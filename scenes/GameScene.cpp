@@ -10,6 +10,7 @@
 #include "engine/ui/UIElement.h"
 #include "game/ui/GUIManager.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/UiBuilders.h"
 #include "scenes/AudioScene.h"
 #include "scenes/CannonScene.h"
 #include "scenes/EnvironmentScene.h"
@@ -54,10 +55,11 @@ Cameras AddCameras() {
     return {game, AddCamera("UI Camera")};
 }
 
-// The flash covers the screen.
+// The flash covers the whole screen, whatever its shape.
 void AddCameraManager(engine::GameObject& managers, const Cameras& cameras) {
-    auto& flash = engine::GameObject::Create("Flash").AddComponent<engine::Image>();
+    auto& flash = engine::GameObject::Create("Flash", ui::Canvas("FlashCanvas")).AddComponent<engine::Image>();
     flash.rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
+    flash.anchors = engine::Anchors::Stretch();
     flash.color = {1, 1, 1, 0};
     flash.SetEnabled(false);
     auto& manager = engine::GameObject::Create("CameraManager", managers).AddComponent<CameraManager>();

@@ -12,7 +12,6 @@ namespace {
 using Help = HelpScreen;
 using Sounds = InterfaceSounds;
 
-constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kPagerRect{0, 360, style::kScreenWidth, 900};
 constexpr float kDotSpacing = 70;
 
@@ -68,10 +67,10 @@ engine::GameObject& AddIndicator(engine::GameObject& screen) {
     return icons;
 }
 
-// The play control of the first-run help and the privacy-policy control share the foot of
-// the screen; the help shows one of them at a time.
+// The play control of the first-run help goes above the menu control and the privacy-policy
+// link below it: apart, since the last page shows the play control and the link together.
 void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
-    const engine::Rect playRect{280, 1440, 520, 170};
+    const engine::Rect playRect{280, 1420, 520, 170};
     auto& play =
         ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction}, {0, 0, 0, 0});
     gui.help.helpPlayButton = &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"),
@@ -80,7 +79,7 @@ void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
     ui::LanguageImage("helpBtnPlay", play.gameObject(), {0, 0, playRect.w, playRect.h}, "/HelpPanel/btn_play");
     play.gameObject().SetActive(false);
 
-    const engine::Rect privacyRect{290, 1470, 500, 110};
+    const engine::Rect privacyRect{290, 1800, 500, 90};
     auto& privacy = ui::Button("menuTxtPrivacyPolicy", screen, privacyRect, {&Help::PrivacyPolicyAction}, {0, 0, 0, 0});
     gui.help.helpPrivacyPolicyButton = &ui::LabelOn(privacy.gameObject(), privacyRect,
                                                ui::TableString("menuTxtPrivacyPolicy"),
@@ -90,7 +89,7 @@ void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
 }  // namespace
 
 void AddHelp(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("HelpPanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("HelpPanel", canvas, false, style::kBackdrop);
     gui.help.helpPanel = &panel;
     auto& screen = panel.gameObject();
     ui::TableText("helpTxtLogo", screen, {90, 100, 900, 220}).SetEnabled(false);
@@ -118,7 +117,7 @@ void AddHelp(GUIManager& gui, engine::GameObject& canvas) {
     pager.nextButton = &next.gameObject();
 
     AddFootControls(gui, screen);
-    auto& menu = ui::Button("HelpMenuButton", screen, {290, 1680, 500, 150},
+    auto& menu = ui::Button("HelpMenuButton", screen, {290, 1620, 500, 150},
                             {&Sounds::MenuSelectSfx, &Help::MenuTutorialAction});
     ui::TableText("helpTxtMenu", menu.gameObject(), {0, 0, 500, 150},
                   {style::kButtonTextSize, style::kText, style::kBoldFont});

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
-
 // Behind every full-screen panel: the game view, darkened. The camera manager fades it.
 void AddBackgroundBlur(engine::GameObject& canvas) {
-    auto& blur = ui::Panel("BackgroundBlur", canvas, kFullScreen, false, style::kBackdrop);
+    auto& blur = ui::FullScreenPanel("BackgroundBlur", canvas, false, style::kBackdrop);
     blur.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-    blur.gameObject().AddComponent<engine::BlurredBackdrop>().rect = {0, 0, kFullScreen.w, kFullScreen.h};
+    auto& backdrop = blur.gameObject().AddComponent<engine::BlurredBackdrop>();
+    backdrop.rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
+    backdrop.anchors = engine::Anchors::Stretch();
     if (auto* camera = CameraManager::Instance()) camera->backgroundBlur = &blur;
 }
 
@@ -41,8 +41,7 @@ void AddInterfaceSounds(GUIManager& gui, engine::GameObject& canvas) {
 }  // namespace
 
 void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
-    auto& canvas = engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::UIElement>().rect = kFullScreen;
+    auto& canvas = ui::Canvas("Canvas");
     AddHud(gui, canvas);
     AddBackgroundBlur(canvas);
     AddMainMenu(gui, canvas);

@@ -4,6 +4,7 @@
 #include "game/core/LoadingBarScript.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/Scenes.h"
+#include "scenes/UiBuilders.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ void BuildLoadingScene(engine::Scene&) {
     cameraObj.SetTag("MainCamera");
     cameraObj.AddComponent<engine::Camera>().backgroundColor = style::kBackground;
 
-    auto& canvas = engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::UIElement>().rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
-    AddImage("Background", canvas, {0, 0, style::kScreenWidth, style::kScreenHeight}, style::kBackground);
+    auto& canvas = ui::Canvas("Canvas");
+    AddImage("Background", canvas, {0, 0, style::kScreenWidth, style::kScreenHeight}, style::kBackground).anchors =
+        engine::Anchors::Stretch();
 
     auto& title = engine::GameObject::Create("Title", canvas).AddComponent<engine::Text>();
     title.rect = {0, 640, style::kScreenWidth, 160};

@@ -14,7 +14,6 @@ using Settings = PlayerSettings;
 using Sounds = InterfaceSounds;
 using style::kScreenWidth;
 
-constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kMenuButton{290, 1660, 500, 150};  // "menu" at the foot of a screen
 
 const ui::TextStyle kButtonText{style::kButtonTextSize, style::kText, style::kBoldFont};
@@ -82,7 +81,7 @@ void AddSoundSwitches(GUIManager& gui, engine::GameObject& menu) {
 }  // namespace
 
 void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("MainMenuPanel", canvas, kFullScreen, true, {0, 0, 0, 0});
+    auto& panel = ui::FullScreenPanel("MainMenuPanel", canvas, true, {0, 0, 0, 0});
     auto& menu = panel.gameObject();
     gui.menus.mainMenuPanel = &panel;
     ui::Label("MenuTitle", menu, {0, 230, kScreenWidth, 200}, "VOLTRIX",
@@ -159,7 +158,7 @@ engine::Toggle& SchemeToggle(const SchemeRow& row, engine::GameObject& panel, en
 }  // namespace
 
 void AddControls(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("ControlsPanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("ControlsPanel", canvas, false, style::kBackdrop);
     gui.settings.controlsPanel = &panel;
     auto& screen = panel.gameObject();
     ui::TableText("controlTxtLogo", screen, {90, 140, 900, 220}, {style::kTitleSize, style::kAccent, style::kBoldFont})
@@ -176,7 +175,7 @@ void AddControls(GUIManager& gui, engine::GameObject& canvas) {
 }
 
 void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("CreditsPanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("CreditsPanel", canvas, false, style::kBackdrop);
     gui.menus.creditsPanel = &panel;
     auto& screen = panel.gameObject();
     ui::Label("CreditsTitle", screen, {0, 160, kScreenWidth, 200}, "VOLTRIX",
@@ -205,7 +204,7 @@ void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
 }
 
 void AddBonusCrystals(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("BonusCrystalsPanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("BonusCrystalsPanel", canvas, false, style::kBackdrop);
     gui.menus.bonusCrystalsPanel = &panel;
     auto& screen = panel.gameObject();
     ui::TableText("bonusTxtYouWon", screen, {90, 480, 900, 220}).SetEnabled(false);

@@ -20,7 +20,6 @@ using Sounds = InterfaceSounds;
 using Tutorials = StoreTutorials;
 using P = Powerup;
 
-constexpr engine::Rect kFullScreen{0, 0, style::kScreenWidth, style::kScreenHeight};
 constexpr engine::Rect kListRect{0, 280, style::kScreenWidth, 1340};
 constexpr float kBarHeight = 120;
 constexpr float kRowHeight = 300;
@@ -223,7 +222,7 @@ const BubbleLayout kBubbles[] = {
 
 void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canvas) {
     // Hidden and letting touches through until it opens; its close control stays ready.
-    auto& group = ui::Panel(b.name, canvas, kFullScreen, true, style::kBackdrop);
+    auto& group = ui::FullScreenPanel(b.name, canvas, true, style::kBackdrop);
     group.alpha = 0;
     group.blocksRaycasts = false;
     gui.tutorials.*b.panel = &group;
@@ -251,7 +250,7 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
 }  // namespace
 
 void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
-    auto& panel = ui::Panel("SpaceStorePanel", canvas, kFullScreen, false, style::kBackdrop);
+    auto& panel = ui::FullScreenPanel("SpaceStorePanel", canvas, false, style::kBackdrop);
     gui.store.spaceStorePanel = &panel;
     auto& screen = panel.gameObject();
     AddList(gui, screen);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/CanvasScaler.h"
 #include "game/core/GameTrace.h"
 #include "game/ui/SaveNotice.h"
 #include "game/localisation/LanguageEnglish.h"
@@ -43,6 +44,19 @@ engine::CanvasGroup& Panel(const std::string& name, engine::GameObject& parent, 
     group.alpha = shown ? 1 : 0;
     group.interactable = shown;
     group.blocksRaycasts = shown;
+    return group;
+}
+
+engine::GameObject& Canvas(const std::string& name) {
+    auto& canvas = engine::GameObject::Create(name);
+    canvas.AddComponent<engine::CanvasScaler>().rect = {0, 0, style::kScreenWidth, style::kScreenHeight};
+    return canvas;
+}
+
+engine::CanvasGroup& FullScreenPanel(const std::string& name, engine::GameObject& canvas, bool shown,
+                                     engine::Color backdrop) {
+    auto& group = Panel(name, canvas, {0, 0, style::kScreenWidth, style::kScreenHeight}, shown, backdrop);
+    group.gameObject().GetComponent<engine::UIElement>()->anchors = engine::Anchors::Stretch();
     return group;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The small builders the interface's scene files share: a panel, a box, a text from the
 // language table, an image with words from the language folder, a button or toggle bound to
-// the actions of the interface's parts. Rectangles are logical pixels relative to the parent element.
+// the actions of the interface's parts. Rectangles are layout pixels (the 1080 x 1920 area
+// the canvas fits to the screen) relative to the parent element.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -37,6 +38,12 @@ engine::GameObject& Node(const std::string& name, engine::GameObject& parent, en
 // colour shows.
 engine::CanvasGroup& Panel(const std::string& name, engine::GameObject& parent, engine::Rect rect, bool shown,
                            engine::Color backdrop = {0, 0, 0, 0});
+// The root of the interface: laid out at the style's screen size and fitted to the screen.
+engine::GameObject& Canvas(const std::string& name);
+// A panel over the whole screen, stretched with the canvas whatever the screen's shape; what
+// lies inside stays centred unless its anchors say otherwise.
+engine::CanvasGroup& FullScreenPanel(const std::string& name, engine::GameObject& canvas, bool shown,
+                                     engine::Color backdrop = {0, 0, 0, 0});
 engine::Image& Box(const std::string& name, engine::GameObject& parent, engine::Rect rect, engine::Color color);
 // The image with words `path` ("/PausePanel/game_paused_logo") from the language folder.
 engine::Image& LanguageImage(const std::string& name, engine::GameObject& parent, engine::Rect rect,

@@ -46,7 +46,9 @@ void ScrollRect::BeginDrag(Vec2 pointer) {
 void ScrollRect::Drag(Vec2 pointer) {
     if (!dragging_) return;
     Vec2 p = contentStart_;
-    const Vec2 moved = pointer - pointerStart_;
+    // The pointer moves in screen pixels, the content in layout pixels.
+    const float scale = CanvasScale();
+    const Vec2 moved = (pointer - pointerStart_) * (1 / scale);
     if (horizontal) p.x += moved.x;
     if (vertical) p.y += moved.y;
     SetContentPosition(p);

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ResourceFolder.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -31,18 +32,31 @@ void DrawLook(DrawList& out, const Look& look, Rect r, float alpha) {
 
 }  // namespace
 
-Rect UIElement::ScreenRect() const {
-    Rect r = rect;
-    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
-        if (auto* e = p->GetComponent<UIElement>()) {
-            Rect pr = e->ScreenRect();
-            r.x += pr.x;
-            r.y += pr.y;
-            break;
-        }
-    }
-    return r;
+Rect Place(const UIElement& e, const UIFrame& parent) {
+    const Anchors& a = e.anchors;
+    const Vec2 g = parent.growth;
+    const float x = e.rect.x + a.min.x * g.x, y = e.rect.y + a.min.y * g.y;
+    const float w = e.rect.w + (a.max.x - a.min.x) * g.x, h = e.rect.h + (a.max.y - a.min.y) * g.y;
+    const float s = parent.scale;
+    return {parent.origin.x + x * s, parent.origin.y + y * s, w * s, h * s};
 }
+
+UIFrame Inside(const UIElement& e, const UIFrame& parent) {
+    const Rect r = Place(e, parent);
+    const Anchors& a = e.anchors;
+    return {{r.x, r.y}, {(a.max.x - a.min.x) * parent.growth.x, (a.max.y - a.min.y) * parent.growth.y}, parent.scale};
+}
+
+UIFrame UIElement::FrameGiven() const {
+    if (auto* canvas = gameObject().GetComponent<CanvasScaler>()) return canvas->ScreenFrame();
+    for (GameObject* p = gameObject().parent(); p; p = p->parent())
+        if (auto* e = p->GetComponent<UIElement>()) return e->FrameInside();
+    return {};
+}
+
+UIFrame UIElement::FrameInside() const { return Inside(*this, FrameGiven()); }
+
+Rect UIElement::ScreenRect() const { return Place(*this, FrameGiven()); }
 
 bool UIElement::IsVisible() const {
     return IsActiveAndEnabled() && CanvasGroup::EffectiveAlpha(gameObject()) > 0;
@@ -69,7 +83,7 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
+void Image::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha, true, CanvasScale()}); }
 
 void Image::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     Rect r = at.rect;
@@ -114,20 +128,22 @@ void Text::Awake() {
     if (!text.empty()) Layout();
 }
 
-void Text::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
+void Text::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha, true, CanvasScale()}); }
 
 void Text::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     Color c = color;
     c.a *= at.alpha;
     if (text.empty() || c.a <= 0) return;
+    // Laid out in layout pixels, in the element's own rectangle, and drawn at the canvas's scale.
     const TextBlock& block = Layout();
     const Rect box = at.rect;
+    const float s = at.scale, lineHeight = block.lineHeight * s;
     float y = box.y;
-    if (verticalAlignment == VerticalAlign::Middle) y += (box.h - block.size.y) * 0.5f;
-    if (verticalAlignment == VerticalAlign::Bottom) y += box.h - block.size.y;
+    if (verticalAlignment == VerticalAlign::Middle) y += (box.h - block.size.y * s) * 0.5f;
+    if (verticalAlignment == VerticalAlign::Bottom) y += box.h - block.size.y * s;
     for (const auto& line : block.lines) {
-        out.Text(line, {box.x, y, box.w, block.lineHeight}, block.fontSize, c, alignment, font);
-        y += block.lineHeight;
+        out.Text(line, {box.x, y, box.w, lineHeight}, block.fontSize * s, c, alignment, font);
+        y += lineHeight;
     }
 }
 
@@ -150,7 +166,7 @@ void Selectable::DrawPlaced(DrawList& out, const UIPlacement& at) const {
 
 void Selectable::DrawFocus(DrawList& out) const {
     const Rect r = ScreenRect();
-    const float t = kFocusFrame;
+    const float t = kFocusFrame * CanvasScale();
     out.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, focusColor);
     out.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, focusColor);
     out.FillRect({r.x - t, r.y, t, r.h}, focusColor);

@@ -1,7 +1,8 @@
 #pragma once
-// Interface elements: rectangles in logical screen pixels (origin top-left), placed relative
-// to the nearest parent element. Drawn over the world, in hierarchy order (later siblings and
-// children on top), faded by the opacity of the groups above them.
+// Interface elements: rectangles in layout pixels (origin top-left), placed relative to the
+// nearest parent element. A canvas above them (engine/ui/CanvasScaler.h) turns layout pixels
+// into the screen's; without one they are the screen's. Drawn over the world, in hierarchy
+// order (later siblings and children on top), faded by the opacity of the groups above them.
 #include <string>
 #include <vector>
 
@@ -13,20 +14,48 @@
 
 namespace engine {
 
+// Where an element stays when its parent is larger than it was laid out (a canvas on a screen
+// of another shape than its layout's): its left and top edges keep their distance from the
+// point `min` of the parent, its right and bottom edges from the point `max`, both fractions
+// of the parent's size. Equal points keep the element's size; {0, 0} to {1, 1} stretches it
+// with its parent. The default keeps it at its place from the parent's centre.
+struct Anchors {
+    Vec2 min{0.5f, 0.5f}, max{0.5f, 0.5f};
+    static constexpr Anchors At(float x, float y) { return {{x, y}, {x, y}}; }
+    static constexpr Anchors Stretch() { return {{0, 0}, {1, 1}}; }
+    // Across the parent's whole width at the height `y` (0 top, 1 bottom), and the like.
+    static constexpr Anchors StretchAcross(float y) { return {{0, y}, {1, y}}; }
+};
+
+// What an element gives the elements inside it: the screen position of its top-left corner, how
+// much larger it is than laid out (layout pixels) and the screen pixels a layout pixel takes.
+struct UIFrame {
+    Vec2 origin;
+    Vec2 growth;
+    float scale = 1;
+};
+
 // Where the interface's walk has placed an element, and what the groups above it make of it.
 struct UIPlacement {
     Rect rect;                 // on the screen
     float alpha = 1;
     bool interactable = true;  // every group above is interactable
+    float scale = 1;           // screen pixels a layout pixel takes
 };
 
 class UIElement : public Component {
 public:
-    Rect rect;
+    Rect rect;  // layout pixels, relative to the parent element's top-left corner
+    Anchors anchors;
     // Whether a touch landing on the element is the interface's (a drawn image, a control) or
     // passes to what lies behind (a bare layout rectangle, a label).
     bool raycastTarget = false;
     Rect ScreenRect() const;
+    // What the parent (or the element's own canvas) gives the element, and what it gives those inside it.
+    UIFrame FrameGiven() const;
+    UIFrame FrameInside() const;
+    // Screen pixels a layout pixel takes here.
+    float CanvasScale() const { return FrameGiven().scale; }
     // Active, enabled and not faded out by its groups.
     bool IsVisible() const;
     virtual void DrawUI(DrawList&, float) const {}
@@ -157,6 +186,11 @@ private:
     bool pressed_ = false;
     bool focused_ = false;
 };
+
+// The element's rectangle on the screen in the frame its parent gives it, and the frame it
+// gives the elements inside it.
+Rect Place(const UIElement& e, const UIFrame& parent);
+UIFrame Inside(const UIElement& e, const UIFrame& parent);
 
 class Button : public Selectable {
 public:

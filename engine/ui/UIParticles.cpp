@@ -61,7 +61,9 @@ void UIParticles::Update() {
     }
 }
 
-void UIParticles::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha}); }
+void UIParticles::DrawUI(DrawList& out, float alpha) const {
+    DrawPlaced(out, {ScreenRect(), alpha, true, CanvasScale()});
+}
 
 void UIParticles::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     const Rect box = at.rect;
@@ -69,11 +71,11 @@ void UIParticles::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     for (const auto& p : particles_) {
         const float t = lifetime > 0 ? p.age / lifetime : 1;
         const float flare = std::sin(kPi * std::clamp(t, 0.0f, 1.0f));  // grows, then fades
-        const float d = size * flare;
+        const float d = size * flare * at.scale;
         Color c = color;
         c.a *= alpha * flare;
         if (d <= 0 || c.a <= 0) continue;
-        const Vec2 centre{box.x + p.position.x, box.y + p.position.y};
+        const Vec2 centre{box.x + p.position.x * at.scale, box.y + p.position.y * at.scale};
         out.FillEllipse({centre.x - d / 2, centre.y - d / 2, d, d}, c);
         // A thin cross through the disc reads as a twinkle rather than a dot.
         out.FillRect({centre.x - d, centre.y - d / 10, 2 * d, d / 5}, c);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
 
@@ -100,6 +101,7 @@ UIPart PartOf(Component& c) {
     if (p.element) {
         p.scrollView = dynamic_cast<ScrollRect*>(p.element);
         p.control = dynamic_cast<Selectable*>(p.element);
+        p.canvas = dynamic_cast<CanvasScaler*>(p.element);
     }
     return p;
 }
@@ -186,6 +188,10 @@ ScrollRect* UIParts::ScrollView() const {
 
 Selectable* UIParts::Control() const {
     return FirstPart(all(), [](const UIPart& p) { return p.control; });
+}
+
+CanvasScaler* UIParts::Canvas() const {
+    return FirstPart(all(), [](const UIPart& p) { return p.canvas; });
 }
 
 UIRegistration::UIRegistration(Component& component) : component_(component) { UIRegistry::Born(*this); }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class CanvasGroup;
+class CanvasScaler;
 class Component;
 class GameObject;
 class Scene;
@@ -28,6 +29,7 @@ struct UIPart {
     CanvasGroup* group = nullptr;        // ...or a group
     ScrollRect* scrollView = nullptr;    // the element is a scroll view
     Selectable* control = nullptr;       // the element is a control
+    CanvasScaler* canvas = nullptr;      // the element is a canvas
 };
 
 // An object's interface components in their order on the object. The accessors answer as
@@ -39,6 +41,7 @@ public:
     UIElement* Element() const;
     ScrollRect* ScrollView() const;
     Selectable* Control() const;
+    CanvasScaler* Canvas() const;
 
 private:
     friend class UIRegistry;

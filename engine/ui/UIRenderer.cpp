@@ -22,7 +22,7 @@ void UIRenderer::Draw(DrawList& out) {
             for (const UIPart& p : parts.all()) {
                 const UIElement* e = p.element;
                 if (!e || e->IsDestroyed() || !e->enabled()) continue;
-                e->DrawPlaced(out, {PlacedRect(*e, node), node.alpha, node.interactable});
+                e->DrawPlaced(out, {PlacedRect(*e, node), node.alpha, node.interactable, node.frame.scale});
                 if (p.control && p.control->HasFocus()) focused = p.control;
             }
             if (const ScrollRect* view = ClippingView(parts)) out.PushClip(PlacedRect(*view, node));

@@ -5,6 +5,7 @@
 // Only the roots that hold interface objects are walked (see UIRegistry).
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIRegistry.h"
 
@@ -14,7 +15,7 @@ struct UINode {
     float alpha = 1;          // product of the groups' opacities
     bool blocks = true;       // every group blocks touches
     bool interactable = true; // every group is interactable
-    Vec2 origin;              // screen position the object's elements are placed from
+    UIFrame frame;            // what the object's elements are placed in
 };
 
 namespace ui_tree_detail {
@@ -23,6 +24,7 @@ template <class Visit, class Leave>
 void WalkObject(const GameObject& obj, UINode node, Visit& visit, Leave& leave) {
     if (!obj.activeInHierarchy()) return;
     const UIParts parts = UIRegistry::PartsOf(obj);
+    if (auto* canvas = parts.Canvas()) node.frame = canvas->ScreenFrame();
     if (auto* g = parts.Group()) {
         node.alpha *= g->alpha;
         node.blocks = node.blocks && g->blocksRaycasts;
@@ -30,7 +32,7 @@ void WalkObject(const GameObject& obj, UINode node, Visit& visit, Leave& leave) 
     }
     // `visit` says whether to go below the object (a clipping view the point lies outside of).
     if (!visit(obj, node, parts)) return;
-    if (auto* e = parts.Element()) node.origin = {node.origin.x + e->rect.x, node.origin.y + e->rect.y};
+    if (auto* e = parts.Element()) node.frame = Inside(*e, node.frame);
     for (auto* child : obj.children()) WalkObject(*child, node, visit, leave);
     leave(obj, parts);
 }
@@ -51,8 +53,6 @@ void WalkUI(Visit visit) {
     WalkUI(visit, [](const GameObject&, const UIParts&) {});
 }
 
-inline Rect PlacedRect(const UIElement& e, const UINode& node) {
-    return {node.origin.x + e.rect.x, node.origin.y + e.rect.y, e.rect.w, e.rect.h};
-}
+inline Rect PlacedRect(const UIElement& e, const UINode& node) { return Place(e, node.frame); }
 
 }  // namespace engine

@@ -39,10 +39,9 @@ public:
     void HelpPlayAction();
     void MenuTutorialAction();
     void PrivacyPolicyAction();
-
-private:
     std::array<Panels::Panel*, 8> HelpPages() const;
 
+private:
     GUIManager& gui_;
     int lastHelpPageReported = -1;
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UITree.h"
 #include "game/localisation/LanguageEnglish.h"
 #include "support/InterfaceFixture.h"
 
@@ -74,6 +78,99 @@ TEST_F(InterfaceLayoutTest, TheTextElementsNamedAfterTheTableShowItsEnglishTexts
     for (const char* control : {"controlTapToShootRightTitle", "controlSlideToShootDescription",
                                 "alertTxtAdsFailureDescription"})
         EXPECT_NE(engine::SceneManager::Find(control), nullptr) << control;
+}
+
+// What a player sees of one screen: each visible element's rectangle on the screen (what a
+// scroll view lets show of it), and whether a touch there reaches a control.
+struct Seen {
+    std::string name;
+    engine::Rect rect;
+    bool control = false;
+};
+
+engine::Rect Intersection(engine::Rect a, engine::Rect b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+
+std::vector<Seen> SeenOnScreen() {
+    std::vector<Seen> seen;
+    std::vector<engine::Rect> clips{{-1e6f, -1e6f, 2e6f, 2e6f}};
+    engine::WalkUI(
+        [&](const engine::GameObject& obj, const engine::UINode& node, const engine::UIParts& parts) {
+            if (node.alpha <= 0) return false;
+            for (const engine::UIPart& p : parts.all()) {
+                const engine::UIElement* e = p.element;
+                if (!e || !e->enabled() || p.canvas) continue;
+                const engine::Rect r = Intersection(engine::PlacedRect(*e, node), clips.back());
+                const bool control = p.control && node.blocks && p.control->IsInteractable();
+                if (r.w > 0 && r.h > 0) seen.push_back({obj.name(), r, control});
+            }
+            if (auto* view = parts.ScrollView(); view && view->clipContent)
+                clips.push_back(Intersection(engine::PlacedRect(*view, node), clips.back()));
+            return true;
+        },
+        [&](const engine::GameObject&, const engine::UIParts& parts) {
+            if (auto* view = parts.ScrollView(); view && view->clipContent) clips.pop_back();
+        });
+    return seen;
+}
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+    constexpr float kTouching = 0.5f;  // edges that meet do not overlap
+    return a.x + kTouching < b.x + b.w && b.x + kTouching < a.x + a.w && a.y + kTouching < b.y + b.h &&
+           b.y + kTouching < a.y + a.h;
+}
+
+void ActivateAll(engine::GameObject& obj) {
+    obj.SetActive(true);
+    for (engine::GameObject* child : obj.children()) ActivateAll(*child);
+}
+
+struct ScreenSizeGuard {
+    ~ScreenSizeGuard() { engine::Input::SetScreenSize({1080, 1920}); }
+};
+
+// Every screen, dialog and bubble with all it can show at once (every control of it present,
+// every help page in turn), on phones, tablets and a landscape desktop: nothing lies off the
+// screen and no two controls share a spot that a touch could mean for either.
+TEST_F(InterfaceLayoutTest, EveryScreenFitsEveryScreenSizeWithoutOverlappingControls) {
+    ScreenSizeGuard restore;
+    std::vector<engine::CanvasGroup*> screens;
+    for (engine::GameObject* child : Canvas().children())
+        if (auto* group = child->GetComponent<engine::CanvasGroup>()) screens.push_back(group);
+    ASSERT_GT(screens.size(), 10u);
+    const auto show = [&](engine::CanvasGroup* only) {
+        for (engine::CanvasGroup* s : screens) (s == only ? Panels::ShowPanel : Panels::HidePanel)(s);
+        ActivateAll(only->gameObject());
+    };
+    gui->hud.shotButtonLeft->interactable = gui->hud.shotButtonRight->interactable = true;
+    const auto pages = gui->help.HelpPages();
+    for (const engine::Vec2 size : {engine::Vec2{720, 1280}, {1080, 1920}, {1080, 2340}, {1200, 1920}, {1536, 2048},
+                                    {1920, 1080}}) {
+        engine::Input::SetScreenSize(size);
+        const engine::Rect screen{0, 0, size.x, size.y};
+        for (engine::CanvasGroup* shown : screens) {
+            show(shown);
+            for (auto* page : pages) Panels::HidePanel(page);
+            for (size_t page = 0; page < (shown == gui->help.helpPanel ? pages.size() : 1); ++page) {
+                if (shown == gui->help.helpPanel) {
+                    if (page > 0) Panels::HidePanel(pages[page - 1]);
+                    Panels::ShowPanel(pages[page]);
+                }
+                SCOPED_TRACE(shown->gameObject().name() + " page " + std::to_string(page) + " at " +
+                             std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+                const std::vector<Seen> seen = SeenOnScreen();
+                for (size_t i = 0; i < seen.size(); ++i) {
+                    EXPECT_TRUE(Inside(seen[i].rect, screen)) << seen[i].name << " leaves the screen";
+                    for (size_t j = i + 1; j < seen.size(); ++j)
+                        if (seen[i].control && seen[j].control)
+                            EXPECT_FALSE(Overlap(seen[i].rect, seen[j].rect)) << seen[i].name << " and " << seen[j].name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
