@@ -31,6 +31,7 @@ struct AppOptions {
     std::string screenshot;
     long screenshotFrame = 0;
     bool noVsync = false;  // uncapped frames in the window
+    bool steppedWindow = false;  // --frame-time given: a window's frames advance by it, not by the clock
     std::filesystem::path resources;
     InputSessionOptions input;
 };
@@ -249,7 +250,10 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        game.Frame(static_cast<float>(dt), dt);
+        if (options.steppedWindow)
+            game.Frame();  // a seeded run then plays as it does headless, whatever the machine's pace
+        else
+            game.Frame(static_cast<float>(dt), dt);
         if (game.WindowClosed()) break;
         input.AfterFrame(frame, std::cout);
         if (screenshot && window->ScreenshotFailed()) {
@@ -297,8 +301,11 @@ int RunApp(int argc, char** argv) {
              [&](const std::string& v) { game.language = LanguageValue(v); });
     AddValue(cli, "--audio-out", "FILE", "Write the mix to FILE as WAV (headless: rendered in step with the frames)",
              [&](const std::string& v) { game.audioOut = NonEmptyPath(v); });
-    AddValue(cli, "--frame-time", "SECONDS", "Headless frame length in seconds (0.001 to 0.25)",
-             [&](const std::string& v) { game.frameTime = FiniteNumber(v, 0.001f, 0.25f); });
+    AddValue(cli, "--frame-time", "SECONDS", "Frame length in seconds (0.001 to 0.25), headless or, given, in the window",
+             [&](const std::string& v) {
+                 game.frameTime = FiniteNumber(v, 0.001f, 0.25f);
+                 options.steppedWindow = true;
+             });
     auto* screenshot = AddValue(cli, "--screenshot", "FILE", "Save a PNG of the window at frame --screenshot-frame N (not with --headless)",
                                 [&](const std::string& v) { options.screenshot = NonEmptyPath(v).string(); });
     auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "N", "The frame --screenshot saves", [&](const std::string& v) {

@@ -36,6 +36,7 @@ constexpr float kCrystalReach = 9;
 // Lined up for a shot: the pilot's middle within this of the cannon's hit volume (radius 0.9).
 constexpr float kAim = 0.45f;
 constexpr float kSwipePixels = 0.15f;  // of the screen width: past the swipe's 10 %
+constexpr int kResultFrames = 180;   // the game-over screen stays up 3 s before the first tap, to be read
 constexpr int kPlayAgainEvery = 60;  // frames between taps on the game-over screen
 constexpr const char* kPlayAgainControl = "PlayAgainButton";
 // How long a red crystal keeps gravity upside down, game seconds: its six seconds of effect,
@@ -223,11 +224,14 @@ bool Autopilot::LinedUpForShot(float yAtShot) const {
     return false;
 }
 
-// On the game-over screen the thumb taps its play-again control, now and then, so a demo goes
-// on from one game to the next (the main menu's play is the automatic start's).
+// On the game-over screen the thumb taps its play-again control, once the result has been up a
+// while and then now and then, so a demo goes on from one game to the next (the main menu's play
+// is the automatic start's).
 void Autopilot::PlayAgain() {
     auto* game = GameManager::Instance();
-    if (!game || game->CurrentGameState() != GameState::GameOver || frame_ % kPlayAgainEvery != 0) return;
+    const bool over = game && game->CurrentGameState() == GameState::GameOver;
+    resultFrames_ = over ? resultFrames_ + 1 : 0;
+    if (resultFrames_ < kResultFrames || (resultFrames_ - kResultFrames) % kPlayAgainEvery != 0) return;
     engine::GameObject* control = engine::SceneManager::Find(kPlayAgainControl);
     auto* element = control ? control->GetComponent<engine::UIElement>() : nullptr;
     if (!element) return;

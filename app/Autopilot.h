@@ -41,6 +41,7 @@ private:
     engine::Vec2 thumb_;
     bool thumbDown_ = false;
     int frame_ = 0;
+    int resultFrames_ = 0;  // frames the game-over screen has been up
     int lastPlanFrame_ = 0;
     float plannedFor_ = 0;       // the preferred height the plan was made for
     bool plannedReversed_ = false;
