@@ -15,6 +15,7 @@
 #include "app/OptionValues.h"
 #include "app/ResourceLookup.h"
 #include "app/WindowState.h"
+#include "engine/ResourceFolder.h"
 #include "engine/render/FontLocator.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
@@ -227,6 +228,16 @@ private:
     bool keep_;
 };
 
+// The application icon the build draws, kept among the resources.
+void ShowIcon(engine::Window& window) {
+    constexpr const char* kWindowIcon = "window-icon.png";
+    const auto icon = engine::ResourceFolder::Find(kWindowIcon);
+    if (icon.empty())
+        std::cerr << "voltrix: no " << kWindowIcon << " among the resources; the window keeps the desktop's icon\n";
+    else
+        window.SetIcon(icon.string());
+}
+
 int RunWindowed(const AppOptions& options, InputSession& input) {
     auto window = engine::Window::Open("Voltrix", options.game.screenWidth, options.game.screenHeight,
                                        options.game.fullscreen, std::cerr, !options.noVsync);
@@ -239,6 +250,7 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
     withSound.audio = AudioMode::Device;  // --audio-out keeps what the device plays
     Game game(withSound, std::cerr);
     game.ShowIn(*window);
+    ShowIcon(*window);  // once the game has set where its resources are
     using Clock = std::chrono::steady_clock;
     const auto interval = FrameInterval(options.noVsync, window->RefreshRate());
     auto last = Clock::now();

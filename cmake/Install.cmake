@@ -32,11 +32,16 @@ execute_process(COMMAND git config user.name WORKING_DIRECTORY ${CMAKE_SOURCE_DI
 execute_process(COMMAND git config user.email WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                 OUTPUT_VARIABLE git_email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 set(VOLTRIX_MAINTAINER "${git_name} <${git_email}>" CACHE STRING "Name <address> of the package's maintainer")
-set(VOLTRIX_HOMEPAGE "https://voltrix.games/" CACHE STRING "The game's home page, in the metainfo and the package")
+# The game has no home page of its own yet: a distribution that gives it one sets it, and only
+# then do the metainfo and the package name one.
+set(VOLTRIX_HOMEPAGE "" CACHE STRING "The game's home page, in the metainfo and the package (none when empty)")
+if(VOLTRIX_HOMEPAGE)
+  set(VOLTRIX_HOMEPAGE_URL "  <url type=\"homepage\">${VOLTRIX_HOMEPAGE}</url>")
+endif()
 set(VOLTRIX_APPSTREAM_ID games.voltrix.Voltrix)
 
 # The application icon at the sizes desktop themes look for, and scalable, drawn by our own
-# generator; the window shows the 256-pixel one.
+# generator; the window shows the 256-pixel one, kept among the resources as window-icon.png.
 set(VOLTRIX_ICON_SIZES 16 24 32 48 64 128 256 512)
 add_executable(voltrix_icon tools/icon/MakeIcon.cpp)
 target_link_libraries(voltrix_icon PRIVATE SDL2::SDL2 PkgConfig::SDL2_EXTRAS)
@@ -45,8 +50,10 @@ set(VOLTRIX_ICONS ${VOLTRIX_ICON_DIR}/scalable/apps/voltrix.svg)
 foreach(size ${VOLTRIX_ICON_SIZES})
   list(APPEND VOLTRIX_ICONS ${VOLTRIX_ICON_DIR}/${size}x${size}/apps/voltrix.png)
 endforeach()
-add_custom_command(OUTPUT ${VOLTRIX_ICONS}
+set(VOLTRIX_WINDOW_ICON ${CMAKE_BINARY_DIR}/resources/window-icon.png)
+add_custom_command(OUTPUT ${VOLTRIX_ICONS} ${VOLTRIX_WINDOW_ICON}
   COMMAND voltrix_icon ${VOLTRIX_ICON_DIR} ${VOLTRIX_ICON_SIZES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${VOLTRIX_ICON_DIR}/256x256/apps/voltrix.png ${VOLTRIX_WINDOW_ICON}
   DEPENDS voltrix_icon COMMENT "Drawing the application icon")
 add_custom_target(voltrix_icons ALL DEPENDS ${VOLTRIX_ICONS})
 

@@ -1,6 +1,7 @@
 #include "engine/platform/WindowImpl.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,17 @@ void Window::Place(const WindowPlacement& placement) {
     SDL_SetWindowPosition(impl_->window, p.x + left, p.y + top);
     impl_->KeepWindowedPlace();
     if (p.fullscreen) SetFullscreen(true);
+}
+
+bool Window::SetIcon(const std::string& pngPath) {
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) {
+        impl_->log << "window: cannot read the icon " << pngPath << " (" << SDL_GetError() << ")\n";
+        return false;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void Window::SetFullscreen(bool on) { impl_->SetFullscreen(on); }

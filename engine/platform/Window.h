@@ -67,6 +67,10 @@ public:
     WindowPlacement Placement() const;
     void Place(const WindowPlacement& placement);
 
+    // The desktop's picture of the window (title bar, task switcher) from a PNG; false, with a
+    // line in the log, when the file cannot be read (the window keeps the desktop's default).
+    bool SetIcon(const std::string& pngPath);
+
     Vec2 LogicalSize() const;
     // The refresh rate of the window's display in Hz; 0 when SDL does not know it.
     int RefreshRate() const;

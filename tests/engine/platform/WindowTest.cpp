@@ -8,12 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/input/Input.h"
 #include "engine/render/FontLocator.h"
+
+#include "support/TempFolder.h"
 
 using engine::Color;
 using engine::DrawList;
@@ -349,6 +352,24 @@ TEST_F(WindowTest, BadDrawCommandsAreSkipped) {
     d.Sprite("", {0, 0, 10, 10}, {1, 1, 1, 1});
     window_->Present(d, {0, 0, 0, 1});
     SUCCEED();
+}
+
+TEST_F(WindowTest, TheIconComesFromAPngAndAnUnreadableOneIsReportedAndLeftOut) {
+    TempFolder dir{"voltrix-window-icon"};
+    const std::string good = (dir / "icon.png").string(), bad = (dir / "bad.png").string();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, 0xff20d0ffu);
+    ASSERT_EQ(IMG_SavePNG(picture, good.c_str()), 0);
+    SDL_FreeSurface(picture);
+    std::ofstream(bad) << "not a picture";
+
+    EXPECT_TRUE(window_->SetIcon(good));
+    for (const std::string& unreadable : {bad, (dir / "missing.png").string()}) {
+        log_.str("");
+        EXPECT_FALSE(window_->SetIcon(unreadable));
+        EXPECT_NE(log_.str().find(unreadable), std::string::npos) << log_.str();
+    }
 }
 
 }  // namespace
