@@ -7,20 +7,9 @@
 #include <string>
 
 #include "engine/JsonFile.h"
+#include "engine/SyncToDisk.h"
 
 namespace engine {
-
-namespace {
-
-// The folder's entry for a new file reaches the disk too, or a power cut could take the file.
-void SyncFolder(const std::filesystem::path& file) {
-    const int dir = open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (dir < 0) return;
-    fsync(dir);
-    close(dir);
-}
-
-}  // namespace
 
 PendingJournal::PendingJournal(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -34,7 +23,7 @@ bool PendingJournal::Append(const nlohmann::json& entry) {
         const bool existed = std::filesystem::exists(file_, ec);
         fd_ = open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         if (fd_ < 0) return false;
-        if (!existed) SyncFolder(file_);
+        if (!existed) SyncFolderOf(file_);  // or a power cut could take the new file
     }
     const std::string line = jsonfile::Line(entry) + "\n";
     const off_t before = lseek(fd_, 0, SEEK_END);

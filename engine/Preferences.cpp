@@ -457,20 +457,23 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
     impl->log = &log;
     impl->journal = std::make_unique<PendingJournal>(std::filesystem::path(file).concat(kJournalSuffix));
     impl->Replay();
+    std::filesystem::path aside;
+    if (sqlitefile::FinishSalvage(file, aside)) {
+        log << "preferences: finished the salvage of " << file.string() << " an earlier start began; the damaged file is kept as "
+            << aside.string() << "\n";
+    }
     std::string why;
     Impl::Outcome outcome = impl->TryOpen(busyTimeout, why);
     if (outcome == Impl::Outcome::Unusable) {
-        std::error_code ec;
-        const std::filesystem::path aside = sqlitefile::MoveAside(file, ec);
-        if (!ec) {
-            // Whatever still reads (the other tables, most rows of a damaged one) comes along:
-            // one bad page must not cost the player the rest of their data.
-            const std::string carried = sqlitefile::CarryOver(aside, file);
-            log << "preferences: " << file.string() << " is not a usable store (" << why << "); moved it to "
+        // Whatever still reads (the other tables, most rows of a damaged one) comes along:
+        // one bad page must not cost the player the rest of their data.
+        std::string carried;
+        if (sqlitefile::Salvage(file, aside, carried)) {
+            log << "preferences: " << file.string() << " is not a usable store (" << why << "); kept it as "
                 << aside.string() << " and started a fresh one" << carried << "\n";
             outcome = impl->TryOpen(busyTimeout, why);
         } else {
-            why += "; cannot move it aside: " + ec.message();
+            why += "; " + carried;
         }
     }
     if (outcome != Impl::Outcome::Ok) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
+#include "engine/SyncToDisk.h"
 #include "engine/UtcTime.h"
 
 namespace engine::sqlitefile {
@@ -48,24 +50,6 @@ sqlite3* OpenReadOnly(const std::filesystem::path& file) {
         sqlite3_close(db);
     }
     return nullptr;
-}
-
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec) {
-    namespace fs = std::filesystem;
-    const std::string base = file.string() + ".corrupt-" + UtcNow(Iso8601::Basic);
-    fs::path aside = base;
-    std::error_code probe;
-    for (int n = 1; fs::exists(aside, probe); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(file, aside, ec);
-    if (ec) return {};
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const fs::path side = file.string() + suffix;
-        std::error_code sideEc;
-        if (!fs::exists(side, sideEc)) continue;
-        fs::rename(side, aside.string() + suffix, sideEc);
-        if (sideEc) fs::remove(side, sideEc);
-    }
-    return aside;
 }
 
 namespace {
@@ -144,14 +128,14 @@ struct SchemaEntry {
     std::string type, name, sql;
 };
 
-struct Salvage {
+struct RowCopy {
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
     long rows = 0;
     int tables = 0;
     std::vector<std::string> lost;
 
-    ~Salvage() {
+    ~RowCopy() {
         sqlite3_close(from);
         sqlite3_close(to);
     }
@@ -168,32 +152,140 @@ struct Salvage {
         return false;
     }
 
-    // Copies the rows of one table in the order they are stored, without any index (a damaged
-    // index must not hide rows the table still holds), up to the first that cannot be read.
+    // Copies the rows of one table, without any index (a damaged index must not hide rows the
+    // table still holds). A bad page stops a scan in stored order; the rows past it are found
+    // by rowid or, for a table without rowids, read from its end backwards.
     void CopyRows(const std::string& table) {
+        Copy copy;
+        copy.table = table;
+        const std::string source = Quoted(table) + (table == "sqlite_sequence" ? "" : " NOT INDEXED");
+        if (!copy.Prepare(from, to, "SELECT rowid, * FROM " + source + " WHERE rowid >= ?1 ORDER BY rowid", 1))
+            CopyWithoutRowid(copy);
+        else
+            CopyByRowid(copy);
+        if (!copy.error.empty())
+            lost.push_back(table + " after " + std::to_string(copy.beforeError) + " rows (" + copy.error + ")" +
+                           (copy.rows > copy.beforeError ? ", then " + std::to_string(copy.rows - copy.beforeError) +
+                                                               " rows past the bad pages"
+                                                         : ""));
+        rows += copy.rows;
+        ++tables;
+    }
+
+    struct Copy {
+        std::string table;
         sqlite3_stmt* read = nullptr;
         sqlite3_stmt* write = nullptr;
-        const std::string select = "SELECT * FROM " + Quoted(table) + (table == "sqlite_sequence" ? "" : " NOT INDEXED");
-        int rc = sqlite3_prepare_v2(from, select.c_str(), -1, &read, nullptr);
-        long copied = 0;
-        if (rc == SQLITE_OK) {
-            std::string insert = "INSERT INTO " + Quoted(table) + " VALUES(";
-            for (int i = 0; i < sqlite3_column_count(read); ++i) insert += i ? ",?" : "?";
-            rc = sqlite3_prepare_v2(to, (insert + ")").c_str(), -1, &write, nullptr);
+        int first = 0;  // the read's first column that is the table's
+        long rows = 0;
+        long beforeError = 0;
+        std::string error;
+        bool writeFailed = false;
+
+        ~Copy() {
+            sqlite3_finalize(read);
+            sqlite3_finalize(write);
         }
-        sqlite3* failed = rc == SQLITE_OK ? nullptr : read ? to : from;
-        while (!failed && (rc = sqlite3_step(read)) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(read); ++i) sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
-            if (sqlite3_step(write) == SQLITE_DONE) ++copied;
-            else failed = to;
+        bool Prepare(sqlite3* from, sqlite3* to, const std::string& select, int skip) {
+            sqlite3_finalize(read);
+            read = nullptr;
+            first = skip;
+            if (sqlite3_prepare_v2(from, select.c_str(), -1, &read, nullptr) != SQLITE_OK) return false;
+            if (write) return true;
+            std::string insert = "INSERT OR IGNORE INTO " + Quoted(table) + " VALUES(";
+            for (int i = first; i < sqlite3_column_count(read); ++i) insert += i > first ? ",?" : "?";
+            if (sqlite3_prepare_v2(to, (insert + ")").c_str(), -1, &write, nullptr) == SQLITE_OK) return true;
+            Fail(sqlite3_errmsg(to));
+            writeFailed = true;
+            return true;
+        }
+        void Fail(const std::string& why) {
+            if (!error.empty()) return;
+            error = why;
+            beforeError = rows;
+        }
+        // Steps the read once and copies the row it gives. False at the end or on an error.
+        bool Next(int& rc) {
+            if (writeFailed || (rc = sqlite3_step(read)) != SQLITE_ROW) return false;
+            for (int i = first; i < sqlite3_column_count(read); ++i)
+                sqlite3_bind_value(write, i - first + 1, sqlite3_column_value(read, i));
+            const int written = sqlite3_step(write);
             sqlite3_reset(write);
+            if (written != SQLITE_DONE) {
+                Fail(sqlite3_errmsg(sqlite3_db_handle(write)));
+                writeFailed = true;
+                return false;
+            }
+            rows += sqlite3_changes(sqlite3_db_handle(write));
+            return true;
         }
-        if (!failed && rc != SQLITE_DONE) failed = from;
-        if (failed) lost.push_back(table + " after " + std::to_string(copied) + " rows (" + sqlite3_errmsg(failed) + ")");
-        rows += copied;
-        ++tables;
-        sqlite3_finalize(read);
-        sqlite3_finalize(write);
+    };
+
+    // Whether a read of the rows from `rowid` on gets past its first step.
+    static bool ReadsFrom(Copy& copy, sqlite3_int64 rowid) {
+        sqlite3_bind_int64(copy.read, 1, rowid);
+        const int rc = sqlite3_step(copy.read);
+        sqlite3_reset(copy.read);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    // In rowid order; past a bad page, the first rowid from which the rows read again is found
+    // by doubling the step until a read gets past it, then halving back towards the page.
+    void CopyByRowid(Copy& copy) {
+        constexpr sqlite3_int64 kLast = std::numeric_limits<sqlite3_int64>::max();
+        sqlite3_int64 next = std::numeric_limits<sqlite3_int64>::min();
+        for (;;) {
+            sqlite3_bind_int64(copy.read, 1, next);
+            int rc = SQLITE_DONE;
+            while (copy.Next(rc)) {
+                const sqlite3_int64 rowid = sqlite3_column_int64(copy.read, 0);
+                if (rowid == kLast) {
+                    rc = SQLITE_DONE;
+                    break;
+                }
+                next = rowid + 1;
+            }
+            sqlite3_reset(copy.read);
+            if (rc == SQLITE_DONE || copy.writeFailed) return;
+            copy.Fail(sqlite3_errmsg(from));
+            sqlite3_int64 bad = next;
+            sqlite3_int64 good = next;
+            for (sqlite3_int64 step = 1;; step *= 2) {
+                good = step > kLast - bad ? kLast : bad + step;
+                if (ReadsFrom(copy, good)) break;
+                if (good == kLast) return;
+                bad = good;
+            }
+            while (good - bad > 1) {
+                const sqlite3_int64 middle = bad + (good - bad) / 2;
+                (ReadsFrom(copy, middle) ? good : bad) = middle;
+            }
+            next = good;
+        }
+    }
+
+    // In stored order up to a bad page, then from the end backwards until the two meet.
+    void CopyWithoutRowid(Copy& copy) {
+        if (!copy.Prepare(from, to, "SELECT * FROM " + Quoted(copy.table), 0)) {
+            copy.Fail(sqlite3_errmsg(from));
+            return;
+        }
+        int rc = SQLITE_DONE;
+        while (copy.Next(rc)) {
+        }
+        if (rc == SQLITE_DONE || copy.writeFailed) return;
+        copy.Fail(sqlite3_errmsg(from));
+        std::vector<Column> columns;
+        bool isView = false;
+        std::string order;
+        if (ReadLayout(from, copy.table, columns, isView) != SQLITE_OK) return;
+        for (const Column& column : columns)
+            if (column.key) order += (order.empty() ? "" : ", ") + Quoted(column.name) + " DESC";
+        if (order.empty() || !copy.Prepare(from, to, "SELECT * FROM " + Quoted(copy.table) + " ORDER BY " + order, 0))
+            return;
+        const long before = copy.rows;
+        for (long seen = 0; copy.Next(rc); ++seen)
+            if (copy.rows - before <= seen) break;  // a row the first pass copied: the two met
     }
 
     void Run(const std::vector<SchemaEntry>& schema) {
@@ -218,7 +310,7 @@ struct Salvage {
 }  // namespace
 
 std::string CarryOver(const std::filesystem::path& from, const std::filesystem::path& to) {
-    Salvage salvage;
+    RowCopy salvage;
     // Read-only, so the damaged file stays as it was for whoever wants to look at it.
     if (sqlite3_open_v2(from.c_str(), &salvage.from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
         sqlite3_open_v2(to.c_str(), &salvage.to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -226,7 +318,7 @@ std::string CarryOver(const std::filesystem::path& from, const std::filesystem::
     }
     std::vector<SchemaEntry> schema;
     if (salvage.ReadSchema(schema)) {
-        sqlite3_exec(salvage.to, "PRAGMA journal_mode=WAL; BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(salvage.to, "BEGIN", nullptr, nullptr, nullptr);
         salvage.Run(schema);
         sqlite3_exec(salvage.to, "COMMIT", nullptr, nullptr, nullptr);
     }
@@ -234,6 +326,89 @@ std::string CarryOver(const std::filesystem::path& from, const std::filesystem::
                          std::to_string(salvage.tables) + " tables";
     for (std::size_t i = 0; i < salvage.lost.size(); ++i) report += (i ? ", " : "; could not read: ") + salvage.lost[i];
     return report;
+}
+
+}  // namespace engine::sqlitefile
+
+namespace engine::sqlitefile {
+
+namespace {
+
+const char* const kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+std::filesystem::path With(const std::filesystem::path& file, const std::string& suffix) {
+    return std::filesystem::path(file).concat(suffix);
+}
+
+// A name "<file>.corrupt-..." that is already the damaged file (a swap a kill stopped after
+// keeping it), or none.
+std::filesystem::path KeptAlready(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal"))
+            continue;
+        std::error_code same;
+        if (fs::equivalent(entry.path(), file, same)) return entry.path();
+    }
+    return {};
+}
+
+// Another name for the same file, or a copy where the file system has no links.
+bool Keep(const std::filesystem::path& file, const std::filesystem::path& as) {
+    std::error_code ec;
+    std::filesystem::create_hard_link(file, as, ec);
+    if (ec) std::filesystem::copy_file(file, as, ec);
+    return !ec;
+}
+
+}  // namespace
+
+bool FinishSalvage(const std::filesystem::path& file, std::filesystem::path& aside) {
+    namespace fs = std::filesystem;
+    const fs::path copy = With(file, ".salvaged");
+    std::error_code ec;
+    if (!fs::is_regular_file(copy, ec)) return false;
+    aside = KeptAlready(file);
+    if (aside.empty() && fs::exists(file, ec)) {
+        const std::string base = file.string() + ".corrupt-" + UtcNow(Iso8601::Basic);
+        aside = base;
+        for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+        if (!Keep(file, aside)) return false;
+    }
+    // The damaged file's write-ahead log goes with it: beside the copy it would be replayed
+    // into it.
+    for (const char* suffix : kSideFiles) {
+        const fs::path side = With(file, suffix);
+        if (!fs::exists(side, ec)) continue;
+        if (!aside.empty() && !fs::exists(With(aside, suffix), ec) && !Keep(side, With(aside, suffix))) return false;
+        fs::remove(side, ec);
+    }
+    SyncFolderOf(file);
+    fs::rename(copy, file, ec);
+    SyncFolderOf(file);
+    return !ec;
+}
+
+bool Salvage(const std::filesystem::path& file, std::filesystem::path& aside, std::string& report) {
+    namespace fs = std::filesystem;
+    const fs::path partial = With(file, ".salvage-partial");
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(With(partial, suffix), ec);
+    report = CarryOver(file, partial);
+    if (!SyncFile(partial)) {
+        report = "cannot make a copy beside it";
+        fs::remove(partial, ec);
+        return false;
+    }
+    fs::rename(partial, With(file, ".salvaged"), ec);
+    if (ec || !FinishSalvage(file, aside)) {
+        report = "cannot swap in the copy: " + (ec ? ec.message() : std::string("the damaged file cannot be kept"));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine::sqlitefile

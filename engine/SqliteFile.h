@@ -18,13 +18,22 @@ bool IsCorruption(int rc);
 // files it cannot make, as a snapshot of the file alone. Null when it does not read.
 sqlite3* OpenReadOnly(const std::filesystem::path& file);
 
-// Renames `file` to "<file>.corrupt-<UTC time>" together with its journal files (a stale
-// write-ahead log left beside a fresh database would be replayed into it). Empty on failure.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& ec);
+// Replaces the unusable `file` with a fresh one holding every row that still reads from it,
+// so that no kill along the way leaves the player's data only where the game does not look:
+// the copy is built beside it ("<file>.salvage-partial"), synced and renamed "<file>.salvaged"
+// once whole; then the damaged file is kept as "<file>.corrupt-<UTC time>" with its journal
+// files, and only then does the copy take its name. A start that finds "<file>.salvaged"
+// finishes the swap (FinishSalvage). `aside` is where the damaged file is kept; `report` the
+// rows carried over and what could not be read, in words for the log. False, with the file
+// left as it was, when the copy cannot be made (`report` says why).
+bool Salvage(const std::filesystem::path& file, std::filesystem::path& aside, std::string& report);
+// Finishes a salvage whose copy was whole when a kill stopped it. False when there was none.
+bool FinishSalvage(const std::filesystem::path& file, std::filesystem::path& aside);
 
 // Fills the fresh file `to` with every row that still reads from the damaged `from`, table
 // by table (each table, index, view and trigger made again from its own statement), so one bad
-// page costs what it held rather than the whole file. Returns what happened in words for the
+// page costs what it held rather than the whole file: the rows of a table past a bad page are
+// read on by rowid, or from the table's end backwards. Returns what happened in words for the
 // log: the rows carried over and what could not be read.
 std::string CarryOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
