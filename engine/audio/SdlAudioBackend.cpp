@@ -354,8 +354,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::ostream& log, bool s
     }
     // Exactly this format: SDL converts for the device, and the clips are decoded to it.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        // The audio subsystem stays up: quitting it waits for SDL's device-watching thread
+        // (about 0.1 s after a failed ALSA open), and the first frame would wait with it.
         log << "audio: no sound device (" << Mix_GetError() << "); the game runs silent\n";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(log, stepped);
