@@ -1,5 +1,6 @@
 #include "scenes/GameFlowScene.h"
 
+#include "game/presentation/BadgeEntrance.h"
 #include "scenes/UiBuilders.h"
 
 namespace {
@@ -65,6 +66,9 @@ void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
     plate.raycastTarget = false;
     ui::TableText("scoreNewBestText", badge.gameObject(), {10, 5, 340, 100},
                   {60, style::kBackground, style::kBoldFont});
+    auto& entrance = badge.gameObject().AddComponent<BadgeEntrance>();
+    entrance.group = &badge;
+    entrance.element = badge.gameObject().GetComponent<engine::UIElement>();
 }
 
 void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {

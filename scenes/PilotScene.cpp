@@ -11,10 +11,12 @@
 #include "game/core/AutoStart.h"
 #include "game/player/InputManager.h"
 #include "game/player/PilotDrawable.h"
+#include "game/presentation/ScorePopDrawable.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerManager.h"
 #include "scenes/AudioClips.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneStyle.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -129,6 +131,14 @@ void AddLaunchPlatform() {
             {.size = {kSize.x, 0.2f, kSize.z}, .color = {1.0f, 0.75f, 0.1f, 1}, .sortingOrder = kPlatformOrder});
 }
 
+// The "+1" of each marker passed, over everything of the world.
+void AddScorePop(GameObject& pilot) {
+    auto& pop = GameObject::Create("ScorePop").AddComponent<ScorePopDrawable>();
+    pop.pilot = &pilot;
+    pop.font = style::kBoldFont;
+    pop.sortingOrder = kEffectOrder + 1;
+}
+
 }  // namespace
 
 void AddPilot(engine::Scene& scene) {
@@ -156,6 +166,7 @@ void AddPilot(engine::Scene& scene) {
     AddPilotEffects(pilot, manager);
     AddPilotSounds(managerObject, manager);
     AddLaunchPlatform();
+    AddScorePop(pilot);
 }
 
 void AddAutoStart() { GameObject::Create("AutoStart").AddComponent<AutoStart>(); }
