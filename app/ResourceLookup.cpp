@@ -13,6 +13,25 @@ bool IsFolder(const std::filesystem::path& p) {
 }
 
 constexpr const char* kBuildTreeFile = "voltrix-resources.txt";
+// Written by the build into the generated resources and installed with them.
+constexpr const char* kMarker = "voltrix-resources.marker";
+
+bool HoldsResources(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / kMarker, ec);
+}
+
+// Why the folder named on the command line will not do, or nothing when it will.
+std::string ChosenFolderProblem(const std::filesystem::path& chosen) {
+    std::error_code ec;
+    const std::string named = "the resource folder " + chosen.string();
+    if (!std::filesystem::exists(chosen, ec)) return named + " does not exist";
+    if (!IsFolder(chosen)) return named + " is not a folder";
+    if (!HoldsResources(chosen))
+        return named + " does not hold the game's resources (no " + std::string(kMarker) +
+               " in it); name the folder they were installed in (share/games/voltrix)";
+    return {};
+}
 
 }  // namespace
 
@@ -38,8 +57,9 @@ std::vector<std::filesystem::path> BuildTreeResourceRoots() {
 ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const std::filesystem::path& chosen,
                                 const std::filesystem::path& installed) {
     if (!chosen.empty()) {
-        if (IsFolder(chosen)) return {{chosen}, {}};
-        return {{}, "the resource folder " + chosen.string() + " does not exist"};
+        std::string problem = ChosenFolderProblem(chosen);
+        if (problem.empty()) return {{chosen}, {}};
+        return {{}, std::move(problem)};
     }
     std::string looked;
     if (executable.empty()) {
@@ -47,12 +67,12 @@ ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const s
     } else {
         const auto folder = executable.parent_path();
         const auto beside = folder.parent_path() / "share" / "games" / "voltrix";
-        if (IsFolder(beside)) return {{beside}, {}};
+        if (HoldsResources(beside)) return {{beside}, {}};
         auto buildTree = BuildTreeResourceRoots(folder);
         if (!buildTree.empty()) return {std::move(buildTree), {}};
         looked = beside.string() + ", " + (folder / kBuildTreeFile).string() + " (a build tree), ";
     }
-    if (IsFolder(installed)) return {{installed}, {}};
+    if (HoldsResources(installed)) return {{installed}, {}};
     return {{}, "no resources found (looked in " + looked + installed.string() +
                     "); reinstall the game or name the folder with --resources DIR"};
 }

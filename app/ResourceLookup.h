@@ -3,7 +3,9 @@
 // on the command line; the installed share/games/voltrix beside the executable's folder (any
 // prefix); the build tree the executable sits in (named by voltrix-resources.txt, which only a
 // build tree holds); and last the install prefix's folder, compiled in, which is found without
-// /proc, where the executable cannot know its own path.
+// /proc, where the executable cannot know its own path. A folder named on the command line or
+// installed counts only when it holds voltrix-resources.marker, which the build writes among
+// the resources: an empty folder, or /, is not taken for them.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -11,6 +11,10 @@ target_compile_definitions(voltrix_app PRIVATE
 # an installed game has no such file.
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/voltrix-resources.txt
   CONTENT "${CMAKE_BINARY_DIR}/resources\n${CMAKE_SOURCE_DIR}/resources\n")
+# The mark of a folder that holds the game's resources (app/ResourceLookup.cpp looks for it),
+# installed with them: an empty folder or / is refused by name.
+file(WRITE ${CMAKE_BINARY_DIR}/resources/voltrix-resources.marker
+  "This folder holds Voltrix's resources: its images, sounds and music.\n")
 
 # Dates written into the installed files come from SOURCE_DATE_EPOCH, else the last commit, so a
 # build of one commit gives the same bytes wherever and whenever it is made.
