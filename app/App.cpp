@@ -13,6 +13,7 @@
 #include "app/MemoryTrace.h"
 #include "app/InputSession.h"
 #include "app/OptionValues.h"
+#include "app/ReplayWatch.h"
 #include "app/ResourceLookup.h"
 #include "app/WindowState.h"
 #include "engine/ResourceFolder.h"
@@ -35,6 +36,7 @@ struct AppOptions {
     bool steppedWindow = false;  // --frame-time given: a window's frames advance by it, not by the clock
     std::filesystem::path resources;
     InputSessionOptions input;
+    std::filesystem::path watch;
 };
 
 // Registers a flag that takes a value; `read` checks the text and stores it, throwing BadValue
@@ -262,10 +264,12 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        // Real time advances by the same float as game time, so a replay carries one length a frame.
+        const float step = static_cast<float>(dt);
         if (options.steppedWindow)
             game.Frame();  // a seeded run then plays as it does headless, whatever the machine's pace
         else
-            game.Frame(static_cast<float>(dt), dt);
+            game.Frame(step, step);
         if (game.WindowClosed()) break;
         input.AfterFrame(frame, std::cout);
         if (screenshot && window->ScreenshotFailed()) {
@@ -278,6 +282,29 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
         if (spent < interval) std::this_thread::sleep_for(interval - spent);
     }
     return 0;
+}
+
+// Plays a kept run again headless: its final score on the standard output, 0 when it is the
+// recorded one.
+int Watch(const AppOptions& options) {
+    std::string problem;
+    const std::optional<Replay> replay = replayfile::Load(options.watch, problem);
+    WatchResult result;
+    if (!replay) {
+        problem = options.watch.string() + " " + problem;
+    } else if (problem = RefusalOf(replay->summary); problem.empty()) {
+        result = WatchHeadless(*replay, HeadlessAudio(options.game), std::cerr);
+        problem = result.problem;
+    }
+    if (!problem.empty()) {
+        std::cerr << "voltrix: cannot watch the run: " << problem << "\n";
+        return 1;
+    }
+    std::cout << "score " << result.score << std::endl;
+    if (result.score == replay->summary.score) return 0;
+    std::cerr << "voltrix: the run ended with " << result.score << " points when watched, " << replay->summary.score
+              << " when played\n";
+    return 1;
 }
 
 }  // namespace
@@ -328,6 +355,8 @@ int RunApp(int argc, char** argv) {
              [&](const std::string& v) { options.input.replay = NonEmptyPath(v); });
     AddValue(cli, "--record", "FILE", "Write this session's input to FILE, as --replay reads it",
              [&](const std::string& v) { options.input.record = NonEmptyPath(v); });
+    AddValue(cli, "--watch", "FILE", "Play the kept run in FILE again, headless; print its score (exit 1 when it differs from the recorded one)",
+             [&](const std::string& v) { options.watch = NonEmptyPath(v); });
     AddValue(cli, "--dump-ui", "N", "Print the interface tree as JSON after frame N", [&](const std::string& v) {
         options.input.dumpUiFrame = WholeNumber<long>(v, 1);
     });
@@ -352,6 +381,7 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     try {
+        if (!options.watch.empty()) return Watch(options);
         return game.headless ? RunHeadless(options, *input) : RunWindowed(options, *input);
     } catch (const DataFolderInUse& e) {
         std::cerr << "voltrix: " << e.what() << "\n";

@@ -24,6 +24,8 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
+#include "game/replay/ReplayFeed.h"
+#include "game/replay/RunRecorder.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/OnlineStartup.h"
 #include "game/store/SpaceStoreManager.h"
@@ -65,6 +67,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
     SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);
+    if (options_.resume) ResumeAt(*options_.resume, *preferences_, context_.random, dir / "voltrix.db", log_);
     UseOnlineServices(dir);
     if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
@@ -75,6 +78,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     loop_.SetInputRouter(&events_);
     loop_.SetHost(this);
     loop_.phases().SetTiming(GameTrace::Enabled());
+    if (options_.resume) loop_.SetStepRemainder(options_.resume->stepRemainder);
 
     SceneSettings settings;
     settings.autostart = options_.autostart || options_.autopilot;
@@ -84,8 +88,13 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     settings.platform.quit = [this] { quitRequested_ = true; };
     settings.platform.openUrl = [this](const std::string& address) { OpenUrl(address); };
     RegisterScenes(settings);
-    engine::SceneManager::LoadScene(kLoadingSceneIndex);
+    engine::SceneManager::LoadScene(options_.resume ? kGameSceneIndex : kLoadingSceneIndex);
     if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
+    if (options_.keepReplays && !options_.resume) {
+        const RunRecorder::Setup setup{kGameSceneIndex, "voltrix " VOLTRIX_VERSION, settings.autostart, settings.invincible};
+        recorder_ = std::make_unique<RunRecorder>(ReplayShelf(ReplayShelf::FolderIn(dir)), setup, *preferences_,
+                                                  context_.random, log_);
+    }
 }
 
 void Game::TraceResourceRoots() const {
@@ -95,6 +104,7 @@ void Game::TraceResourceRoots() const {
 }
 
 Game::~Game() {
+    recorder_.reset();
     engine::SceneManager::Shutdown();
     startup_.Take();  // a check still running uses these services
     online_ = {};
@@ -148,12 +158,15 @@ void Game::ShowIn(engine::Window& window) {
 }
 
 void Game::Frame(float unscaledDelta, double realDelta) {
+    if (recorder_) recorder_->BeforeFrame(loop_.StepRemainder());
     loop_.Frame(unscaledDelta, realDelta);
+    if (recorder_) recorder_->AfterFrame(unscaledDelta, realDelta);
     TracePhases();
 }
 
 void Game::Steer() {
     if (autopilot_) autopilot_->BeforeFrame();
+    if (recorder_) recorder_->AfterSteer();
 }
 
 bool Game::TakeInput() {

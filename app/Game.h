@@ -25,6 +25,7 @@
 namespace engine {
 class Window;
 }
+class RunRecorder;
 
 namespace voltrix {
 
@@ -119,6 +120,7 @@ private:
     engine::FrameLoop loop_;
     engine::EventSystem events_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<RunRecorder> recorder_;  // hears the input the autopilot and the window feed
     engine::Window* window_ = nullptr;
     engine::DrawList drawList_;
     engine::NullPainter nullPainter_;

@@ -8,6 +8,8 @@
 #include "engine/platform/SystemLanguage.h"
 #include "game/services/OnlineSettings.h"
 
+struct ReplayStart;
+
 namespace voltrix {
 
 enum class AudioMode {
@@ -38,6 +40,10 @@ struct GameOptions {
     std::vector<std::filesystem::path> resourceRoots;
     AudioMode audio = AudioMode::Silent;
     std::filesystem::path audioOut;  // with a sound device: the mix is written there as WAV too
+    bool keepReplays = true;         // every run's replay kept in the data folder (see ReplayShelf)
+    // Watching a replay: the game starts where it began, its run's scene opening in the first
+    // frame, on a data folder of the watch's own. Must outlive the game's construction.
+    const ReplayStart* resume = nullptr;
 };
 
 }  // namespace voltrix

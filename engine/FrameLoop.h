@@ -51,6 +51,10 @@ public:
     void ApplicationPause(bool paused);
     int FixedStepsLastFrame() const { return fixedStepsLastFrame_; }
     FramePhases& phases() { return phases_; }
+    // Game time not yet taken by a fixed step: with the clock, what a loop must be given to go
+    // on exactly where another left off.
+    double StepRemainder() const { return accumulator_; }
+    void SetStepRemainder(double seconds) { accumulator_ = seconds; }
 
 private:
     void AdvanceClock(float unscaledDelta, double realDelta);

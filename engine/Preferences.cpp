@@ -517,6 +517,11 @@ int Preferences::GetInt(const std::string& key) const {
     return number ? *number : 0;
 }
 
+bool Preferences::HoldsInt(const std::string& key) const {
+    const std::optional<Value> v = impl_->Lookup(key);
+    return v && std::holds_alternative<int>(*v);
+}
+
 bool Preferences::HasKey(const std::string& key) const {
     bool unreadable = false;
     return impl_->Lookup(key, unreadable).has_value() || unreadable;

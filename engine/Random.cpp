@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace engine {
 
@@ -35,6 +36,21 @@ Vec3 Random::InsideUnitSphere() {
         const Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
     }
+}
+
+std::string Random::State() const {
+    std::ostringstream out;
+    out << bits_;
+    return out.str();
+}
+
+bool Random::SetState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937_64 bits;
+    in >> bits;
+    if (in.fail()) return false;
+    bits_ = bits;
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // whose results differ between library versions.
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "engine/Math.h"
 
@@ -21,6 +22,11 @@ public:
     float Range(float a, float b);
     // A point whose length is at most 1, uniform over the ball.
     Vec3 InsideUnitSphere();
+
+    // The source's whole state as text, and back: a source given another's state draws what
+    // that one would have drawn next. False (and the state unchanged) for a text that is not one.
+    std::string State() const;
+    bool SetState(const std::string& text);
 
 private:
     std::mt19937_64 bits_;

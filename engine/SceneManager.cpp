@@ -311,6 +311,14 @@ void SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
     }
 }
 
+bool SceneManager::OpensNextFrame(int buildIndex) {
+    for (const PendingLoad& load : R().loads) {
+        if (load.buildIndex != buildIndex) continue;
+        if (!load.op || (load.op->allowSceneActivation && load.op->framesLoading_ + 1 >= kAsyncLoadFrames)) return true;
+    }
+    return false;
+}
+
 void SceneManager::ProcessSceneLoads() {
     auto& r = R();
     for (size_t i = 0; i < r.loads.size();) {

@@ -255,4 +255,6 @@ void Input::Reset() { state = InputState{}; }
 
 void Input::SetObserver(InputObserver* o) { observer = o; }
 
+InputObserver* Input::Observer() { return observer; }
+
 }  // namespace engine

@@ -64,6 +64,7 @@ public:
     static void TakeTouch(int fingerId);
     static void Reset();  // keeps the observer
     static void SetObserver(InputObserver* observer);
+    static InputObserver* Observer();
 };
 
 }  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Plays a kept run again, headless and as fast as the machine goes, on a data folder of its own
+// (made in the system's temporary folder and removed after), so the player's data never changes.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "game/replay/Replay.h"
+
+namespace voltrix {
+
+struct WatchResult {
+    int score = 0;                    // the pilot's at the game over (or the last frame)
+    std::uint64_t gameOverFrame = 0;  // 0: no game over came
+    std::string problem;              // why it could not be played, or empty
+};
+
+// Why this game will not play `summary`'s run (another version plays differently), or empty.
+std::string RefusalOf(const ReplaySummary& summary);
+
+// `base` gives what is not the run's (the resources, a trace to write).
+WatchResult WatchHeadless(const Replay& replay, GameOptions base, std::ostream& log);
+
+}  // namespace voltrix
