@@ -10,7 +10,9 @@
 #include "game/presentation/LightManager.h"
 #include "scenes/SceneStyle.h"
 
-// The viewport keeps 9:16 and the size keeps 64 pixels a unit, whatever the screen.
+// The viewport keeps 9:16 and the camera's half height is the screen's height over 128 units,
+// whatever the screen: 64 pixels a unit at 1080 x 1920, more of the shaft at fewer pixels a
+// unit in the band of a taller screen.
 void AddCameraFitting(engine::Camera& camera) {
     camera.gameObject().AddComponent<ControllingCameraAspectScript>();
     camera.gameObject().AddComponent<CameraResolutionManager>().cameraGame = &camera;

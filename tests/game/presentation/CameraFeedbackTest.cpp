@@ -224,7 +224,7 @@ TEST_F(LightManagerTest, TheDirectionalLightsTintTheWorldButNotTheInterface) {
     EXPECT_EQ(list.Commands()[1].color, (engine::Color{1, 1, 1, 1})) << "the label";
 }
 
-TEST(CameraFittingTest, TheViewportKeepsNineBySixteenAndAUnitIsSixtyFourPixels) {
+TEST(CameraFittingTest, TheViewportKeepsNineBySixteenAndTheCameraIsAUnitHighForEverySixtyFourRows) {
     struct Case {
         float w, h;
         engine::Rect viewport;

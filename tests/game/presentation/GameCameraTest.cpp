@@ -32,9 +32,10 @@ protected:
     }
 };
 
-// The game scene's camera shows 64 pixels a unit on the screen it is given, and the wave that
-// comes at the start of play stands at the sides of what it shows, whatever the screen's height.
-TEST_F(GameCameraTest, TheCameraShows64PixelsAUnitAndTheCannonsStandAtTheSidesOfItsView) {
+// The game scene's camera is a unit high for every 64 rows of the screen it is given (in a
+// taller screen's band, fewer pixels a unit), and the wave that comes at the start of play
+// stands at the sides of what it shows, whatever the screen's height.
+TEST_F(GameCameraTest, TheCameraShowsMoreOfTheShaftOnATallerScreenAndTheCannonsStandAtTheSidesOfItsView) {
     struct Case {
         int width, height;
         float orthographicSize;
