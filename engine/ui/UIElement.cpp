@@ -1,10 +1,8 @@
 #include "engine/ui/UIElement.h"
 
-#include <SDL_image.h>
-
 #include "engine/GameObject.h"
-#include "engine/ResourceFolder.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SpriteSize.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -74,13 +72,19 @@ bool CanvasGroup::EffectiveInteractable(const GameObject& obj) {
 }
 
 void Image::SetNativeSize() {
-    const auto path = ResourceFolder::Find(sprite);
-    if (path.empty()) return;
-    if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
-        rect.w = static_cast<float>(s->w);
-        rect.h = static_cast<float>(s->h);
-        SDL_FreeSurface(s);
+    if (const auto size = SpriteSize(sprite)) {
+        rect.w = size->x;
+        rect.h = size->y;
     }
+}
+
+Rect Image::SpriteRect(Rect box) const {
+    if (!preserveAspect || fillMethod != FillMethod::None) return box;
+    if (measuredSprite_ != sprite) {  // read once for each sprite the image shows
+        measuredSprite_ = sprite;
+        spriteSize_ = SpriteSize(sprite).value_or(Vec2{});
+    }
+    return FitInside(box, spriteSize_);
 }
 
 void Image::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha, true, CanvasScale()}); }
@@ -99,7 +103,7 @@ void Image::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     if (sprite.empty())
         out.FillRect(r, c);
     else
-        out.Sprite(sprite, r, c);
+        out.Sprite(sprite, SpriteRect(r), c);
 }
 
 bool Text::LaidOutAsNow() const {

@@ -94,10 +94,19 @@ public:
     bool pictureOnly = false;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;      // the drawn fraction, for filled images
+    // An unfilled sprite is drawn as large as fits inside the rectangle at its own proportions,
+    // centred; false stretches it over the rectangle.
+    bool preserveAspect = true;
     // Sizes the rectangle to the sprite's own pixel size (kept when the file cannot be read).
     void SetNativeSize();
     void DrawUI(DrawList& out, float alpha) const override;
     void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
+
+private:
+    // Where the sprite goes inside `box`: the box, or the part of it that keeps its proportions.
+    Rect SpriteRect(Rect box) const;
+    mutable std::string measuredSprite_;  // the sprite spriteSize_ was read for
+    mutable Vec2 spriteSize_;             // zero when unknown: the sprite is stretched
 };
 
 enum class VerticalAlign { Top, Middle, Bottom };

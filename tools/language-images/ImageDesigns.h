@@ -16,6 +16,7 @@ enum class ImageKind {
     Button,      // a round button with its word
     WideButton,  // a control scheme's bar
     Balloon,     // a help or alert balloon, its title along the top
+    TallBalloon, // the same, as tall as a store bubble's lines and close label need
     Tutorial,    // a help page's card with its caption
     RedGlow,     // the red warning over the shaft
     LoadingBar,  // the yellow loading strip

@@ -28,6 +28,8 @@ Look LookOf(ImageKind kind) {
         case ImageKind::WideButton: return {1000, 160, {40, 25, 820, 110}, {style::kText, kShadow, 0, 60, 22}};
         case ImageKind::Balloon:
             return {900, 520, {50, 30, 800, 130}, {style::kCrystalYellow, kShadow, 0.05f, 72, 24}};
+        case ImageKind::TallBalloon:
+            return {900, 880, {50, 40, 800, 160}, {style::kCrystalYellow, kShadow, 0.05f, 84, 24}};
         case ImageKind::Tutorial: return {800, 600, {50, 420, 700, 150}, {style::kText, kShadow, 0.06f, 84, 28}};
         case ImageKind::RedGlow: return {900, 140, {20, 10, 860, 120}, {kLaserRed, kRedHalo, 0.16f, 90, 24}};
         case ImageKind::LoadingBar: return {900, 130, {40, 15, 820, 100}, {style::kBackground, kShadow, 0, 70, 24}};
@@ -45,6 +47,7 @@ void PaintBackdrop(Canvas& canvas, ImageKind kind) {
         case ImageKind::Button: canvas.Panel(all, 60, 6, style::kAccent, style::kText); break;
         case ImageKind::WideButton: canvas.Panel(all, 40, 5, panel, style::kAccent); break;
         case ImageKind::Balloon:
+        case ImageKind::TallBalloon:
         case ImageKind::Tutorial: canvas.Panel(all, 48, 6, panel, style::kAccent); break;
         case ImageKind::LoadingBar: canvas.FillRoundedRect(all, 30, style::kCrystalYellow); break;
         default: break;
