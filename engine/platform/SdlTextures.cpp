@@ -8,6 +8,7 @@
 #include "engine/ResourceFolder.h"
 #include "engine/platform/SdlPainterImpl.h"
 #include "engine/render/FontLocator.h"
+#include "engine/ui/FontFiles.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ TTF_Font* SdlPainter::Impl::FontFor(const std::string& path, int px, Uint64 now)
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         FontEntry entry;
-        entry.font = TTF_OpenFont(path.c_str(), px);
+        entry.font = OpenFontInMemory(path, px);
         if (!entry.font) WarnOnce("font:" + path, "cannot open font " + path + " (" + TTF_GetError() + ")");
         it = fonts.emplace(key, entry).first;
     }

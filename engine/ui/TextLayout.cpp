@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/FontLocator.h"
+#include "engine/ui/FontFiles.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ Face& FaceFor(const std::string& family) {
     Face face;
     if (TTF_WasInit() > 0 || TTF_Init() == 0) {
         face.path = FontLocator::FindOrLatin(family);  // measured as it is drawn
-        if (!face.path.empty()) face.sized[0] = {TTF_OpenFont(face.path.c_str(), 16), 16, 0};
+        if (!face.path.empty()) face.sized[0] = {OpenFontInMemory(face.path, 16), 16, 0};
     }
     return faces.emplace(family, std::move(face)).first->second;
 }
@@ -67,7 +68,7 @@ TTF_Font* SizedFace(Face& face, int px) {
         if (s.lastUse < oldest->lastUse) oldest = &s;
     }
     if (!oldest->font) {
-        if (TTF_Font* opened = TTF_OpenFont(face.path.c_str(), px)) {
+        if (TTF_Font* opened = OpenFontInMemory(face.path, px)) {
             *oldest = {opened, px, uses};
             return opened;
         }
