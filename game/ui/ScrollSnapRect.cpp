@@ -183,6 +183,8 @@ void ScrollSnapRect::OnDrag() {
 }
 
 void ScrollSnapRect::OnEndDrag() {
+    // From here the pager alone moves the content: the view's own glide would fight the snap.
+    if (_scrollRectComponent) _scrollRectComponent->StopMovement();
     const engine::Vec2 position = ContentPosition();
     const float d = _horizontal ? _startPosition.x - position.x : position.y - _startPosition.y;
     const float held = static_cast<float>(engine::Time::unscaledTime) - _timeStamp;

@@ -141,6 +141,23 @@ TEST_F(ScrollSnapRectTest, TheGlideSnapsExactlyOntoThePageOnceWithinHalfAUnit) {
     EXPECT_EQ(scroll->velocity.x, 0);
 }
 
+// A finger's quick flick: the view would glide on with the finger's speed, but once the finger
+// lifts only the pager moves the content, straight to the next page without overshooting it.
+TEST_F(ScrollSnapRectTest, AFlickSnapsToTheNextPageWithoutTheViewsOwnGlide) {
+    Build();
+    scroll->raycastTarget = true;  // the finger lands on the view
+    ui.Drag({450, 350}, {270, 350}, 6);
+    float farthest = X();
+    int frames = 0;
+    for (; frames < 600 && pager->Gliding(); ++frames) {
+        Frame();
+        farthest = std::min(farthest, X());
+    }
+    EXPECT_FLOAT_EQ(X(), PageX(1));
+    EXPECT_GE(farthest, PageX(1) - 0.5f) << "overshoot";
+    EXPECT_LE(frames, 60) << "settles within a second";
+}
+
 TEST_F(ScrollSnapRectTest, NextAndPreviousGlideAndStopAtTheEnds) {
     Build();
     ui.Tap("Prev");
