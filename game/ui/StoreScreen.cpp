@@ -1,5 +1,6 @@
 #include "game/ui/StoreScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -52,6 +53,11 @@ int CataloguePrice(Powerup powerup) {
     return price ? price->amount : 0;
 }
 
+bool OwnsAnyPowerup() {
+    return std::any_of(kPowerups.begin(), kPowerups.end(),
+                       [](const PowerupInfo& info) { return Inventory().Balance(std::string(PowerupItemId(info.powerup))) > 0; });
+}
+
 }  // namespace
 
 void StoreScreen::SpaceStoreAction() {
@@ -64,9 +70,15 @@ void StoreScreen::SpaceStoreAction() {
         gui_.equippedBar.SetStoreEffect(true);
         // A player led in by the sparks already has crystals: no crystal bubble, ever.
         PersistenceHelper::Save(DataKey::HowToGetYellowCrystalTutorial, true);
+    } else if (gui_.equippedBar.GetStoreEffect() && !PersistenceHelper::Load<bool>(DataKey::HowToBuyTutorial)) {
+        // The sparks led the player in on a visit left before its bubble showed: this visit's.
+        gui_.StartSequence(gui_.tutorials.StartHowToBuyTutorial());
     } else if (!PersistenceHelper::Load<bool>(DataKey::HowToGetYellowCrystalTutorial)) {
         gui_.StartSequence(gui_.tutorials.StartHowToGetYellowCrystalsTutorial());
     }
+    gui_.tutorials.ShowWelcomeIfOwed();
+    // Equipping is explained after the first buy; a visit left before it showed owes it.
+    if (OwnsAnyPowerup()) gui_.tutorials.LoadKeyTutorialEquip();
 }
 
 void StoreScreen::RefreshStoreData() {

@@ -53,6 +53,8 @@ engine::Sequence StoreTutorials::ShowBubble(Bubble bubble) {
     Panels::Panel* screen = bubble.overStore ? gui_.store.spaceStorePanel : gui_.menus.mainMenuPanel;
     if (gui_.panels.currentPanel != screen || !screen || screen->alpha <= 0) {
         if (bubble.overStore) SetListStill(false);
+        // The others come back by their flags; the welcome, shown whenever asked, has none.
+        if (bubble.panel == kSpaceStoreBubble.panel) welcomeOwed_ = true;
         co_return;
     }
     gui_.sounds.DialogPopupSfx();
@@ -69,7 +71,14 @@ void StoreTutorials::CloseBubble(const Bubble& bubble) {
     GameTrace::Emit("bubble", {{"name", bubble.name}, {"open", false}});
 }
 
-engine::Sequence StoreTutorials::StartSpaceStoreTutorial() { return ShowBubble(kSpaceStoreBubble); }
+engine::Sequence StoreTutorials::StartSpaceStoreTutorial() {
+    welcomeOwed_ = false;
+    return ShowBubble(kSpaceStoreBubble);
+}
+
+void StoreTutorials::ShowWelcomeIfOwed() {
+    if (welcomeOwed_) gui_.StartSequence(StartSpaceStoreTutorial());
+}
 engine::Sequence StoreTutorials::StartHowToBuyTutorial() { return ShowBubble(kHowToBuyBubble); }
 engine::Sequence StoreTutorials::StartHowToEquipTutorial() { return ShowBubble(kHowToEquipBubble); }
 engine::Sequence StoreTutorials::StartEquippedBarTutorial() { return ShowBubble(kEquippedBarBubble); }

@@ -46,6 +46,8 @@ public:
     void CloseEquippedBarTutorial();
     void CloseHowToGetYellowCrystalsTutorial();
     void CloseStoreBubbles();
+    // The welcome asked for on a visit left before it showed comes with the next visit.
+    void ShowWelcomeIfOwed();
 
 private:
     engine::Sequence ShowBubble(Bubble bubble);
@@ -53,4 +55,5 @@ private:
     void SetListStill(bool still);  // the store's list, while a bubble lies over it
 
     GUIManager& gui_;
+    bool welcomeOwed_ = false;
 };

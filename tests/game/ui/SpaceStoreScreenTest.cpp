@@ -3,6 +3,8 @@
 // the equipped bar on the way back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -301,25 +303,74 @@ TEST_F(SpaceStoreScreenTest, TheEquippedBarShowsWhatIsLeftAndTheFirstEquipIsExpl
     EXPECT_FALSE(Equipped(P::MegaShield));
 }
 
-// Play tapped within the bubble's 0.3 s: it must not open over the run and take its touches.
+// Each bubble's screen left within its 0.3 s (play tapped, or the store left): it must not open
+// over what comes next and take its touches, and it comes with the next visit of its screen.
 TEST_F(SpaceStoreScreenTest, ABubbleWhoseScreenWasLeftWaitsForTheNextVisit) {
-    PersistenceHelper::Save(DataKey::FirstGameExecution, false);
-    PersistenceHelper::Save(DataKey::FirstEquippedItem, true);
-    PersistenceHelper::Save(DataKey::GameplayTutorial, true);
-    gui->MenuAction();
-    gui->PlayAction();
-    Seconds(0.4);
-    EXPECT_FALSE(Shown(gui->tutorials.helpEquippedBarPanel));
-    EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::EquippedBarTutorial));
+    using Panel = engine::CanvasGroup* StoreTutorials::*;
+    struct Case {
+        const char* bubble;
+        Panel panel;
+        std::function<void()> ask;  // from the main menu, up to the bubble's delay
+        bool overStore;
+    };
+    const Case cases[] = {
+        {"welcome", &StoreTutorials::helpSpaceStorePanel,
+         [&] {
+             OpenStore();
+             ASSERT_TRUE(ui.Tap("SpaceStoreHelpButton"));
+         },
+         true},
+        {"how to buy", &StoreTutorials::helpHowToBuyPanel,
+         [&] {
+             SetCrystals(6);
+             for (DataKey key : {DataKey::EffectStore, DataKey::HowToBuyTutorial}) PersistenceHelper::Save(key, false);
+             gui->MenuAction();  // the sparks play
+             OpenStore();
+         },
+         true},
+        {"how to equip", &StoreTutorials::helpHowToEquipPanel,
+         [&] {
+             SetCrystals(30);
+             PersistenceHelper::Save(DataKey::HowToEquipTutorial, false);
+             OpenStore();
+             Buy(P::TurboStart);
+         },
+         true},
+        {"how to get crystals", &StoreTutorials::helpHowToGetYellowCrystalsPanel,
+         [&] {
+             PersistenceHelper::Save(DataKey::HowToGetYellowCrystalTutorial, false);
+             OpenStore();
+         },
+         true},
+        {"equipped bar", &StoreTutorials::helpEquippedBarPanel,
+         [&] {
+             PersistenceHelper::Save(DataKey::FirstGameExecution, false);
+             PersistenceHelper::Save(DataKey::FirstEquippedItem, true);
+             PersistenceHelper::Save(DataKey::GameplayTutorial, true);
+             gui->MenuAction();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bubble);
+        SeenTheBubbles();
+        c.ask();
+        if (c.overStore)
+            gui->MenuAction();
+        else
+            gui->PlayAction();
+        Seconds(0.4);
+        EXPECT_FALSE(Shown(gui->tutorials.*c.panel));
+        EXPECT_TRUE(gui->store.scrollSpaceStore->enabled());
 
-    SeenTheBubbles();
-    PersistenceHelper::Save(DataKey::HowToGetYellowCrystalTutorial, false);
-    gui->SpaceStoreAction();
-    gui->MenuAction();
-    Seconds(0.4);
-    EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel));
-    EXPECT_TRUE(gui->store.scrollSpaceStore->enabled());
-    EXPECT_FALSE(PersistenceHelper::Load<bool>(DataKey::HowToGetYellowCrystalTutorial));
+        gui->MenuAction();
+        if (c.overStore) OpenStore();
+        Seconds(0.4);
+        EXPECT_TRUE(Shown(gui->tutorials.*c.panel)) << "on the next visit";
+        gui->tutorials.CloseStoreBubbles();
+        gui->tutorials.CloseEquippedBarTutorial();
+        gui->MenuAction();
+    }
 }
 
 // The bubble takes touches, not the back key: it leaves with the store, and the list moves again.
