@@ -27,7 +27,8 @@ void HelpScreen::HelpAction() {
 
 void HelpScreen::ShowTutorialFrames() {
     for (Panels::Panel* page : HelpPages()) Panels::ShowPanel(page);
-    SetPresent(helpPrivacyPolicyButton, true);
+    // Without an address the link would be a control that does nothing: it is not shown.
+    SetPresent(helpPrivacyPolicyButton, !OnlineServices::Of(gui_).settings.privacyPolicyUrl.empty());
 }
 
 void HelpScreen::HideTutorialFrames() {

@@ -17,6 +17,17 @@ protected:
     float EnergyDepth() const { return gui->hud.energyBarEffect->transform().position().z; }
     void SetScheme(const std::string& name) { store->SetString("InputType", name); }
     void Run() { Enter(GameState::Start); }
+    // The settings name a privacy page, so the help shows its link.
+    void SetPrivacyAddress() {
+        services.settings.privacyPolicyUrl = "https://example.org/privacy";
+        context.Attach(services);
+    }
+    void TearDown() override {
+        context.Detach<OnlineServices>();
+        InterfaceFixture::TearDown();
+    }
+
+    OnlineServices services;
 };
 
 TEST_F(GUIManagerTest, EachKindOfElementKeepsToItsOwnOperation) {
@@ -305,6 +316,7 @@ TEST_F(GUIManagerTest, TheGameOverScreenShowsTheFinalAndTheNewBestScore) {
 }
 
 TEST_F(GUIManagerTest, TheFirstPlayLeadsThroughTheHelpPagesToThePlayControlOnTheLast) {
+    SetPrivacyAddress();
     gui->PlayAction();
     EXPECT_EQ(Panel(), "HelpPanel");
     EXPECT_EQ(State(), GameState::MainMenu) << "no run before the help";
@@ -328,6 +340,7 @@ TEST_F(GUIManagerTest, TheFirstPlayLeadsThroughTheHelpPagesToThePlayControlOnThe
 }
 
 TEST_F(GUIManagerTest, AReturningPlayerGetsNoPlayControlInTheHelp) {
+    SetPrivacyAddress();
     PersistenceHelper::Save(DataKey::GameplayTutorial, true);
     gui->HelpAction();
     gui->CheckHelpPlayButton(7);
@@ -440,13 +453,18 @@ TEST_F(GUIManagerTest, TheStoreSparksPlayFromSixCrystalsUntilTheyHaveLedThePlaye
 }
 
 TEST_F(GUIManagerTest, ThePrivacyPolicyOpensTheConfiguredAddressAndTheHighscoresDoNothing) {
+    const auto linkShown = [&] {
+        gui->HelpAction();
+        const bool shown = Present(gui->help.helpPrivacyPolicyButton);
+        gui->MenuAction();
+        return shown;
+    };
+    EXPECT_FALSE(linkShown()) << "no address set, no link";
     gui->PrivacyPolicyAction();
     EXPECT_EQ(opened, "") << "no address set, nothing opened";
-    OnlineServices services;
-    services.settings.privacyPolicyUrl = "https://example.org/privacy";
-    context.Attach(services);
+    SetPrivacyAddress();
+    EXPECT_TRUE(linkShown());
     gui->PrivacyPolicyAction();
-    context.Detach<OnlineServices>();
     EXPECT_EQ(opened, "https://example.org/privacy");
     gui->LeaderboardAction();
     EXPECT_EQ(Panel(), "MainMenuPanel");
