@@ -38,9 +38,10 @@ void AddPause(GUIManager& gui, engine::GameObject& canvas) {
 void AddReady(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::FullScreenPanel("ReadyPanel", canvas, false);
     gui.flow.readyPanel = &panel;
-    WordsImage(panel.gameObject(), {90, 560, 900, 220}, "readyImgReadyLabel", "/ReadyPanel/ready",
+    // High on the screen, off the middle where the pilot flies.
+    WordsImage(panel.gameObject(), {90, 260, 900, 220}, "readyImgReadyLabel", "/ReadyPanel/ready",
                "readyTxtReadyLabel");
-    gui.flow.timerReady = &ui::Label("TimerReady", panel.gameObject(), {0, 820, kScreenWidth, 400}, "3", kTimer);
+    gui.flow.timerReady = &ui::Label("TimerReady", panel.gameObject(), {0, 480, kScreenWidth, 300}, "3", kTimer);
 }
 
 void AddContinue(GUIManager& gui, engine::GameObject& canvas) {
@@ -59,7 +60,8 @@ void AddContinue(GUIManager& gui, engine::GameObject& canvas) {
 }
 
 void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
-    auto& badge = ui::Panel("NewBestScore", screen, {660, 690, 360, 110}, true);
+    // Under the best score it announces, clear of the score's label.
+    auto& badge = ui::Panel("NewBestScore", screen, {360, 1230, 360, 110}, true);
     badge.alpha = 0;
     gui.flow.newBestScore = &badge;
     auto& plate = ui::Box("NewBestScorePlate", badge.gameObject(), {0, 0, 360, 110}, style::kCrystalYellow);
@@ -77,11 +79,11 @@ void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {
     auto& screen = panel.gameObject();
     WordsImage(screen, {90, 280, 900, 220}, "gameoverImgLogoImage", "/GameOverPanel/logo_game_over",
                "scoreTxtGameOverLabel");
-    WordsImage(screen, {260, 600, 560, 110}, "scoreImgLabel", "/ScorePanel/btn_score", "scoreTxtLabel");
-    gui.flow.score = &ui::Label("Score", screen, {0, 720, kScreenWidth, 240}, "0",
+    WordsImage(screen, {260, 560, 560, 110}, "scoreImgLabel", "/ScorePanel/btn_score", "scoreTxtLabel");
+    gui.flow.score = &ui::Label("Score", screen, {0, 670, kScreenWidth, 240}, "0",
                            {220, style::kText, style::kBoldFont});
-    WordsImage(screen, {260, 1000, 560, 110}, "scoreImgBest", "/ScorePanel/lbl_best", "scoreTxtBest");
-    gui.flow.bestScore = &ui::Label("BestScore", screen, {0, 1120, kScreenWidth, 170}, "0",
+    WordsImage(screen, {260, 940, 560, 110}, "scoreImgBest", "/ScorePanel/lbl_best", "scoreTxtBest");
+    gui.flow.bestScore = &ui::Label("BestScore", screen, {0, 1050, kScreenWidth, 170}, "0",
                                {140, style::kCrystalYellow, style::kBoldFont});
     AddNewBestBadge(gui, screen);
     ui::ImageButton("PlayAgainButton", screen, kMainButton, {&Sounds::MenuSelectSfx, &Flow::PlayAgainAction},

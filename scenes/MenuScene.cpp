@@ -210,10 +210,15 @@ void AddBonusCrystals(GUIManager& gui, engine::GameObject& canvas) {
     ui::TableText("bonusTxtYouWon", screen, {90, 480, 900, 220}).SetEnabled(false);
     ui::LanguageImage("bonusImgYouWon", screen, {90, 480, 900, 220}, "/BonusCrystalsPanel/you_won");
     gui.menus.sparkBonusCrystal = &ui::Sparks("SparkBonusCrystal", screen, {140, 700, 800, 460});
-    ui::Label("BonusCrystalIcon", screen, {180, 760, 260, 300}, art::kCrystalGlyph,
-              {220, style::kCrystalYellow, style::kFont});
-    gui.menus.bonusCrystals = &ui::Label("BonusCrystals", screen, {440, 760, 460, 300}, "0",
+    // The crystal to the left of the centre and the count to its right, so "◆ 4" stands in the middle.
+    ui::Label("BonusCrystalIcon", screen, {130, 760, 390, 300}, art::kCrystalGlyph,
+              {220, style::kCrystalYellow, style::kFont, engine::TextAlign::Right});
+    gui.menus.bonusCrystals = &ui::Label("BonusCrystals", screen, {560, 760, 400, 300}, "0",
                                    {240, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
-    ui::LanguageImage("bonusImgStore", screen, {260, 1180, 560, 110}, "/BonusCrystalsPanel/store-label");
+    // "store" under the crystals is a way there, drawn as a control.
+    auto& store = ui::Button("BonusStoreButton", screen, {260, 1170, 560, 140},
+                             {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction});
+    ui::TableText("storeTxtLogo", store.gameObject(), {0, 15, 560, 110}, kButtonText).SetEnabled(false);
+    ui::LanguageImage("bonusImgStore", store.gameObject(), {0, 15, 560, 110}, "/BonusCrystalsPanel/store-label");
     GlyphButton("BonusCloseButton", screen, {880, 60, 140, 140}, {&Sounds::DialogCloseSfx, &Menus::MenuAction}, "✕");
 }
