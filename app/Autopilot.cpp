@@ -5,7 +5,6 @@
 
 #include "engine/Context.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -149,7 +148,7 @@ void Autopilot::NewRun() {
 void Autopilot::Fly(PlayerManager& pilot) {
     const PilotState state = StateOf(pilot);
     if (frame_ % kLookAroundEvery == 0) LookAround(pilot);
-    forecast_.Observe(engine::Time::time);
+    forecast_.Observe(pilot.context().time.time);
     const float preferredY = PreferredHeight(pilot, state.y);
     if (PlanDue(state, preferredY)) {
         plan_ = planner_.Choose(state, forecast_.beams(), preferredY, plan_.targetY);
@@ -185,8 +184,8 @@ PilotState Autopilot::StateOf(const PlayerManager& pilot) {
     if (!s.reversed) {
         reversedSince_ = -1;
     } else {
-        if (reversedSince_ < 0) reversedSince_ = engine::Time::time;
-        s.turnsBackIn = static_cast<float>(std::max(reversedSince_ + kReversedSeconds - engine::Time::time, 0.0));
+        if (reversedSince_ < 0) reversedSince_ = pilot.context().time.time;
+        s.turnsBackIn = static_cast<float>(std::max(reversedSince_ + kReversedSeconds - pilot.context().time.time, 0.0));
     }
     return s;
 }

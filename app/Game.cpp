@@ -9,7 +9,6 @@
 #include "engine/Random.h"
 #include "engine/ResourceFolder.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/inventory/Inventory.h"
@@ -50,7 +49,6 @@ void Game::LockDataFolder(const std::filesystem::path& dir) {
 }
 
 Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)), log_(log) {
-    engine::Time::Reset();
     engine::Input::Reset();
     engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
                                   static_cast<float>(options_.screenHeight)});
@@ -67,9 +65,9 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     preferences_ = engine::Preferences::Open(dir / "voltrix.db", log_);
     PersistenceHelper::UseStore(preferences_.get());
     SpaceStoreManager::UseInventoryFile(dir / "voltrix.db", &log_);
-    if (options_.resume) ResumeAt(*options_.resume, *preferences_, context_.random, dir / "voltrix.db", log_);
+    if (options_.resume) ResumeAt(*options_.resume, *preferences_, context_, dir / "voltrix.db", log_);
     UseOnlineServices(dir);
-    if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath))
+    if (!options_.tracePath.empty() && !GameTrace::Open(options_.tracePath, context_.time))
         log_ << "cannot write the trace to " << options_.tracePath << "\n";
     TraceResourceRoots();
 
@@ -93,7 +91,7 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     if (options_.keepReplays && !options_.resume) {
         const RunRecorder::Setup setup{kGameSceneIndex, "voltrix " VOLTRIX_VERSION, settings.autostart, settings.invincible};
         recorder_ = std::make_unique<RunRecorder>(ReplayShelf(ReplayShelf::FolderIn(dir)), setup, *preferences_,
-                                                  context_.random, log_);
+                                                  context_, log_);
     }
 }
 
@@ -196,7 +194,7 @@ void Game::CommitStores() {
 
 void Game::UpdateAudio(double realDelta) { mixer_->Update(realDelta); }
 
-bool Game::Draws() const { return options_.watched || engine::Time::frameCount % kUnwatchedDrawEvery == 0; }
+bool Game::Draws() const { return options_.watched || context_.time.frameCount % kUnwatchedDrawEvery == 0; }
 
 void Game::Render() {
     if (!Draws()) return;

@@ -117,7 +117,7 @@ private:
     OnlineServices online_;
     OnlineStartup startup_;
     std::shared_ptr<engine::JsonAnalyticsService> analytics_;
-    engine::FrameLoop loop_;
+    engine::FrameLoop loop_{context_};
     engine::EventSystem events_;
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunRecorder> recorder_;  // hears the input the autopilot and the window feed

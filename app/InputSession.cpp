@@ -32,6 +32,7 @@ std::unique_ptr<InputSession> InputSession::Open(const InputSessionOptions& opti
 InputSession::~InputSession() = default;
 
 void InputSession::BeforeFrame(long frame, std::ostream& log) {
+    if (recorder_) recorder_->SetFrame(static_cast<std::uint64_t>(frame));
     if (script_) script_->Feed(static_cast<std::uint64_t>(frame), log);
 }
 

@@ -40,7 +40,7 @@ void BM_AudioFrameWith16Sounds(benchmark::State& state) {
             source.loop = true;
             sources.push_back(&source);
         }
-        engine::FrameLoop loop;
+        engine::FrameLoop loop(context);
         loop.Frame(1.0f / 60);  // the sources wake and load their clips
         for (auto* s : sources) s->Play();
         size_t next = 0;

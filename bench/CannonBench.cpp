@@ -12,7 +12,6 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -60,7 +59,6 @@ void KeepFiring(BaseAIPattern& cannon) {
 }
 
 void BM_CannonFrameThreeFullWavesFiring(benchmark::State& state) {
-    engine::Time::Reset();
     engine::Input::SetScreenSize({1080, 1920});
     auto prefs = engine::Preferences::OpenInMemory();
     PersistenceHelper::UseStore(prefs.get());
@@ -68,7 +66,7 @@ void BM_CannonFrameThreeFullWavesFiring(benchmark::State& state) {
         engine::Context context;
         engine::SceneManager::Open(context);
         context.random.Seed(3);
-        engine::FrameLoop loop;
+        engine::FrameLoop loop(context);
         loop.SetPhysics(&context.Get<engine::PhysicsWorld>());
         RegisterCannonTemplates();
         engine::Scene scene(1, "bench", context);

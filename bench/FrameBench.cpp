@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 
 namespace {
 
 struct Spinner : engine::Component {
     float angle = 0;
-    void Update() override { angle += engine::Time::deltaTime; }
+    void Update() override { angle += context().time.deltaTime; }
 };
 
 engine::Sequence Tick(Spinner& s) {
@@ -20,9 +20,9 @@ engine::Sequence Tick(Spinner& s) {
 }
 
 void BM_FrameWith1000ComponentsAndSequences(benchmark::State& state) {
-    engine::SceneManager::Shutdown();
-    engine::Time::Reset();
-    engine::FrameLoop loop;
+    engine::Context context;
+    engine::SceneManager::Open(context);
+    engine::FrameLoop loop(context);
     for (int i = 0; i < 1000; ++i) {
         auto& s = engine::GameObject::Create("spinner").AddComponent<Spinner>();
         s.StartSequence(Tick(s));

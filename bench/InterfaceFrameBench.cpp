@@ -12,7 +12,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
@@ -94,10 +94,10 @@ void BuildMenu() {
 
 // The menu screens under a finger that drags the help pages back and forth.
 void BM_InterfaceFrameWhileDragging(benchmark::State& state) {
-    engine::SceneManager::Shutdown();
-    engine::Time::Reset();
+    engine::Context context;
+    engine::SceneManager::Open(context);
     engine::Input::Reset();
-    engine::FrameLoop loop;
+    engine::FrameLoop loop(context);
     engine::EventSystem events;
     loop.SetInputRouter(&events);
     BuildMenu();

@@ -8,7 +8,7 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,7 +25,6 @@ struct StayCounter : Component {
 struct GameScene {
     explicit GameScene(bool scrolling) : scrolling(scrolling) {
         SceneManager::Open(context);
-        Time::Reset();
 
         GameObject& pilot = Place("pilot", {0, 3, -40});
         body = &pilot.AddComponent<Rigidbody>(1.0f);
@@ -71,12 +70,9 @@ struct GameScene {
         }
         for (int i = 0; i < 3; ++i)
             Trigger(Place("crystal", {-3.0f + 3.0f * i, 8, -40}).AddComponent<SphereCollider>(0.5f));
-        world->StepPhysics(Time::fixedDeltaTime);
+        world->StepPhysics(context.time.fixedDeltaTime);
     }
-    ~GameScene() {
-        SceneManager::Shutdown();
-        Time::Reset();
-    }
+    ~GameScene() { SceneManager::Shutdown(); }
 
     static GameObject& Place(const char* name, Vec3 p) {
         GameObject& o = GameObject::Create(name);
@@ -95,7 +91,7 @@ struct GameScene {
         }
         // The jet pack holds the pilot against gravity.
         body->AddForce({0, 9.81f, 0});
-        world->StepPhysics(Time::fixedDeltaTime);
+        world->StepPhysics(context.time.fixedDeltaTime);
     }
 
     bool scrolling;

@@ -4,7 +4,7 @@
 
 #include "bench/PlayingGame.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/player/PlayerManager.h"
 
 namespace {
@@ -18,12 +18,12 @@ void BM_GameScenePhysicsStep(benchmark::State& state) {
     voltrix::Game& game = run.game();
     PlayerManager& pilot = *PlayerManager::Instance();
     pilot.EnableThruster();
-    const float dt = engine::Time::fixedDeltaTime;
+    const float dt = game.context().time.fixedDeltaTime;
     for (auto _ : state) {
-        engine::Time::inFixedStep = true;
+        game.context().time.inFixedStep = true;
         engine::SceneManager::RunFixedUpdate();
         game.physics().StepPhysics(dt);
-        engine::Time::inFixedStep = false;
+        game.context().time.inFixedStep = false;
         // Keep the pilot in view so every step is a step in flight.
         if (pilot.PlayerPosition().y > 10) pilot.DisableThruster(false);
         if (pilot.PlayerPosition().y < -5) pilot.EnableThruster();

@@ -5,6 +5,7 @@
 #include "engine/BlockPool.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
+#include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -62,7 +63,7 @@ SequenceHandle Component::StartSequence(Sequence body) {
     KeepSequencingUpToDate();
     state->running = true;
     ++sequenceDepth_;
-    state->body.Begin();
+    state->body.Begin(context().time);
     --sequenceDepth_;
     state->running = false;
     if (state->body.Done()) state->finished = true;

@@ -1,5 +1,5 @@
 #pragma once
-// What one game runs on: its random source, its log, the engine's services it has used (the
+// What one game runs on: its clock, its random source, its log, the engine's services it has used (the
 // physics world, ...) and the owner's own services (a mixer, ...). The owner (the application,
 // or a test) makes one, opens the scene registry with it, and keeps it while the scenes run;
 // every scene object reaches it through its scene (component, object, scene, context). Two
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ private:
     std::vector<Owned> owned_;
 
 public:
+    Time time;                    // the frame clock
     Random random{0};             // seeded with 0 until the game's --seed reseeds it
     std::ostream* log = nullptr;  // warnings about a scene's setup; none: standard error
     // False when nobody sees the frames (a headless run): what only shows, such as particles,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void FrameLoop::Frame(float unscaledDelta, double realDelta) {
     phases_.End(FramePhase::Start);
     if (router_) router_->RouteInput();
     phases_.End(FramePhase::Route);
-    accumulator_ += Time::deltaTime;
+    accumulator_ += context_.time.deltaTime;
     FixedSteps();
     phases_.End(FramePhase::FixedSteps);
     SceneManager::RunUpdate();
@@ -42,33 +42,35 @@ void FrameLoop::Frame(float unscaledDelta, double realDelta) {
         host_->Present();
         phases_.End(FramePhase::Present);
     }
-    phases_.EndFrame(Time::frameCount);
+    phases_.EndFrame(context_.time.frameCount);
 }
 
 void FrameLoop::AdvanceClock(float unscaledDelta, double realDelta) {
-    ++Time::frameCount;
-    Time::realtimeSinceStartup += realDelta;
-    const float dt = std::clamp(unscaledDelta, 0.0f, Time::maximumDeltaTime);
-    Time::unscaledDeltaTime = dt;
-    Time::unscaledTime += dt;
-    Time::deltaTime = dt * Time::timeScale;
-    Time::time += Time::deltaTime;
+    Time& clock = context_.time;
+    ++clock.frameCount;
+    clock.realtimeSinceStartup += realDelta;
+    const float dt = std::clamp(unscaledDelta, 0.0f, clock.maximumDeltaTime);
+    clock.unscaledDeltaTime = dt;
+    clock.unscaledTime += dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.time += clock.deltaTime;
 }
 
 void FrameLoop::FixedSteps() {
     // Steps are taken in game time, so none runs while the time scale is 0.
     constexpr double kSlack = 1e-7;
     fixedStepsLastFrame_ = 0;
-    const float frameDelta = Time::deltaTime;
-    while (accumulator_ + kSlack >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
-        accumulator_ -= Time::fixedDeltaTime;
+    Time& clock = context_.time;
+    const float frameDelta = clock.deltaTime;
+    while (accumulator_ + kSlack >= clock.fixedDeltaTime && clock.fixedDeltaTime > 0) {
+        accumulator_ -= clock.fixedDeltaTime;
         ++fixedStepsLastFrame_;
-        Time::inFixedStep = true;
-        Time::deltaTime = Time::fixedDeltaTime;
+        clock.inFixedStep = true;
+        clock.deltaTime = clock.fixedDeltaTime;
         SceneManager::RunFixedUpdate();
-        if (physics_) physics_->StepPhysics(Time::fixedDeltaTime);
-        Time::inFixedStep = false;
-        Time::deltaTime = frameDelta;
+        if (physics_) physics_->StepPhysics(clock.fixedDeltaTime);
+        clock.inFixedStep = false;
+        clock.deltaTime = frameDelta;
     }
 }
 

@@ -39,8 +39,12 @@ public:
     virtual void Present() {}
 };
 
+struct Context;
+
+// Runs the scenes of one context on its clock.
 class FrameLoop {
 public:
+    explicit FrameLoop(Context& context) : context_(context) {}
     void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
     void SetInputRouter(InputRouter* router) { router_ = router; }
     void SetHost(FrameHost* host) { host_ = host; }
@@ -59,6 +63,7 @@ public:
 private:
     void AdvanceClock(float unscaledDelta, double realDelta);
     void FixedSteps();
+    Context& context_;
     PhysicsStepper* physics_ = nullptr;
     InputRouter* router_ = nullptr;
     FrameHost* host_ = nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 // The scene registry: the scenes a build knows by index, the loaded scenes and their objects,
 // the per-frame passes over their components, and the context they all run in, which the
-// owner opens the registry with. The registry is global state, and so are the frame clock,
-// input, the template store, the resource roots, the inventory and the render and interface
-// registries: only one game's scenes run at a time. Physics, the random source, the log and the
-// owner's services (the mixer) are the context's.
+// owner opens the registry with. The registry is global state, and so are input, the template
+// store, the resource roots, the inventory and the render and interface registries: only one
+// game's scenes run at a time. The clock, physics, the random source, the log and the owner's
+// services (the mixer) are the context's.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -23,24 +23,24 @@ void Sequence::promise_type::unhandled_exception() {
 }
 
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(NextFrame) {
-    wait = {Wait::Kind::Frame, 0, Time::frameCount, nullptr};
+    wait = {Wait::Kind::Frame, 0, clock->frameCount, nullptr};
     return {};
 }
 
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitSeconds w) {
-    wait = {Wait::Kind::GameSeconds, Time::time + w.seconds, Time::frameCount, nullptr};
+    wait = {Wait::Kind::GameSeconds, clock->time + w.seconds, clock->frameCount, nullptr};
     return {};
 }
 
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitRealSeconds w) {
-    wait = {Wait::Kind::RealSeconds, Time::realtimeSinceStartup + w.seconds, Time::frameCount,
+    wait = {Wait::Kind::RealSeconds, clock->realtimeSinceStartup + w.seconds, clock->frameCount,
             nullptr};
     return {};
 }
 
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(
     const SequenceHandle& h) {
-    wait = {Wait::Kind::Started, 0, Time::frameCount, h.State()};
+    wait = {Wait::Kind::Started, 0, clock->frameCount, h.State()};
     return {};
 }
 
@@ -49,7 +49,7 @@ NestedAwaiter Sequence::promise_type::await_transform(Sequence&& nested) {
 }
 
 bool NestedAwaiter::await_ready() {
-    nested.Begin();
+    nested.Begin(*parent->clock);
     return nested.Done();
 }
 
@@ -73,21 +73,23 @@ void Sequence::Reset() {
     h_ = {};
 }
 
-void Sequence::Begin() {
-    if (h_ && !h_.done()) h_.resume();
+void Sequence::Begin(const Time& clock) {
+    if (!h_) return;
+    h_.promise().clock = &clock;
+    if (!h_.done()) h_.resume();
 }
 
 bool Sequence::Step() { return !h_ || Advance(h_); }
 
-bool Sequence::WaitOver(const Wait& w) {
+bool Sequence::WaitOver(const Wait& w, const Time& clock) {
     switch (w.kind) {
         case Wait::Kind::None: return true;
-        case Wait::Kind::Frame: return Time::frameCount > w.issuedFrame;
+        case Wait::Kind::Frame: return clock.frameCount > w.issuedFrame;
         case Wait::Kind::GameSeconds:
-            return Time::frameCount > w.issuedFrame && Time::time + kClockSlack >= w.until;
+            return clock.frameCount > w.issuedFrame && clock.time + kClockSlack >= w.until;
         case Wait::Kind::RealSeconds:
-            return Time::frameCount > w.issuedFrame &&
-                   Time::realtimeSinceStartup + kClockSlack >= w.until;
+            return clock.frameCount > w.issuedFrame &&
+                   clock.realtimeSinceStartup + kClockSlack >= w.until;
         case Wait::Kind::Started: return !w.started || !w.started->Live();
     }
     return true;
@@ -100,7 +102,7 @@ bool Sequence::Advance(Handle h) {
         if (!Advance(p.child)) return false;
         p.child.destroy();
         p.child = {};
-    } else if (!WaitOver(p.wait)) {
+    } else if (!WaitOver(p.wait, *p.clock)) {
         return false;
     }
     p.wait = {};

@@ -21,6 +21,8 @@
 
 namespace engine {
 
+struct Time;
+
 // Game and real clocks are sums of frame deltas: a wait of exactly n frames must not slip to
 // n + 1 through rounding, so a clock this close to its end counts as there.
 inline constexpr double kClockSlack = 1e-6;
@@ -82,7 +84,8 @@ public:
         static void operator delete(void* frame, std::size_t size) noexcept;
 
         Wait wait;
-        Handle child;  // a nested sequence being awaited, owned here
+        Handle child;                // a nested sequence being awaited, owned here
+        const Time* clock = nullptr;  // its component's context's; a nested one has its parent's
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -115,8 +118,8 @@ public:
 
     bool Valid() const { return static_cast<bool>(h_); }
     bool Done() const { return !h_ || h_.done(); }
-    // First run, up to the first wait.
-    void Begin();
+    // First run, up to the first wait, on `clock`, which its waits read from then on.
+    void Begin(const Time& clock);
     // One frame's step: resumes if the current wait is over. True once the body has returned.
     bool Step();
     void Reset();
@@ -125,7 +128,7 @@ private:
     friend struct NestedAwaiter;
     explicit Sequence(Handle h) : h_(h) {}
     static bool Advance(Handle h);
-    static bool WaitOver(const Wait& w);
+    static bool WaitOver(const Wait& w, const Time& clock);
     Handle h_;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/Context.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ void AudioSource::Started(float length) {
     SetUpdateIdle(false);
     ++playCount_;
     remaining_ = std::max(remaining_, std::max(0.0f, length));
-    startFrame_ = Time::frameCount;
+    startFrame_ = context().time.frameCount;
 }
 
 void AudioSource::Play() {
@@ -71,8 +70,8 @@ void AudioSource::Update() {
         return;
     }
     // The frame it started in does not count: it may have started after this ran or before.
-    if (Time::frameCount == startFrame_) return;
-    remaining_ -= Time::unscaledDeltaTime;
+    if (context().time.frameCount == startFrame_) return;
+    remaining_ -= context().time.unscaledDeltaTime;
     if (remaining_ <= 0) {
         playing_ = false;
         remaining_ = 0;

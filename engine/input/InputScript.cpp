@@ -10,7 +10,6 @@
 #include <ostream>
 #include <set>
 
-#include "engine/Time.h"
 
 namespace engine {
 
@@ -187,8 +186,6 @@ void InputRecorder::Write(const nlohmann::ordered_json& event) {
     out_.flush();
 }
 
-std::uint64_t InputRecorder::NextFrame() const { return Time::frameCount + 1; }
-
 void InputRecorder::OnPointer(Pointer kind, int id, Vec2 pos) {
     if (id == Input::kPrimaryTouchId) return;  // written as the key
     if (kind == Pointer::Down && !finger_) finger_ = id;
@@ -196,12 +193,12 @@ void InputRecorder::OnPointer(Pointer kind, int id, Vec2 pos) {
     const Vec2 at = kind == Pointer::Cancel ? last_ : Vec2{pos.x, Input::ScreenSize().y - pos.y};
     last_ = at;
     static const char* const kNames[] = {"down", "move", "up", "cancel"};
-    Write({{"frame", NextFrame()}, {"touch", kNames[static_cast<int>(kind)]}, {"x", at.x}, {"y", at.y}});
+    Write({{"frame", frame_}, {"touch", kNames[static_cast<int>(kind)]}, {"x", at.x}, {"y", at.y}});
     if (kind == Pointer::Up || kind == Pointer::Cancel) finger_.reset();
 }
 
 void InputRecorder::OnKey(Key key, bool down) {
-    Write({{"frame", NextFrame()}, {"key", InputScript::KeyName(key)}, {"down", down}});
+    Write({{"frame", frame_}, {"key", InputScript::KeyName(key)}, {"down", down}});
 }
 
 }  // namespace engine

@@ -67,13 +67,15 @@ public:
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
+    // The frame (counted from 1) whose input comes in from now on.
+    void SetFrame(std::uint64_t frame) { frame_ = frame; }
     void OnPointer(Pointer kind, int id, Vec2 pos) override;
     void OnKey(Key key, bool down) override;
 
 private:
-    std::uint64_t NextFrame() const;
     void Write(const nlohmann::ordered_json& event);
     std::ostream& out_;
+    std::uint64_t frame_ = 1;
     std::optional<int> finger_;
     Vec2 last_;  // top-left, where a canceled touch is written to lift
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 
 namespace engine {
 
@@ -74,7 +74,7 @@ void Animator::Evaluate() {
 }
 
 void Animator::LateUpdate() {
-    stateTime_ += Time::deltaTime;
+    stateTime_ += context().time.deltaTime;
     Evaluate();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace engine {
 
@@ -106,7 +105,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    const float dt = Time::deltaTime;
+    const float dt = context().time.deltaTime;
     if (Watched())
         Move(dt);
     else

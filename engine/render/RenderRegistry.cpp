@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
@@ -72,7 +71,6 @@ struct Registry {
     };
     std::vector<Seat> seats;
     std::uint64_t walked = 0;
-    std::int64_t checkedFrame = -1;  // the frame whose moves between scenes were looked for
     std::vector<Roster<Drawable>::Member> sorted;  // by sorting order, then rank
     std::vector<const Drawable*> drawOrder;        // `sorted`'s items
     bool drawOrderStale = true;
@@ -176,10 +174,8 @@ bool Resort(std::vector<Roster<Drawable>::Member>& sorted) {
 }
 
 bool MovedSinceRanked(Registry& r) {
-    // Moving to another scene needs no hook of ours, so it is looked for once a frame, and
-    // only when the hierarchy changed: an object changes scenes only with it.
-    if (r.checkedFrame == static_cast<std::int64_t>(Time::frameCount)) return false;
-    r.checkedFrame = static_cast<std::int64_t>(Time::frameCount);
+    // Moving to another scene needs no hook of ours, so it is looked for only when the
+    // hierarchy changed: an object changes scenes only with it.
     const std::uint64_t hierarchy = SceneManager::HierarchyVersion();
     if (hierarchy == r.rankedHierarchy) return false;
     r.rankedHierarchy = hierarchy;

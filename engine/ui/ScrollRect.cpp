@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ void ScrollRect::Drag(Vec2 pointer) {
 void ScrollRect::EndDrag() { dragging_ = false; }
 
 void ScrollRect::LateUpdate() {
-    const float dt = Time::unscaledDeltaTime;
+    const float dt = context().time.unscaledDeltaTime;
     if (!content || dt <= 0) return;
     const Vec2 position = ContentPosition();
     if (dragging_) {

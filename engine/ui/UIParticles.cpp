@@ -6,7 +6,6 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 
 namespace engine {
 
@@ -42,7 +41,7 @@ float UIParticles::NextUnit() {
 }
 
 void UIParticles::Update() {
-    const float dt = Time::unscaledDeltaTime;
+    const float dt = context().time.unscaledDeltaTime;
     if (flashLeft_ >= 0 && (flashLeft_ -= dt) < 0) Stop();
     // Nobody sees the frames: a flash keeps its length (the game may ask whether it plays),
     // but no spark is made.

@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/cannons/EnemyManager.h"
@@ -49,7 +48,7 @@ void BaseAIPattern::OnEnable() {
 
 engine::Sequence BaseAIPattern::StateControl() {
     while (true) {
-        const auto startFrame = engine::Time::frameCount;
+        const auto startFrame = context().time.frameCount;
         switch (currentAIState) {
             case AIState::Appearing: co_await Appear(); break;
             case AIState::Moving: co_await Move(); break;
@@ -62,7 +61,7 @@ engine::Sequence BaseAIPattern::StateControl() {
         if (!gameObject().activeInHierarchy()) co_return;
         // A phase that ended without waiting at all (the multiple shooter idles so) runs again
         // next frame, not in a loop that never gives the frame back.
-        if (engine::Time::frameCount == startFrame) co_await engine::NextFrame{};
+        if (context().time.frameCount == startFrame) co_await engine::NextFrame{};
     }
 }
 
@@ -76,7 +75,7 @@ engine::Sequence BaseAIPattern::Appear() {
     float p = 0;
     const float r = Rate(appearingDuration);
     while (p < 1) {
-        p += engine::Time::deltaTime * r;
+        p += context().time.deltaTime * r;
         transform().SetPosition(
             SequenceHelper::SequenceLerp(transform().position(), endPosition, p / appearingDuration));
         co_await engine::NextFrame{};
@@ -92,7 +91,7 @@ engine::Sequence BaseAIPattern::Disappear() {
     const Vec3 rightTarget = right ? Vec3{10, right->position().y, right->position().z} : Vec3{};
     float p = 0;
     while (p < 0.5f) {
-        p += engine::Time::deltaTime * 2;
+        p += context().time.deltaTime * 2;
         if (left) left->SetPosition(SequenceHelper::SequenceLerp(left->position(), leftTarget, p * 0.5f));
         if (right)
             right->SetPosition(SequenceHelper::SequenceLerp(right->position(), rightTarget, p * 0.5f));
@@ -189,8 +188,8 @@ void BaseAIPattern::RampLight(engine::Light* light, float to, float p, float dur
     light->intensity = SequenceHelper::SequenceLerp(light->intensity, to, p / duration);
 }
 
-void BaseAIPattern::Blink(engine::Light* left, engine::Light* right) {
-    const float t = static_cast<float>(std::fmod(engine::Time::time * 20.0, 16.0));
+void BaseAIPattern::Blink(engine::Light* left, engine::Light* right) const {
+    const float t = static_cast<float>(std::fmod(context().time.time * 20.0, 16.0));
     const float intensity = 8 - std::abs(t - 8);
     if (left) left->intensity = intensity;
     if (right) right->intensity = intensity;
@@ -233,7 +232,7 @@ engine::Sequence BaseAIPattern::LaserLoop(ShotLoop loop) {
     };
     float p = 0;
     while (p < loop.bound) {
-        p += engine::Time::deltaTime * loop.rate;
+        p += context().time.deltaTime * loop.rate;
         if (loop.blinking) Blink(loop.blinking->leftEngageLight, loop.blinking->rightEngageLight);
         if (hits(loop.main) || (loop.extra.origin && hits(loop.extra))) co_return;
         if (loop.onMiss) loop.onMiss(p);
@@ -312,7 +311,7 @@ std::pair<engine::Light*, engine::Light*> BaseAIPattern::ExtraLights(Cannon* ext
 engine::Sequence BaseAIPattern::EaseTo(engine::Transform* target, Vec3 to, float r, float b, float d) {
     float p = 0;
     while (p < b) {
-        p += engine::Time::deltaTime * r;
+        p += context().time.deltaTime * r;
         if (target) target->SetPosition(Ease(target->position(), to, p, d));
         co_await engine::NextFrame{};
     }
@@ -321,7 +320,7 @@ engine::Sequence BaseAIPattern::EaseTo(engine::Transform* target, Vec3 to, float
 engine::Sequence BaseAIPattern::RampLights(engine::Light* a, engine::Light* b, float to, float r, float d) {
     float p = 0;
     while (p < 1) {
-        p += engine::Time::deltaTime * r;
+        p += context().time.deltaTime * r;
         RampLight(a, to, p, d);
         RampLight(b, to, p, d);
         co_await engine::NextFrame{};
@@ -345,7 +344,7 @@ engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPat
     float p = 0;
     const float r = Rate(moveDuration);
     while (p < r) {
-        p += engine::Time::deltaTime * r;
+        p += context().time.deltaTime * r;
         endPosition.y = targetY(*this);
         transform().SetPosition(Vec3::Lerp(transform().position(), endPosition, engine::Clamp01(2 * p)));
         Blink(parts.leftEngageLight, parts.rightEngageLight);
@@ -387,7 +386,7 @@ engine::Sequence BaseAIPattern::BlinkingEngage(CannonParts parts) {
     float p = 0;
     const float r = Rate(engageDuration);
     while (p < r) {
-        p += engine::Time::deltaTime * r;
+        p += context().time.deltaTime * r;
         Blink(parts.leftEngageLight, parts.rightEngageLight);
         co_await engine::NextFrame{};
     }
@@ -398,7 +397,7 @@ engine::Sequence BaseAIPattern::BlinkingCoolDown(CannonParts parts) {
     float p = 0;
     const float r = Rate((disengageDuration - 1) / 3);
     while (p < r) {
-        p += engine::Time::deltaTime * r;
+        p += context().time.deltaTime * r;
         Blink(parts.leftEngageLight, parts.rightEngageLight);
         co_await engine::NextFrame{};
     }

@@ -96,12 +96,12 @@ protected:
     static engine::Vec3 Ease(engine::Vec3 value, engine::Vec3 target, float p, float duration);
     static void RampLight(engine::Light* light, float to, float p, float duration);
     // Triangle wave 0 .. 8 .. 0 with a period of 0.8 s of game time.
-    static void Blink(engine::Light* left, engine::Light* right);
+    void Blink(engine::Light* left, engine::Light* right) const;
     // Timed loop (rate r, bound b) easing `target`'s world position towards `to` with
     // duration d; a missing transform still takes the loop's time.
-    static engine::Sequence EaseTo(engine::Transform* target, engine::Vec3 to, float r, float b, float d);
+    engine::Sequence EaseTo(engine::Transform* target, engine::Vec3 to, float r, float b, float d);
     // Timed loop (rate r, bound 1) ramping both lights towards `to` with duration d.
-    static engine::Sequence RampLights(engine::Light* a, engine::Light* b, float to, float r, float d);
+    engine::Sequence RampLights(engine::Light* a, engine::Light* b, float to, float r, float d);
     void Reserve(engine::Vec3 position);
     void Release(engine::Vec3 position);
     static engine::Vec3 PlayerPosition(engine::Vec3 fallback);
@@ -175,7 +175,7 @@ protected:
     // to 8 over engageDuration.
     engine::Sequence LightUpExtraCannon(ExtraCannonParts& extra);
     // Timed loop (rate 1 / duration, bound 1) ramping the extra cannon's glows towards `to`.
-    static engine::Sequence RampExtraLights(engine::Ref<Cannon> extra, float to, float duration);
+    engine::Sequence RampExtraLights(engine::Ref<Cannon> extra, float to, float duration);
     // The extra cannon's share of a shot: its origin and its two laser effects.
     struct ExtraShot {
         engine::GameObject* origin = nullptr;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/render/ParticleSystem.h"
 
 void CannonLaserDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) const {
@@ -14,7 +14,7 @@ void CannonLaserDrawable::Draw(engine::DrawList& out, const engine::Camera& came
     const engine::Vec2 a = camera.WorldToScreen(from), b = camera.WorldToScreen(to);
     const float scale = camera.WorldToScreenScale();
     // A slight shimmer, so a beam that lasts for seconds still reads as live.
-    const float shimmer = 1 + 0.15f * static_cast<float>(std::sin(engine::Time::time * 40.0));
+    const float shimmer = 1 + 0.15f * static_cast<float>(std::sin(context().time.time * 40.0));
     engine::Color glow = color;
     glow.a = 0.3f;
     out.Line(a, b, thickness * 3 * shimmer * scale, glow);

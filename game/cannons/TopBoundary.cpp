@@ -3,7 +3,6 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/cannons/TopLaserPattern.h"
 #include "game/core/GameTrace.h"
@@ -19,7 +18,7 @@ void TopBoundary::OnTriggerStay(engine::Collider& other) {
         isTouched = false;
         summoned = nullptr;
     }
-    countTime += engine::Time::deltaTime;
+    countTime += context().time.deltaTime;
     if (countTime < countTimeLimit) return;
     const int i = context().random.Range(0, 2);
     // Not added to the live wave: level changes never dismiss it, it leaves after its shot.

@@ -1,7 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/Preferences.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/core/DataKey.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
@@ -17,19 +17,19 @@ void GameManager::HandleOnChangeState() {
     switch (currentGameState) {
         case GameState::MainMenu:
         case GameState::Start:
-        case GameState::Resume: engine::Time::timeScale = 1; break;
+        case GameState::Resume: context().time.timeScale = 1; break;
         case GameState::Paused:
         case GameState::Continue:
-        case GameState::GameOver: engine::Time::timeScale = 0; break;
+        case GameState::GameOver: context().time.timeScale = 0; break;
         default: break;  // Ready keeps the game frozen after Paused
     }
     GameTrace::State(currentGameState);
     if (!OnChangeState.Empty()) OnChangeState.Raise(currentGameState);
 }
 
-void GameManager::Play() { engine::Time::timeScale = 1; }
+void GameManager::Play() { context().time.timeScale = 1; }
 
-void GameManager::Pause() { engine::Time::timeScale = 0; }
+void GameManager::Pause() { context().time.timeScale = 0; }
 
 void GameManager::InitializeOnFirstExecution() {
     // A marker the store cannot read counts as there: better a missing default than the

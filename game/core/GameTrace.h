@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Time.h"
 #include "game/core/GameState.h"
 
 class GameTrace {
 public:
-    static bool Open(const std::string& path);
-    static void UseStream(std::ostream* out);  // tests
+    // Lines carry the times of `clock` (the game's), which must outlive the trace.
+    static bool Open(const std::string& path, const engine::Time& clock);
+    static void UseStream(std::ostream* out, const engine::Time& clock);  // tests
     static void Close();
     static bool Enabled();
     // True once a line could not be written (a full disk): the trace is no longer whole.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Time.h"
 
 namespace {
 float StepFactor(float duration) {
@@ -23,6 +22,6 @@ engine::Vec3 SequenceHelper::SequenceLerp(engine::Vec3 origin, engine::Vec3 targ
 }
 
 engine::Sequence SequenceHelper::WaitForRealSeconds(float time) {
-    const double end = engine::Time::realtimeSinceStartup + time;
-    while (engine::Time::realtimeSinceStartup + engine::kClockSlack < end) co_await engine::NextFrame{};
+    // No wait at all for a time within the clock's slack, as a wait of 0 does not take a frame.
+    if (time > engine::kClockSlack) co_await engine::WaitRealSeconds{time};
 }

@@ -1,6 +1,6 @@
 #include "game/pickups/BasePowerup.h"
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/pickups/Star.h"
@@ -18,7 +18,7 @@ void BasePowerup::OnEnable() {
 }
 
 void BasePowerup::Update() {
-    timer += engine::Time::deltaTime;
+    timer += context().time.deltaTime;
     if (timer < timeToPool || activationPending) return;
     if (auto* star = gameObject().GetComponent<Star>()) ObjectPool::Recycle(*star);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void CrystalDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) 
 
     const engine::Vec2 c = camera.WorldToScreen(p);
     // The glow breathes a little, in game time, so it stops with a paused game.
-    const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(engine::Time::time) * 5.0f);
+    const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(context().time.time) * 5.0f);
     const float g = w * 1.9f * pulse;
     out.FillEllipse({c.x - g / 2, c.y - g / 2, g, g}, WithAlpha(color, 0.22f));
 

@@ -5,7 +5,6 @@
 #include "engine/Context.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameManager.h"
@@ -75,7 +74,7 @@ engine::Sequence PowerupManager::InstantiateStar(engine::Vec3 startPosition) {
     const engine::Ref<Star> star = spawned->SelfRef<Star>();
     float i = 0;
     while (i < 1) {
-        i += engine::Time::deltaTime;
+        i += context().time.deltaTime;
         Star* s = star.get();
         // Back in its pool (or gone) before it arrived: someone else owns it now.
         if (!s || !s->gameObject().activeInHierarchy()) co_return;
@@ -121,7 +120,7 @@ engine::Sequence PowerupManager::SpawnPowerups() {
         takePending = false;
         while (!isCollected && (timer <= activeTime ||
                                 (takePending && timer <= activeTime + 2 * CollectPowerup::kTakeSeconds))) {
-            timer += engine::Time::deltaTime;
+            timer += context().time.deltaTime;
             co_await engine::NextFrame{};
         }
         takePending = false;

@@ -1,6 +1,6 @@
 #include "game/pickups/ReverseGravity.h"
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/player/PlayerManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/ui/GUIManager.h"
@@ -17,7 +17,7 @@ engine::Sequence ReverseGravity::Activate() {
     if (auto* gui = GUIManager::Instance()) gui->ShowInvertedGravityLabel();
     co_await engine::WaitSeconds{0.5};
 
-    engine::Time::timeScale = 0.4f;
+    context().time.timeScale = 0.4f;
     co_await engine::WaitSeconds{0.5};
 
     if (auto* player = PlayerManager::Instance()) player->ReleasePlayer();

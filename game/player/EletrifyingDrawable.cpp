@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -28,7 +28,7 @@ void EletrifyingDrawable::Draw(engine::DrawList& out, const engine::Camera& came
     if (scale <= 0) return;
     const engine::Vec2 centre = camera.WorldToScreen(transform().position());
     // A new pattern every third frame reads as crackling rather than noise.
-    std::uint32_t state = static_cast<std::uint32_t>(engine::Time::frameCount / 3) * 2654435761u + 1;
+    std::uint32_t state = static_cast<std::uint32_t>(context().time.frameCount / 3) * 2654435761u + 1;
     const float r = radius * scale;
     for (int arc = 0; arc < arcs; ++arc) {
         const float start = Jitter(state) * 2 * kPi;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -30,7 +30,7 @@ void ForceFieldDrawable::Draw(engine::DrawList& out, const engine::Camera& camer
     const engine::Color c = colors[strength - 1];
     const engine::Vec2 centre = camera.WorldToScreen(transform().position());
     // A slow breathing of the rim, from game time so it freezes with the game.
-    const float pulse = 1 + 0.04f * std::sin(static_cast<float>(engine::Time::time) * 4);
+    const float pulse = 1 + 0.04f * std::sin(static_cast<float>(context().time.time) * 4);
     const float r = radius * scale * pulse;
 
     for (int layer = 0; layer < strength; ++layer) {

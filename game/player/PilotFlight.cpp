@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Context.h"
-#include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameTrace.h"
@@ -93,7 +92,7 @@ void PilotFlight::FixGravity() {
 }
 
 void PilotFlight::ToggleGravity() {
-    engine::Time::timeScale = 1;
+    pilot_.context().time.timeScale = 1;
     pilot_.context().Get<engine::PhysicsWorld>().SetGravity(pilot_.context().Get<engine::PhysicsWorld>().gravity() * -1.0f);
     gravityReversed = !gravityReversed;
     if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});

@@ -1,6 +1,6 @@
 #include "game/player/PilotLaunch.h"
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
@@ -35,7 +35,7 @@ void ShakeCamera(float shake, float amount) {
 engine::Sequence PilotLaunch::Glide(engine::Vec3 target, float rate, float until) {
     float progress = 0;
     while (progress < until) {
-        progress += engine::Time::deltaTime * rate;
+        progress += pilot_.context().time.deltaTime * rate;
         if (engine::GameObject* player = pilot_.player) {
             engine::Transform& t = player->transform();
             t.SetPosition(engine::Vec3::Lerp(t.position(), target, progress * 0.5f));

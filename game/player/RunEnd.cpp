@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Preferences.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/core/DataKey.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
@@ -88,7 +88,7 @@ void RunEnd::SaveAnalyticsLogs() {
 engine::Sequence RunEnd::StartCountingPlaySection() {
     // Ended with the player's other sequences at game over; zero frame time while paused.
     for (;;) {
-        timePlayingSection += engine::Time::deltaTime;
+        timePlayingSection += pilot_.context().time.deltaTime;
         co_await engine::NextFrame{};
     }
 }

@@ -1,6 +1,6 @@
 #include "game/presentation/BadgeEntrance.h"
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/ui/UIElement.h"
 
 void BadgeEntrance::Update() {
@@ -12,11 +12,11 @@ void BadgeEntrance::Update() {
     }
     if (!shown_) {
         shown_ = entering_ = true;
-        since_ = engine::Time::realtimeSinceStartup;
+        since_ = context().time.realtimeSinceStartup;
         restX_ = element->rect.x;
     }
     if (!entering_) return;
-    const float t = seconds > 0 ? static_cast<float>(engine::Time::realtimeSinceStartup - since_) / seconds : 1;
+    const float t = seconds > 0 ? static_cast<float>(context().time.realtimeSinceStartup - since_) / seconds : 1;
     Step(t);
 }
 

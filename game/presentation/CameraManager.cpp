@@ -2,7 +2,6 @@
 
 #include "engine/Context.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 
@@ -18,7 +17,7 @@ engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
     while (t < duration) {
         // The caller's opacity is ignored: a flash always fades from opaque to clear.
         if (flashImage) flashImage->color = {color.r, color.g, color.b, engine::Lerp(1, 0, t / duration)};
-        t += engine::Time::deltaTime;
+        t += context().time.deltaTime;
         co_await engine::NextFrame{};
     }
     if (flashImage) flashImage->SetEnabled(false);
@@ -51,7 +50,7 @@ void CameraManager::Update() {
         if (mainCamera)
             mainCamera->SetLocalPosition(originalPosition +
                                          context().random.InsideUnitSphere() * shakeAmount);
-        shake -= engine::Time::deltaTime * decreaseFactor;
+        shake -= context().time.deltaTime * decreaseFactor;
     } else {
         shake = 0;
         if (mainCamera) mainCamera->SetLocalPosition(originalPosition);

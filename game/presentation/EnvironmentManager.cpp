@@ -1,6 +1,6 @@
 #include "game/presentation/EnvironmentManager.h"
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraManager.h"
@@ -46,7 +46,7 @@ engine::Sequence EnvironmentManager::NormalizeBackground() {
     float p = 0;
     constexpr float rate = 0.2f;
     do {
-        p += engine::Time::deltaTime * rate;
+        p += context().time.deltaTime * rate;
         const float f = engine::Clamp01(p * 0.5f);
         frontStructureSpeed = engine::Lerp(frontStructureSpeed, frontTarget, f);
         middleStructureSpeed = engine::Lerp(middleStructureSpeed, middleTarget, f);
@@ -59,7 +59,7 @@ engine::Sequence EnvironmentManager::DeactivatePlatform(float rate) {
     const engine::Vec3 target{0, -40, 0};
     float p = 0;
     do {
-        p += engine::Time::deltaTime * rate;
+        p += context().time.deltaTime * rate;
         if (basePlatform) {
             engine::Transform& t = basePlatform->transform();
             t.SetPosition(engine::Vec3::Lerp(t.position(), target, p * 0.5f));
@@ -124,7 +124,7 @@ void EnvironmentManager::Update() {
     const GameState state = game->CurrentGameState();
     if (state != GameState::PrepareStart && state != GameState::Start && state != GameState::Resume)
         return;
-    const float dt = engine::Time::deltaTime;
+    const float dt = context().time.deltaTime;
     for (engine::GameObject* image : {backgroundImage1, backgroundImage2, backgroundImage3,
                                       backgroundImage4, backgroundImage5, backgroundImage6})
         TranslateSelf(image, -backgroundSpeed * dt);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 
 // nearbyint rounds in the default mode: to nearest, ties to even.
 long long FPSScript::Rounded(float rate) { return static_cast<long long>(std::nearbyint(rate)); }
@@ -12,6 +12,6 @@ std::string FPSScript::Shown(float smoothedDelta) {
 }
 
 void FPSScript::Update() {
-    deltaTime += (engine::Time::unscaledDeltaTime - deltaTime) * 0.1f;
+    deltaTime += (context().time.unscaledDeltaTime - deltaTime) * 0.1f;
     if (fpsText) fpsText->text = Shown(deltaTime);
 }

@@ -1,6 +1,6 @@
 #include "game/presentation/LightManager.h"
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/core/GameTrace.h"
 #include "game/player/PlayerManager.h"
 
@@ -27,9 +27,9 @@ engine::Sequence LightManager::ChangeColor(std::uint32_t color) {
     float p = 0;
     while (p < 2) {
         for (engine::Light* light : lights) {
-            p += engine::Time::deltaTime * 2;
+            p += context().time.deltaTime * 2;
             if (light)
-                light->color = engine::Color::Lerp(light->color, target, engine::Clamp01(engine::Time::deltaTime * 4));
+                light->color = engine::Color::Lerp(light->color, target, engine::Clamp01(context().time.deltaTime * 4));
             co_await engine::NextFrame{};
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/player/PlayerManager.h"
 
 void ScorePopDrawable::Start() {
@@ -14,7 +14,7 @@ void ScorePopDrawable::Start() {
 void ScorePopDrawable::HandleOnChangeScore(int score) {
     // A new run starts again from 0, which is no point scored.
     if (score > lastScore_ && pilot) {
-        poppedAt_ = engine::Time::time;
+        poppedAt_ = context().time.time;
         from_ = pilot->transform().position();
     }
     lastScore_ = score;
@@ -22,7 +22,7 @@ void ScorePopDrawable::HandleOnChangeScore(int score) {
 
 void ScorePopDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) const {
     if (poppedAt_ < 0 || seconds <= 0) return;
-    const float t = static_cast<float>(engine::Time::time - poppedAt_) / seconds;
+    const float t = static_cast<float>(context().time.time - poppedAt_) / seconds;
     if (t < 0 || t >= 1) return;
     const float scale = camera.WorldToScreenScale();
     // Out fast and slowing (ease-out), grown to full size in its first 15 %, faded in its last half.

@@ -1,8 +1,7 @@
 #include "game/replay/ReplayFeed.h"
 
 #include "engine/Preferences.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/input/Input.h"
 #include "engine/inventory/Inventory.h"
 #include "game/store/StoreAssets.h"
@@ -37,14 +36,14 @@ const ReplayFrame& ReplayFeed::Next() {
     return frame;
 }
 
-void ResumeAt(const ReplayStart& start, engine::Preferences& preferences, engine::Random& random,
+void ResumeAt(const ReplayStart& start, engine::Preferences& preferences, engine::Context& context,
               const std::filesystem::path& inventoryFile, std::ostream& log) {
-    engine::Time::time = start.time;
-    engine::Time::unscaledTime = start.unscaledTime;
-    engine::Time::realtimeSinceStartup = start.realtime;
-    engine::Time::frameCount = start.frameCount;
-    engine::Time::timeScale = start.timeScale;
-    random.SetState(start.random);
+    context.time.time = start.time;
+    context.time.unscaledTime = start.unscaledTime;
+    context.time.realtimeSinceStartup = start.realtime;
+    context.time.frameCount = start.frameCount;
+    context.time.timeScale = start.timeScale;
+    context.random.SetState(start.random);
     for (const auto& [key, value] : start.preferences.items()) {
         if (value.is_number_integer())
             preferences.SetInt(key, value.get<int>());

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Preferences;
-class Random;
+struct Context;
 }
 
 class ReplayFeed {
@@ -28,5 +28,5 @@ private:
 // Puts the game where the run's scene opened: the clocks, the random source, the player's
 // data (into `preferences` and the inventory, which opens on `inventoryFile` of a folder of
 // the replay's own, never the player's).
-void ResumeAt(const ReplayStart& start, engine::Preferences& preferences, engine::Random& random,
+void ResumeAt(const ReplayStart& start, engine::Preferences& preferences, engine::Context& context,
               const std::filesystem::path& inventoryFile, std::ostream& log);

@@ -1,9 +1,8 @@
 #include "game/replay/RunRecorder.h"
 
 #include "engine/Preferences.h"
-#include "engine/Random.h"
+#include "engine/Context.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/UtcTime.h"
 #include "engine/inventory/Inventory.h"
 #include "game/core/GameManager.h"
@@ -26,9 +25,9 @@ GameState StateNow() {
 
 }  // namespace
 
-RunRecorder::RunRecorder(ReplayShelf shelf, Setup setup, engine::Preferences& preferences, engine::Random& random,
+RunRecorder::RunRecorder(ReplayShelf shelf, Setup setup, engine::Preferences& preferences, engine::Context& context,
                          std::ostream& log)
-    : shelf_(std::move(shelf)), setup_(std::move(setup)), preferences_(preferences), random_(random), log_(log),
+    : shelf_(std::move(shelf)), setup_(std::move(setup)), preferences_(preferences), context_(context), log_(log),
       next_(engine::Input::Observer()) {
     engine::Input::SetObserver(this);
 }
@@ -43,13 +42,13 @@ void RunRecorder::BeforeFrame(double stepRemainder) {
 void RunRecorder::Begin(double stepRemainder) {
     run_.emplace();
     ReplayStart& s = run_->start;
-    s.time = engine::Time::time;
-    s.unscaledTime = engine::Time::unscaledTime;
-    s.realtime = engine::Time::realtimeSinceStartup;
-    s.frameCount = engine::Time::frameCount;
-    s.timeScale = engine::Time::timeScale;
+    s.time = context_.time.time;
+    s.unscaledTime = context_.time.unscaledTime;
+    s.realtime = context_.time.realtimeSinceStartup;
+    s.frameCount = context_.time.frameCount;
+    s.timeScale = context_.time.timeScale;
     s.stepRemainder = stepRemainder;
-    s.random = random_.State();
+    s.random = context_.random.State();
     s.preferences = nlohmann::json::object();
     for (const std::string& key : preferences_.Keys()) {
         if (preferences_.HoldsInt(key))

@@ -16,7 +16,7 @@
 
 namespace engine {
 class Preferences;
-class Random;
+struct Context;
 }
 
 class RunRecorder : public engine::InputObserver {
@@ -27,7 +27,7 @@ public:
         bool autostart = false;
         bool invincible = false;
     };
-    RunRecorder(ReplayShelf shelf, Setup setup, engine::Preferences& preferences, engine::Random& random,
+    RunRecorder(ReplayShelf shelf, Setup setup, engine::Preferences& preferences, engine::Context& context,
                 std::ostream& log);
     ~RunRecorder() override;
     RunRecorder(const RunRecorder&) = delete;
@@ -50,7 +50,7 @@ private:
     ReplayShelf shelf_;
     Setup setup_;
     engine::Preferences& preferences_;
-    engine::Random& random_;
+    engine::Context& context_;  // its clock and random source
     std::ostream& log_;
     engine::InputObserver* next_;
     std::optional<Replay> run_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
@@ -97,7 +97,7 @@ void GameFlowScreens::PlayAction() {
 }
 
 void GameFlowScreens::PlayAgainAction() {
-    engine::Time::timeScale = 1;
+    gui_.context().time.timeScale = 1;
     if (auto* player = PlayerManager::Instance()) player->DisableColliders();
     if (auto* enemies = EnemyManager::Instance()) enemies->RemoveAllEnemies();
     engine::SceneManager::LoadScene(kLoadingSceneIndex, engine::LoadSceneMode::Additive);

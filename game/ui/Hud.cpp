@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/GUIManager.h"
@@ -90,7 +90,7 @@ engine::Sequence Hud::DecreaseInversedGravityTimer() {
     if (flow) flow->fillAmount = 1;
     float progress = 0;
     while (progress < 1) {
-        progress += engine::Time::deltaTime * kGravityDrainRate;
+        progress += gui_.context().time.deltaTime * kGravityDrainRate;
         if (engine::Image* image = flow.get()) {
             const float eased = std::clamp(std::sin(std::numbers::pi_v<float> * progress / 6) * 0.1f, 0.0f, 1.0f);
             image->fillAmount += (0 - image->fillAmount) * eased;

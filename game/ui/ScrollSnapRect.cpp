@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -156,7 +156,7 @@ void ScrollSnapRect::SetPageSelection(int aPageIndex) {
 
 void ScrollSnapRect::Update() {
     if (!_lerp) return;
-    const float step = std::min(decelerationRate * engine::Time::deltaTime, 1.0f);
+    const float step = std::min(decelerationRate * context().time.deltaTime, 1.0f);
     engine::Vec2 position = Lerp(ContentPosition(), _lerpTo, step);
     if (SquaredDistance(position, _lerpTo) < kSnapSquaredDistance) {
         position = _lerpTo;
@@ -175,7 +175,7 @@ void ScrollSnapRect::OnBeginDrag() {
 void ScrollSnapRect::OnDrag() {
     if (!_dragging) {
         _dragging = true;
-        _timeStamp = static_cast<float>(engine::Time::unscaledTime);
+        _timeStamp = static_cast<float>(context().time.unscaledTime);
         _startPosition = ContentPosition();
     } else if (_showPageSelection) {
         SetPageSelection(GetNearestPage());
@@ -187,7 +187,7 @@ void ScrollSnapRect::OnEndDrag() {
     if (_scrollRectComponent) _scrollRectComponent->StopMovement();
     const engine::Vec2 position = ContentPosition();
     const float d = _horizontal ? _startPosition.x - position.x : position.y - _startPosition.y;
-    const float held = static_cast<float>(engine::Time::unscaledTime) - _timeStamp;
+    const float held = static_cast<float>(context().time.unscaledTime) - _timeStamp;
     const float distance = std::abs(d);
     if (held < fastSwipeThresholdTime && static_cast<float>(fastSwipeThresholdDistance) < distance &&
         distance < static_cast<float>(_fastSwipeThresholdMaxLimit))

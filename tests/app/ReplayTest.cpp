@@ -10,7 +10,7 @@
 #include "app/Game.h"
 #include "app/ReplayWatch.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/inventory/Inventory.h"
 #include "game/player/PlayerManager.h"
 #include "game/replay/ReplayShelf.h"
@@ -69,9 +69,9 @@ protected:
             return done();
         };
         ASSERT_TRUE(until([] { return IsPlaying(State()); }, 2000));
-        const double start = engine::Time::time;
+        const double start = game.context().time.time;
         const auto over = [] { return State() == GameState::GameOver; };
-        until([&] { return over() || engine::Time::time - start >= run.minutes * 60; }, 200'000);
+        until([&] { return over() || game.context().time.time - start >= run.minutes * 60; }, 200'000);
         if (!over()) {
             UiDriver ui(frame);
             ui.Press(engine::Key::Back);

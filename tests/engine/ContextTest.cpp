@@ -62,7 +62,7 @@ TEST_F(ContextTest, TwoContextsShareNoService) {
     EXPECT_EQ(&pilot.scene()->context(), &first);
     pilot.GetComponent<AudioSource>()->Play();
     pilot.GetComponent<Rigidbody>()->context().Find<Score>()->points = 3;
-    FrameLoop loop;
+    FrameLoop loop(first);
     loop.SetPhysics(&first.Get<PhysicsWorld>());
     loop.Frame(0.1f);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/FramePhases.h"
 
@@ -25,7 +26,8 @@ struct RecordingHost final : engine::FrameHost {
 };
 
 TEST(FrameLoopTest, AFrameRunsTheHostsPhasesInOrderAndStopsAfterAnInputThatEndsIt) {
-    engine::FrameLoop loop;
+    engine::Context context;
+    engine::FrameLoop loop(context);
     RecordingHost host;
     loop.SetHost(&host);
     loop.Frame(1.0f / 60);
@@ -37,7 +39,8 @@ TEST(FrameLoopTest, AFrameRunsTheHostsPhasesInOrderAndStopsAfterAnInputThatEndsI
 }
 
 TEST(FramePhasesTest, FramesAreKeptOnlyWhileTimingIsOnAndRestartBeginsAnewWindow) {
-    engine::FrameLoop loop;
+    engine::Context context;
+    engine::FrameLoop loop(context);
     RecordingHost host;
     loop.SetHost(&host);
     loop.Frame(1.0f / 60);

@@ -275,7 +275,7 @@ TEST_F(SceneTest, PhysicsStepsRunInGameTimeOnly) {
     s.steps = 0;
     Frames(60);  // one second of game time at 0.02 s a step
     EXPECT_EQ(s.steps, 50);
-    engine::Time::timeScale = 0;
+    context.time.timeScale = 0;
     Frames(60);
     EXPECT_EQ(s.steps, 50);
 }

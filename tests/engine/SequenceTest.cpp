@@ -91,14 +91,14 @@ TEST_F(SequenceTest, NestedSequenceRunsAtOnceAndResumesItsParentInTheSameStep) {
 
 TEST_F(SequenceTest, GameTimeWaitsStopWithTheTimeScaleAndRealTimeWaitsDoNot) {
     Recorder& r = Make();
-    engine::Time::timeScale = 0;
+    context.time.timeScale = 0;
     r.StartSequence(WaitGame(r, 0.5));
     r.StartSequence(WaitReal(r, 1.0));
     Frames(59);
     EXPECT_TRUE(r.log.empty());
     Frames(1);
     EXPECT_EQ(r.log, (std::vector<std::string>{"real"}));
-    engine::Time::timeScale = 1;
+    context.time.timeScale = 1;
     Frames(29);
     EXPECT_EQ(r.log.size(), 1u);
     Frames(1);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "game/cannons/CannonParts.h"
 #include "game/cannons/CannonShoot.h"
 #include "game/cannons/ChasingPattern.h"

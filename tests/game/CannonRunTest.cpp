@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/Game.h"
-#include "engine/Time.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/cannons/EnemyType.h"
 #include "game/core/GameManager.h"
@@ -40,8 +39,8 @@ TEST_F(CannonRunTest, APilotHoldingMidHeightIsKilledByALaserWithinTwoMinutes) {
     voltrix::Game game(options, log);
     ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
     PlayerManager& pilot = *PlayerManager::Instance();
-    const double start = engine::Time::time;
-    while (engine::Time::time - start < 120 && State() != GameState::GameOver) {
+    const double start = game.context().time.time;
+    while (game.context().time.time - start < 120 && State() != GameState::GameOver) {
         Steer(pilot);
         game.Frame();
     }
@@ -56,8 +55,8 @@ TEST_F(CannonRunTest, LaserHitsAnInvinciblePilotShrugsOffLeaveNoAnalyticsRecord)
     ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
     PlayerManager& pilot = *PlayerManager::Instance();
     const int records = AnalyticsManager::Instance()->CountIndex();
-    const double start = engine::Time::time;
-    while (engine::Time::time - start < 120 && pilot.weapons.hitsTaken < 3) {
+    const double start = game.context().time.time;
+    while (game.context().time.time - start < 120 && pilot.weapons.hitsTaken < 3) {
         Steer(pilot);
         game.Frame();
     }
@@ -75,8 +74,8 @@ TEST_F(CannonRunTest, EveryWaveKindFiresOnScreenBetweenLevelsOneAndTen) {
     pilot.SetNumberOfForceField(1000000);  // lasers cost shields, never the run
     EnemyManager& enemies = *EnemyManager::Instance();
     std::set<std::string> spawned, fired;
-    const double start = engine::Time::time;
-    while (enemies.CurrentLevel() <= 10 && engine::Time::time - start < 240 && State() == GameState::Start) {
+    const double start = game.context().time.time;
+    while (enemies.CurrentLevel() <= 10 && game.context().time.time - start < 240 && State() == GameState::Start) {
         Steer(pilot);
         game.Frame();
         for (const auto& obj : enemies.enemiesLive) {

@@ -58,9 +58,9 @@ TEST_F(GameManagerTest, EachStateSetsTheTimeScaleItOwns) {
     };
     GameManager& gm = MakeGame();
     for (const Case& c : cases) {
-        engine::Time::timeScale = c.before;
+        context.time.timeScale = c.before;
         gm.SetCurrentGameState(c.state);
-        EXPECT_EQ(engine::Time::timeScale, c.after) << GameStateName(c.state);
+        EXPECT_EQ(context.time.timeScale, c.after) << GameStateName(c.state);
     }
 }
 
@@ -69,9 +69,9 @@ TEST_F(GameManagerTest, ReadyAfterPausedStaysFrozenUntilResume) {
     gm.SetCurrentGameState(GameState::Start);
     gm.SetCurrentGameState(GameState::Paused);
     gm.SetCurrentGameState(GameState::Ready);
-    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(context.time.timeScale, 0);
     gm.SetCurrentGameState(GameState::Resume);
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(context.time.timeScale, 1);
 }
 
 TEST_F(GameManagerTest, AChangeInsideTheBroadcastCompletesBeforeTheOuterOneGoesOn) {
@@ -97,10 +97,10 @@ TEST_F(GameManagerTest, EntersMainMenuBeforeTheFirstFrameAndMovesToUnpaused) {
     AudioManager::Instance()->TransitionTo(AudioSnapshot::Paused);
     std::vector<GameState> seen;
     gm.OnChangeState.Subscribe([&](GameState s) { seen.push_back(s); });
-    engine::Time::timeScale = 0;
+    context.time.timeScale = 0;
     Frames(1);
     EXPECT_EQ(seen, (std::vector<GameState>{GameState::MainMenu}));
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(context.time.timeScale, 1);
     EXPECT_EQ(AudioManager::Instance()->CurrentSnapshot(), AudioSnapshot::Unpaused);
 }
 
@@ -196,7 +196,7 @@ TEST_F(GameManagerTest, ApplicationPausePausesOnlyWhilePlaying) {
     gm.SetCurrentGameState(GameState::Resume);
     loop.ApplicationPause(true);
     EXPECT_EQ(gm.CurrentGameState(), GameState::Paused);
-    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(context.time.timeScale, 0);
     loop.ApplicationPause(false);
     EXPECT_EQ(gm.CurrentGameState(), GameState::Paused);
 }

@@ -6,7 +6,6 @@
 #include "app/Game.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingBarScript.h"
 
@@ -41,7 +40,7 @@ TEST_F(LoadingScreenTest, ShowsTheFullBarForAtLeastTwoSecondsThenEntersTheMainMe
     }, 600));
     EXPECT_EQ(lastFill, 1.0f);
     EXPECT_EQ(lastText, "100%");
-    EXPECT_GE(engine::Time::time, 2.0);
+    EXPECT_GE(game.context().time.time, 2.0);
     game.Frame();
     EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::MainMenu);
     EXPECT_EQ(engine::SceneManager::sceneCount(), 1);

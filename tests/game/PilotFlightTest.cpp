@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/Game.h"
-#include "engine/Time.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "support/HeadlessRunFixture.h"
@@ -29,15 +28,15 @@ TEST_F(PilotFlightTest, ThrustingHoldsThePilotUpForThirtySecondsAndReleasingDrop
     // glow at the bottom and the top laser still kill, and the pilot must stay clear of both.
     pilot.SetNumberOfForceField(1000000);
 
-    const double start = engine::Time::time;
+    const double start = game.context().time.time;
     float lowest = pilot.PlayerPosition().y, highest = lowest;
-    while (engine::Time::time - start < 30 && State() == GameState::Start) {
+    while (game.context().time.time - start < 30 && State() == GameState::Start) {
         Steer(pilot);
         game.Frame();
         lowest = std::min(lowest, pilot.PlayerPosition().y);
         highest = std::max(highest, pilot.PlayerPosition().y);
     }
-    ASSERT_EQ(State(), GameState::Start) << "died after " << engine::Time::time - start << " s";
+    ASSERT_EQ(State(), GameState::Start) << "died after " << game.context().time.time - start << " s";
     EXPECT_GT(lowest, -12) << "stayed well above the bottom";
     EXPECT_LT(highest, 12) << "and below the top";
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/inventory/Inventory.h"
 #include "game/store/StoreAssets.h"
 #include "support/PilotFixture.h"
@@ -80,11 +80,11 @@ TEST_F(PlayerManagerTest, ThePhysicsStepTurnsTheForcesIntoSpeedWithGravity) {
 TEST_F(PlayerManagerTest, TogglingGravityFlipsTheWorldAndFixingItPointsItDown) {
     const float g = world.gravity().y;
     ASSERT_LT(g, 0);
-    engine::Time::timeScale = 0.4f;  // the red crystal's slow motion
+    context.time.timeScale = 0.4f;  // the red crystal's slow motion
     Pilot().ToggleGravity();
     EXPECT_FLOAT_EQ(world.gravity().y, -g);
     EXPECT_TRUE(Pilot().GravityReversed());
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(context.time.timeScale, 1);
     EXPECT_NEAR(gui->hud.gravityInversedFlow->fillAmount, 1, 1e-3) << "the draining bar starts full";
     EXPECT_TRUE(Traced(R"("event":"gravity","reversed":true)"));
 
@@ -177,14 +177,14 @@ TEST_F(PlayerManagerTest, GameOverComesPointEightSecondsOfGameTimeAfterAnUnshiel
     Pilot().Hit();
     EXPECT_TRUE(Pilot().runEnd.dyingEffect->isPlaying());
     Seconds(0.4);
-    engine::Time::timeScale = 0;  // frozen frames do not count
+    context.time.timeScale = 0;  // frozen frames do not count
     Seconds(1);
-    engine::Time::timeScale = 1;
+    context.time.timeScale = 1;
     Seconds(0.35);
     EXPECT_EQ(State(), GameState::Start);
     Seconds(0.1);
     EXPECT_EQ(State(), GameState::GameOver);
-    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(context.time.timeScale, 0);
     EXPECT_FALSE(Body().isKinematic) << "released again after the game over";
     EXPECT_FALSE(Pilot().runEnd.dyingEffect->isPlaying());
     EXPECT_FALSE(Pilot().HasSequences()) << "game over stops every sequence of the player";
@@ -279,7 +279,7 @@ TEST_F(PlayerManagerTest, TheIntroWaitsThenGlidesThePilotUpAndStartsTheRun) {
     const float startY = Pilot().PlayerPosition().y;
     Enter(GameState::PrepareStart);
     EXPECT_EQ(State(), GameState::Intro) << "no head start: the intro";
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(context.time.timeScale, 1);
     EXPECT_TRUE(Body().isKinematic);
     EXPECT_FALSE(Body().useGravity);
 

@@ -42,7 +42,7 @@ TEST_F(SequenceHelperFrameTest, RealSecondsWaitEndsOnTheFrameItsTimeIsUpWhileThe
         Clean();
         auto& c = engine::GameObject::Create("c").AddComponent<engine::Component>();
         bool done = false;
-        engine::Time::timeScale = 0;
+        context.time.timeScale = 0;
         c.StartSequence([](bool& d, float s) -> engine::Sequence {
             co_await SequenceHelper::WaitForRealSeconds(s);
             d = true;

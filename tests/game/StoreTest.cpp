@@ -169,7 +169,7 @@ protected:
         });
     }
     void TearDown() override {
-        GameTrace::UseStream(nullptr);
+        GameTrace::Close();
         EngineFixture::TearDown();  // the store manager goes first, taking its subscriptions
         Inventory::ResetForTesting();
         SpaceStoreManager::UseInventoryFile({}, nullptr);
@@ -252,7 +252,7 @@ TEST_F(StoreTest, TheFirstEquipEverSetsFirstEquippedItemAndLaterOnesKeepIt) {
 
 TEST_F(StoreTest, BuyEquipAndUnequipAreTraced) {
     std::ostringstream trace;
-    GameTrace::UseStream(&trace);
+    GameTrace::UseStream(&trace, context.time);
     SpaceStoreManager& store = LoadGame();
     Library().Give(StoreAssets::CRYSTAL_CURRENCY_ID, 11);
     store.Buy(StoreAssets::DOUBLE_SHOT_ID);

@@ -38,7 +38,7 @@ protected:
         context.random.Seed(7);
         prefs = engine::Preferences::OpenInMemory();
         PersistenceHelper::UseStore(prefs.get());
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
         loop.SetPhysics(&physics);
         RegisterCannonTemplates();
         {
@@ -59,7 +59,7 @@ protected:
     }
 
     void TearDown() override {
-        GameTrace::UseStream(nullptr);
+        GameTrace::Close();
         EngineFixture::TearDown();
         PersistenceHelper::UseStore(nullptr);
     }

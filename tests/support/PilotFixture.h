@@ -31,7 +31,7 @@ protected:
         EngineFixture::SetUp();
         store = engine::Preferences::OpenInMemory();
         PersistenceHelper::UseStore(store.get());
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
         {
             engine::SceneManager::Batch batch;
             auto& managers = engine::GameObject::Create("Managers");
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        GameTrace::UseStream(nullptr);
+        GameTrace::Close();
         PersistenceHelper::UseStore(nullptr);
     }
 

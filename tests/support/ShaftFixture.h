@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/pickups/CollectPowerup.h"
 #include "game/pickups/PowerupManager.h"

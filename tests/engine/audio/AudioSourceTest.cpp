@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineFixture.h"
 
@@ -20,7 +20,7 @@ TEST_F(AudioSourceTest, AOneShotEndsAfterItsLengthInRealTimeAndALoopWhenStopped)
     shot.Play();
     hum.Play();
     click.Play();
-    engine::Time::timeScale = 0;  // sound goes on while the game is frozen
+    context.time.timeScale = 0;  // sound goes on while the game is frozen
     Frames(1);
     EXPECT_FALSE(click.isPlaying()) << "ends with the next frame";
     Frames(28);

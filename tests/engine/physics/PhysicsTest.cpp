@@ -10,7 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -55,17 +55,13 @@ class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SceneManager::Open(context);
-        Time::Reset();
         loop.SetPhysics(world);
     }
-    void TearDown() override {
-        SceneManager::Shutdown();
-        Time::Reset();
-    }
+    void TearDown() override { SceneManager::Shutdown(); }
 
     // One frame of exactly one physics step.
     void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) loop.Frame(Time::fixedDeltaTime);
+        for (int i = 0; i < steps; ++i) loop.Frame(context.time.fixedDeltaTime);
     }
     // Runs steps until `done`, returning the log of each step.
     std::vector<Log> Record(Log& log, int steps) {
@@ -93,8 +89,8 @@ protected:
         return c;
     }
 
-    FrameLoop loop;
     Context context;
+    FrameLoop loop{context};
     PhysicsWorld* world = &context.Get<engine::PhysicsWorld>();
 };
 
@@ -105,7 +101,7 @@ TEST_F(PhysicsTest, FreeFallMatchesGravityTimesTimeWithoutDamping) {
     GameObject& ball = Make("ball", {0, 100, 0});
     auto& body = Body(ball);
     ball.AddComponent<SphereCollider>(0.5f);
-    const float dt = Time::fixedDeltaTime;
+    const float dt = context.time.fixedDeltaTime;
     const float g = PhysicsWorld::kDefaultGravity.y;
     for (int n = 1; n <= 100; ++n) {
         Step();
@@ -125,7 +121,7 @@ TEST_F(PhysicsTest, ContinuousForceAddsForceOverMassTimesStepForOneStep) {
         int callsPerStep;
     };
     const Case cases[] = {{1, {0, 20, 0}, 1}, {2.5f, {3, -35, 1}, 1}, {0.4f, {0, 5, 0}, 3}};
-    const float dt = Time::fixedDeltaTime;
+    const float dt = context.time.fixedDeltaTime;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mass " << c.mass << " calls " << c.callsPerStep);
         GameObject& o = Make("pilot", {0, 0, 0});
@@ -190,7 +186,7 @@ TEST_F(PhysicsTest, GravityVectorAndPerBodyGravity) {
     auto& falling = Body(a);
     GameObject& b = Make("b", {10, 0, 0});
     auto& floating = Body(b, 1, false);
-    const float dt = Time::fixedDeltaTime;
+    const float dt = context.time.fixedDeltaTime;
 
     EXPECT_EQ(world->gravity(), PhysicsWorld::kDefaultGravity);
     Step();
@@ -251,7 +247,7 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesDynamicBodies) {
     body.isKinematic = false;
     Step();
     EXPECT_NEAR(body.velocity().x, 0, 1e-6f);
-    EXPECT_NEAR(body.velocity().y, -9.81f * Time::fixedDeltaTime, 1e-5f);
+    EXPECT_NEAR(body.velocity().y, -9.81f * context.time.fixedDeltaTime, 1e-5f);
 }
 
 TEST_F(PhysicsTest, BodiesLandOnSolidCollidersAndPassThroughTriggersAndWhenCollisionsAreOff) {
@@ -307,7 +303,7 @@ TEST_F(PhysicsTest, MovingADynamicBodyByHandTeleportsItKeepingItsVelocity) {
     Step();
     o.transform().SetPosition({5, 5, 5});
     Step();
-    const float dt = Time::fixedDeltaTime;
+    const float dt = context.time.fixedDeltaTime;
     EXPECT_NEAR(o.transform().position().x, 5, 1e-5f);
     EXPECT_NEAR(o.transform().position().y, 5 + dt, 1e-5f);
     EXPECT_EQ(body.velocity(), (Vec3{0, 1, 0}));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

@@ -62,12 +62,12 @@ protected:
         UiFixture::SetUp();
         auto& menu = Panel("Menu", {0, 0, 1080, 1920});
         play = &Control("Play", menu, {340, 800, 400, 200});
-        play->onClick.Subscribe([this] { clickFrames += std::to_string(engine::Time::frameCount) + " "; });
+        play->onClick.Subscribe([this] { clickFrames += std::to_string(context.time.frameCount) + " "; });
     }
     // Runs `frames` frames, feeding the script before each as the app does.
     void Replay(InputScript& script, int frames) {
         for (int i = 0; i < frames; ++i) {
-            script.Feed(engine::Time::frameCount + 1, log);
+            script.Feed(context.time.frameCount + 1, log);
             Frame();
         }
     }
@@ -101,21 +101,28 @@ TEST_F(UIScriptTest, ARecordedSessionReplaysToTheSameClicksOnTheSameFrames) {
     std::ostringstream recorded;
     {
         engine::InputRecorder recorder(recorded);
-        // What a window feeds: the mouse, a second finger (not written), keys.
+        // What a window feeds: the mouse, a second finger (not written), keys; each batch
+        // comes in for the frame after the one just made, as a window's events do.
         Frame();
+        recorder.SetFrame(2);
         Input::PointerDown(0, UiDriver::ToTouch({540, 900}));
         Frame();
+        recorder.SetFrame(3);
         Input::PointerDown(5, UiDriver::ToTouch({100, 100}));
         Input::PointerMove(0, UiDriver::ToTouch({560, 905}));
         Frame();
+        recorder.SetFrame(4);
         Input::PointerUp(0, UiDriver::ToTouch({560, 905}));
         Input::PointerUp(5, UiDriver::ToTouch({100, 100}));
         Frame();
+        recorder.SetFrame(5);
         Input::SetKey(Key::Primary, true);
         Frame();
+        recorder.SetFrame(6);
         Input::SetKey(Key::Primary, false);
         Input::PointerDown(0, UiDriver::ToTouch({540, 900}));
         Frame();
+        recorder.SetFrame(7);
         Input::PointerCancel(0);  // the window lost focus
         Frames(3);
     }

@@ -46,7 +46,7 @@ protected:
                 std::ofstream(file) << "png";
             }
         engine::ResourceFolder::SetRoots({resources});
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
     }
     void TearDown() override {
         GameTrace::Close();

@@ -59,15 +59,15 @@ TEST_F(CrystalTest, AYellowCrystalCountsWhenTakenUpToItsLastMomentAndLeavesTenSe
         ASSERT_NE(star, nullptr);
         const int pooled = ObjectPool::Count(*YellowTemplate());
         engine::GameObject& obj = star->gameObject();
-        const double out = engine::Time::time;
+        const double out = context.time.time;
         if (c.touchAt >= 0) {
             Seconds(c.touchAt - 0.02);
             Touch(obj);
         }
-        while (obj.activeSelf() && engine::Time::time - out < 12) Frame();
+        while (obj.activeSelf() && context.time.time - out < 12) Frame();
         total += c.counted;
         EXPECT_EQ(Pilot().scoring.yellowCrystals, total);
-        EXPECT_NEAR(engine::Time::time - out, c.goneAt, 0.03);
+        EXPECT_NEAR(context.time.time - out, c.goneAt, 0.03);
         EXPECT_EQ(ObjectPool::Count(*YellowTemplate()), pooled + 1) << "back in its pool";
     }
     ASSERT_EQ(Events("yellow_crystals").size(), 2u);
@@ -137,14 +137,14 @@ protected:
         HoldPilotAt({0, 0, kPilotDepth});
         Enter(GameState::Start);
         Touch(Crystal(4));
-        const double t0 = engine::Time::time;
+        const double t0 = context.time.time;
         Timeline tl;
         bool paused = false;
         for (int i = 0; i < 60 * 30; ++i) {
             Frame();
-            const double t = engine::Time::time - t0;
+            const double t = context.time.time - t0;
             if (tl.frozenFrom < 0 && Pilot().flight.poisoned && Body().isKinematic) tl.frozenFrom = t;
-            if (tl.slowFrom < 0 && engine::Time::timeScale == 0.4f) tl.slowFrom = t;
+            if (tl.slowFrom < 0 && context.time.timeScale == 0.4f) tl.slowFrom = t;
             if (tl.releasedAt < 0 && tl.frozenFrom >= 0 && !Body().isKinematic) tl.releasedAt = t;
             if (tl.upFrom < 0 && GravityUp()) tl.upFrom = t;
             if (tl.upFrom >= 0 && !GravityUp()) {
@@ -166,7 +166,7 @@ protected:
 };
 
 TEST_F(RedCrystalTest, ThePilotHangsFrozenForASecondHalfOfItSlowedThenFallsUpForFiveAndAHalf) {
-    const double realStart = engine::Time::realtimeSinceStartup;
+    const double realStart = context.time.realtimeSinceStartup;
     const Timeline tl = Run();
     constexpr double kFrameSlack = 0.04;
     EXPECT_NEAR(tl.frozenFrom, 0.11, kFrameSlack);
@@ -175,9 +175,9 @@ TEST_F(RedCrystalTest, ThePilotHangsFrozenForASecondHalfOfItSlowedThenFallsUpFor
     EXPECT_NEAR(tl.upFrom, 1.11, kFrameSlack);
     EXPECT_NEAR(tl.downAgain - tl.upFrom, 5.5, kFrameSlack);
     EXPECT_FALSE(Pilot().flight.poisoned);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FLOAT_EQ(context.time.timeScale, 1);
     // The slowed half second of game time took 1.25 s of real time.
-    EXPECT_NEAR(engine::Time::realtimeSinceStartup - realStart, 6.61 + 0.75, 0.1);
+    EXPECT_NEAR(context.time.realtimeSinceStartup - realStart, 6.61 + 0.75, 0.1);
     EXPECT_EQ(Spawner().sfxCrystalRedGet->playCount(), 1);
 }
 

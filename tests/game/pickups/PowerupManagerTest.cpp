@@ -103,7 +103,7 @@ TEST_F(PowerupManagerTest, ThePauseStaysWithinTheBoundsOfTheEquippedWeapon) {
         Spawner().idleTime = 0;
         Spawner().currentPowerup->GetComponent<CollectPowerup>()->HidePowerup();
         Frame(kDt);
-        const double takenAt = engine::Time::time;
+        const double takenAt = context.time.time;
         EXPECT_FLOAT_EQ(Spawner().idleTime, c.min);
         ASSERT_TRUE(UntilPlaced(40, kDt));
         EXPECT_NEAR(lastPlacedAt() - takenAt, c.min, 0.11);

@@ -70,14 +70,14 @@ TEST_F(ScoreMarkerTest, TwoMarkersPassedInOnePhysicsStepGiveTwoPointsAndOnlyOnce
 TEST_F(ScoreMarkerTest, ThePilotHoldingItsHeightScoresEveryThreeAndThreeQuarterSeconds) {
     HoldPilotAt({0, 3, kPilotDepth});
     Enter(GameState::Start);
-    const double start = engine::Time::time;
+    const double start = context.time.time;
     std::vector<double> at;
     int last = 0;
     for (int i = 0; i < 60 * 30; ++i) {
         Frame();
         if (Pilot().scoring.score != last) {
             last = Pilot().scoring.score;
-            at.push_back(engine::Time::time);
+            at.push_back(context.time.time);
         }
     }
     ASSERT_EQ(at.size(), 8u) << "one point per marker pass, never two";

@@ -10,7 +10,6 @@
 
 #include "app/Game.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/inventory/Inventory.h"
 #include "engine/physics/Collider.h"
@@ -104,9 +103,9 @@ TEST_F(WeaponsRunTest, AShotThatEndsAWaveDropsCrystalsThatAreStillInTheStoreAfte
         ASSERT_EQ(before, 0) << "a new player";
 
         // Charge and fire until a shot meets a cannon; a miss spends the charge.
-        const double start = engine::Time::time;
+        const double start = game.context().time.time;
         int hits = 0, shots = 0;
-        while (hits == 0 && engine::Time::time - start < 400 && State() == GameState::Start) {
+        while (hits == 0 && game.context().time.time - start < 400 && State() == GameState::Start) {
             if (!pilot.CanShoot()) {
                 Steer(pilot, BlueCrystalHeight(pilot));
                 game.Frame();
@@ -136,8 +135,8 @@ TEST_F(WeaponsRunTest, AShotThatEndsAWaveDropsCrystalsThatAreStillInTheStoreAfte
         EXPECT_EQ(pilot.BlueCrystals(), 0) << "the single shot used up the charge";
 
         // Collect what the wave threw out: they stay for 10 s.
-        const double thrown = engine::Time::time;
-        while (pilot.YellowCrystals() < 2 && engine::Time::time - thrown < 10 && State() == GameState::Start) {
+        const double thrown = game.context().time.time;
+        while (pilot.YellowCrystals() < 2 && game.context().time.time - thrown < 10 && State() == GameState::Start) {
             Steer(pilot, YellowCrystalHeight(pilot));
             game.Frame();
         }

@@ -19,14 +19,14 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ConfigureMixer(*mixer);
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
         AddAudioManager(engine::GameObject::Create("Managers"));
         audio = AudioManager::Instance();
         source = &engine::GameObject::Create("Cannon").AddComponent<engine::AudioSource>();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        GameTrace::UseStream(nullptr);
+        GameTrace::Close();
         mixer.reset();
     }
     bool Traced(const std::string& text) const { return trace.str().find(text) != std::string::npos; }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/ui/UIElement.h"
 #include "game/presentation/BadgeEntrance.h"
 #include "support/EngineFixture.h"
@@ -23,7 +23,7 @@ protected:
         entrance.group = group;
         entrance.element = element;
         entrance.seconds = 0.45f;
-        engine::Time::timeScale = 0;  // the game-over screen: game time stands still
+        context.time.timeScale = 0;  // the game-over screen: game time stands still
         Frames(2);
     }
 

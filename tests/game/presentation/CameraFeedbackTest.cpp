@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/Context.h"
 #include "engine/input/Input.h"
 #include "engine/ui/BlurredBackdrop.h"
 #include "engine/render/Light.h"
@@ -32,7 +32,7 @@ class CameraFeedbackTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
         context.random.Seed(3);
         engine::SceneManager::Batch batch;
         game = &GameObject::Create("GameManager").AddComponent<GameManager>();
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        GameTrace::UseStream(nullptr);
+        GameTrace::Close();
     }
     engine::Vec3 CameraAt() const { return camera->transform().localPosition(); }
     bool Traced(const std::string& text) const { return trace.str().find(text) != std::string::npos; }
@@ -102,14 +102,14 @@ TEST_F(CameraFeedbackTest, AShakeMovesTheCameraInEveryStateAndDecaysOnlyWithGame
     const engine::Vec3 rest = CameraAt();
     manager->shake = 1;
     manager->shakeAmount = 0.5f;
-    engine::Time::timeScale = 0;
+    context.time.timeScale = 0;
     for (int i = 0; i < 120; ++i) {
         Frames(1);
         EXPECT_LE((CameraAt() - rest).Length(), 0.5f + 1e-4f);
     }
     EXPECT_NE(CameraAt().x, rest.x);
     EXPECT_FLOAT_EQ(manager->shake, 1) << "frozen time does not wear it down";
-    engine::Time::timeScale = 1;
+    context.time.timeScale = 1;
     Frames(30);
     EXPECT_NEAR(manager->shake, 0.5f, 0.02f);
     Frames(32);
@@ -144,7 +144,7 @@ class LightManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
         for (auto*& l : lights) {
             l = &GameObject::Create("Light").AddComponent<engine::Light>();
             l->type = engine::Light::Type::Directional;
@@ -155,7 +155,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        GameTrace::UseStream(nullptr);
+        GameTrace::Close();
     }
     std::ostringstream trace;
     std::array<engine::Light*, 3> lights{};

@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"

@@ -14,7 +14,6 @@
 
 #include "app/Game.h"
 #include "engine/ResourceFolder.h"
-#include "engine/Time.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "game/pickups/PowerupManager.h"
 #include "game/player/PlayerManager.h"
@@ -110,7 +109,7 @@ TEST_F(GameAudioRunTest, TheMusicAndTheRunsSoundsAreHeardWhenTheyAreAskedFor) {
         // thruster's sounds are hushed for the same reason (a steering thumb starts and stops it
         // every few frames).
         ASSERT_TRUE(game.mixer().SetFloat("MusicVolume", -80));
-        musicMuted = engine::Time::realtimeSinceStartup;
+        musicMuted = game.context().time.realtimeSinceStartup;
         PlayerManager& pilot = *PlayerManager::Instance();
         pilot.flight.thrusterVolume = 0;
         pilot.SetNumberOfForceField(1000000);
@@ -126,7 +125,7 @@ TEST_F(GameAudioRunTest, TheMusicAndTheRunsSoundsAreHeardWhenTheyAreAskedFor) {
         pilot.SetNumberOfForceField(0);
         Touch(false);
         ASSERT_TRUE(game.RunUntil([] { return State() == GameState::GameOver; }, 60 * 20));
-        deathAt = engine::Time::realtimeSinceStartup;
+        deathAt = game.context().time.realtimeSinceStartup;
         game.RunFrames(60 * 4);
     }
     const std::vector<float> out = disk.Mono();

@@ -166,7 +166,7 @@ TEST_F(AnalyticsManagerTest, ARecordOfBytesThatAreNotUtf8IsSentReplacedAndDelete
     analytics = nullptr;
     store->SetInt("CountIndexAnalytics", 2);
     store->SetString("Cannon1", "Sta\xff");
-    GameTrace::UseStream(&trace);
+    GameTrace::UseStream(&trace, context.time);
     {
         engine::SceneManager::Open(context);
         OnlineServices services;
@@ -177,7 +177,7 @@ TEST_F(AnalyticsManagerTest, ARecordOfBytesThatAreNotUtf8IsSentReplacedAndDelete
         engine::GameObject::Create("ConnectionManager").AddComponent<ConnectionManager>();
         EXPECT_NO_THROW(engine::GameObject::Create("AnalyticsManager").AddComponent<AnalyticsManager>());
     }
-    GameTrace::UseStream(nullptr);
+    GameTrace::Close();
     EXPECT_FALSE(store->HasKey("Cannon1"));
     std::ifstream in(dir / engine::JsonAnalyticsService::kLogFile);
     std::string line;

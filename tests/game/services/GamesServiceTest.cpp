@@ -43,7 +43,7 @@ class GamesServiceTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameTrace::UseStream(&trace);
+        GameTrace::UseStream(&trace, context.time);
         PersistenceHelper::UseStore(store.get());
         online.games = games;
         context.Attach(online);

@@ -12,7 +12,6 @@
 
 #include "app/Game.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/games/LocalGamesService.h"
 #include "engine/inventory/Inventory.h"
 #include "game/core/GameManager.h"
@@ -142,7 +141,7 @@ TEST_F(OnlineRunTest, TheLoadingScreenKeepsDrawingWhileTheCheckWaitsAndTheGameCo
     UseNetwork(game, network);
     game.RunFrames(60 * 10);  // ten seconds of frames: far past the screen's own two
     EXPECT_FALSE(InGameScene());
-    EXPECT_EQ(engine::Time::frameCount, 600u);
+    EXPECT_EQ(game.context().time.frameCount, 600u);
 
     network->Open();
     game.onlineStartup().Wait();
@@ -215,8 +214,8 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
         GUIManager::Instance()->PlayAction();
         ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20));
         PlayerManager& pilot = *PlayerManager::Instance();
-        const double start = engine::Time::time;
-        while (engine::Time::time - start < 180 && State() != GameState::GameOver) {
+        const double start = game.context().time.time;
+        while (game.context().time.time - start < 180 && State() != GameState::GameOver) {
             Steer(pilot);
             game.Frame();
         }

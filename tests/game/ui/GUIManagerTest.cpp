@@ -101,14 +101,14 @@ TEST_F(GUIManagerTest, ResumeCountsThreeTwoOneInRealSecondsWhileGameTimeStandsSt
     EXPECT_EQ(Panel(), "ReadyPanel");
     EXPECT_EQ(audio->CurrentSnapshot(), AudioSnapshot::Unpaused);
     EXPECT_EQ(Blur(), 0) << "the countdown shows over the game itself";
-    const double gameTime = Time::time;
+    const double gameTime = context.time.time;
     std::vector<std::string> digits;
     for (int frame = 0; frame < 179; ++frame) {
         digits.push_back(gui->flow.timerReady->text);
         Frame();
     }
     EXPECT_EQ(State(), GameState::Ready) << "still counting after 2.98 s";
-    EXPECT_EQ(Time::time, gameTime);
+    EXPECT_EQ(context.time.time, gameTime);
     Frame();
     Frame();
     EXPECT_EQ(State(), GameState::Resume);
@@ -258,7 +258,7 @@ TEST_F(GUIManagerTest, TheEnergyBarFillsByShareAndStaysFull) {
 TEST_F(GUIManagerTest, TheGravityBarDrainsOverSixSecondsOfGameTimeToNearlyEmpty) {
     for (const float scale : {1.0f, 0.5f}) {
         Run();
-        Time::timeScale = scale;
+        context.time.timeScale = scale;
         const auto drain = gui->StartSequence(gui->DecreaseInversedGravityTimer());
         float last = gui->hud.gravityInversedFlow->fillAmount;
         EXPECT_NEAR(last, 1, 1e-3) << "full, and its first frame's drain already taken";
