@@ -74,6 +74,9 @@ TEST_F(ContextTest, TwoContextsShareNoService) {
     EXPECT_EQ(firstScore.points, 3);
     EXPECT_EQ(secondScore.points, 0);
     EXPECT_EQ(second.random.Range(0, 1 << 30), untouched.Range(0, 1 << 30)) << "the first game's draw is its own";
+    EXPECT_EQ(first.time.frameCount, 1u);
+    EXPECT_EQ(second.time.frameCount, 0u) << "the first game's frame is on its own clock";
+    EXPECT_EQ(second.time.time, 0.0);
 
     // The second game starts from where it was made, whatever the first one did.
     first.Get<PhysicsWorld>().SetGravity({0, 9.81f, 0});
