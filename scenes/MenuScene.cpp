@@ -55,8 +55,12 @@ void AddEquippedBar(EquippedBar& equipped, engine::GameObject& menu) {
     engine::Image** slots[] = {&equipped.equippedBarAttackSlot, &equipped.equippedBarDefenseSlot,
                                &equipped.equippedBarMiscSlot};
     const char* names[] = {"EquippedBarAttackSlot", "EquippedBarDefenseSlot", "EquippedBarMiscSlot"};
+    const char* tiles[] = {"EquippedBarAttackTile", "EquippedBarDefenseTile", "EquippedBarMiscTile"};
+    // Each tile is a way to the store, where what it shows is chosen.
     for (int i = 0; i < 3; ++i) {
-        auto& slot = ui::Box(names[i], bar, {static_cast<float>(i) * 210, 0, 150, 150}, {1, 1, 1, 1});
+        auto& tile = ui::Button(tiles[i], bar, {static_cast<float>(i) * 210, 0, 150, 150},
+                                {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction}, {0, 0, 0, 0});
+        auto& slot = ui::Box(names[i], tile.gameObject(), {0, 0, 150, 150}, {1, 1, 1, 1});
         slot.raycastTarget = false;
         *slots[i] = &slot;
     }

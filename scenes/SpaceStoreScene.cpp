@@ -157,6 +157,12 @@ engine::Button& TextButton(const std::string& name, engine::GameObject& parent, 
     return button;
 }
 
+constexpr engine::Rect kBalloon{90, 520, 900, 880};
+constexpr engine::Rect kCloseLabel{290, 1250, 500, 110};
+// The equipped bar's balloon stands above the bar it explains (at 1000 to 1150 on the main menu).
+constexpr engine::Rect kBarBalloon{90, 500, 900, 470};
+constexpr engine::Color kOpaqueBalloon{style::kPanel.r, style::kPanel.g, style::kPanel.b, 1};
+
 // A bubble: one line of the balloon, a table text.
 struct Line {
     const char* key;
@@ -175,9 +181,9 @@ struct BubbleLayout {
     Line lines[4];
     const char* closeKey;
     ui::Action close;
+    engine::Rect balloon = kBalloon;
+    engine::Rect closeLabel = kCloseLabel;
 };
-
-constexpr engine::Rect kBalloon{90, 520, 900, 880};
 
 const BubbleLayout kBubbles[] = {
     {"HelpSpaceStorePanel", &Tutorials::helpSpaceStorePanel, &Tutorials::helpSpaceStore,
@@ -213,11 +219,11 @@ const BubbleLayout kBubbles[] = {
     {"HelpEquippedBarPanel", &Tutorials::helpEquippedBarPanel, &Tutorials::helpEquippedBar,
      &Tutorials::helpEquippedBarAnimator,
      "HelpEquippedBarBalloon", nullptr, nullptr,
-     {{"menuTxtEquippedBarTitle", {150, 600, 780, 140}, 72},
-      {"menuTxtEquippedBarDescription", {150, 800, 780, 300}, 52},
+     {{"menuTxtEquippedBarTitle", {150, 530, 780, 110}, 72},
+      {"menuTxtEquippedBarDescription", {150, 650, 780, 220}, 52},
       {},
       {}},
-     "menuTxtEquippedBarClose", &Tutorials::CloseEquippedBarTutorial},
+     "menuTxtEquippedBarClose", &Tutorials::CloseEquippedBarTutorial, kBarBalloon, {290, 880, 500, 70}},
 };
 
 void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canvas) {
@@ -228,8 +234,8 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
     gui.tutorials.*b.panel = &group;
     auto& bubble = group.gameObject();
     gui.tutorials.*b.animator = &bubble.AddComponent<engine::Animator>();
-    engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, kBalloon, b.imagePath)
-                                       : ui::Box(b.imageName, bubble, kBalloon, style::kPanel);
+    engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, b.balloon, b.imagePath)
+                                       : ui::Box(b.imageName, bubble, b.balloon, kOpaqueBalloon);
     image.raycastTarget = false;
     image.SetEnabled(false);
     gui.tutorials.*b.image = &image;
@@ -241,9 +247,8 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
     for (const Line& line : b.lines)
         if (line.key) ui::TableText(line.key, bubble, line.rect, {line.size, style::kText, style::kFont});
     // "Tap to close" means anywhere on the balloon: the close control is the balloon's size.
-    const engine::Rect closeRect{290, 1250, 500, 110};
-    auto& close = ui::Button(b.closeKey, bubble, kBalloon, {&Sounds::DialogCloseSfx, b.close}, {0, 0, 0, 0});
-    ui::LabelOn(close.gameObject(), closeRect, ui::TableString(b.closeKey),
+    auto& close = ui::Button(b.closeKey, bubble, b.balloon, {&Sounds::DialogCloseSfx, b.close}, {0, 0, 0, 0});
+    ui::LabelOn(close.gameObject(), b.closeLabel, ui::TableString(b.closeKey),
                 {style::kSmallSize, style::kMutedText, style::kFont});
 }
 

@@ -270,6 +270,16 @@ TEST_F(SpaceStoreScreenTest, TheFirstBuyExplainsEquippingAndClosingItFlashesTheB
     }
 }
 
+// The bar shows what is equipped; a tap on any of its tiles goes where that is chosen.
+TEST_F(SpaceStoreScreenTest, EachTileOfTheEquippedBarOpensTheStore) {
+    SeenTheBubbles();
+    for (const char* tile : {"EquippedBarAttackTile", "EquippedBarDefenseTile", "EquippedBarMiscTile"}) {
+        gui->MenuAction();
+        ASSERT_TRUE(ui.Tap(tile)) << tile;
+        EXPECT_EQ(Panel(), "SpaceStorePanel") << tile;
+    }
+}
+
 // A run used up the last mega shield and one of two turbo starts.
 TEST_F(SpaceStoreScreenTest, TheEquippedBarShowsWhatIsLeftAndTheFirstEquipIsExplainedOnce) {
     SeenTheBubbles();
