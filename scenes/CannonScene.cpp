@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/cannons/Cannon.h"
 #include "game/cannons/CannonGlowDrawable.h"
+#include "game/cannons/CannonHousingDrawable.h"
 #include "game/cannons/CannonLaserDrawable.h"
 #include "game/cannons/CannonShoot.h"
 #include "game/cannons/ChasingPattern.h"
@@ -114,6 +115,13 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     side.light->color = look.glow;
     side.light->intensity = 1;
     lightObject.AddComponent<CannonGlowDrawable>().sortingOrder = kGlowOrder;
+
+    auto& housing = side.part->AddComponent<CannonHousingDrawable>();
+    housing.size = {kPartWidth, kPartHeight};
+    housing.body = look.body;
+    housing.inward = inward;
+    housing.charge = side.light;
+    housing.sortingOrder = kPartOrder + 1;
 
     side.engage = &AddEffect("engage_effect", *side.part,
                              {.position = {kLaserStart * inward, 0, 0}, .sortingOrder = kGlowOrder, .rateOverTime = 20,

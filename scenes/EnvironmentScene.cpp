@@ -24,6 +24,7 @@
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/PlatformCrackDrawable.h"
 #include "game/presentation/ScoreMarkerDrawable.h"
+#include "game/presentation/ShaftWallDrawable.h"
 #include "scenes/AudioClips.h"
 #include "scenes/PilotScene.h"
 #include "scenes/SceneBuilders.h"
@@ -176,6 +177,10 @@ GameObject& AddFrontPiece(GameObject& parent, int index) {
     const Color rail{0.22f, 0.25f, 0.32f, 1};
     const Color brace{0.16f, 0.18f, 0.24f, 1};
     for (float side : {-1.0f, 1.0f}) {
+        auto& wall = AddChild(side < 0 ? "LeftWall" : "RightWall", piece, {0, 0, 0}).AddComponent<ShaftWallDrawable>();
+        wall.side = side;
+        wall.height = kFrontPieceHeight;
+        wall.sortingOrder = kFrontOrder - 1;
         AddStructureMesh(piece, "Rail", {side * 8.15f, 0, 0}, {0.56f, kFrontPieceHeight, 1}, rail, kFrontOrder);
         AddStructureMesh(piece, "InnerRail", {side * 6.94f, 0, 0}, {0.28f, kFrontPieceHeight, 1}, brace,
                          kFrontOrder);
