@@ -1,6 +1,7 @@
 #include "scenes/HudScene.h"
 
 #include "engine/render/Animator.h"
+#include "game/ui/FlightPrompt.h"
 #include "scenes/InterfaceArt.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/UiBuilders.h"
@@ -64,6 +65,14 @@ void AddBars(GUIManager& gui, engine::GameObject& hud) {
     gui.hud.gravityInversedText->SetEnabled(false);
 }
 
+// Across the shaft's middle, above the pilot's place at the end of the launch.
+void AddFlightPrompt(engine::GameObject& hud) {
+    engine::Text& text =
+        ui::TableText("hudTxtHoldToFly", hud, {90, 700, 900, 130}, {90, style::kText, style::kBoldFont});
+    text.SetEnabled(false);
+    text.gameObject().AddComponent<FlightPrompt>().prompt = &text;
+}
+
 }  // namespace
 
 void AddHud(GUIManager& gui, engine::GameObject& canvas) {
@@ -84,6 +93,7 @@ void AddHud(GUIManager& gui, engine::GameObject& canvas) {
     pause.anchors = engine::Anchors::At(0, 0);
     ui::Label("PauseGlyph", pause.gameObject(), {0, 0, 150, 150}, art::kPauseGlyph, {64, style::kText, style::kFont});
     AddBars(gui, hud);
+    AddFlightPrompt(hud);
     gui.hud.tapToShootLeftButton = gui.hud.shotButtonLeft =
         &ShotButton("TapToShootLeftButton", hud, {40, 1620, 180, 180}, engine::Anchors::At(0, 1));
     gui.hud.tapToShootRightButton = gui.hud.shotButtonRight =

@@ -113,4 +113,5 @@ LanguageChinese::LanguageChinese() {
     saveTxtUnreadable = "暂时无法读取你的存档，新的进度已保留";
     saveTxtReadOnly = "你的存档暂时只能读取、无法写入，新的进度已保留";
     saveTxtUnsaved = "暂时无法保存你的进度：数据文件夹无法写入";
+    hudTxtHoldToFly = "按住即可飞行";
 }

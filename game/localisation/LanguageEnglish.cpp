@@ -120,4 +120,5 @@ LanguageEnglish::LanguageEnglish() {
     saveTxtUnreadable = "your saved progress cannot be read right now. new progress is kept";
     saveTxtReadOnly = "your saved progress can be read but not written right now. new progress is kept";
     saveTxtUnsaved = "your progress cannot be saved right now: the data folder takes no writes";
+    hudTxtHoldToFly = "hold to fly";
 }

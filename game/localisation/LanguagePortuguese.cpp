@@ -119,4 +119,5 @@ LanguagePortuguese::LanguagePortuguese() {
     saveTxtUnreadable = "seu progresso salvo não pode ser lido agora. o novo progresso fica guardado";
     saveTxtReadOnly = "seu progresso salvo pode ser lido, mas não gravado agora. o novo progresso fica guardado";
     saveTxtUnsaved = "seu progresso não pode ser salvo agora: a pasta de dados não aceita gravação";
+    hudTxtHoldToFly = "segure para voar";
 }
