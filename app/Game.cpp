@@ -137,11 +137,14 @@ void Game::OpenAudio() {
 void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
     OnlineServices& services = online_;
     services.settings = options_.online;
-    // Offline by the settings, the game never so much as opens a socket.
+    // Offline by the settings, the game never so much as opens a socket. The browser build has
+    // no sockets: there the game is always offline.
+#ifndef __EMSCRIPTEN__
     if (services.settings.MayGoOnline()) {
         services.network = std::make_shared<engine::SystemNetwork>();
         services.http = std::make_shared<engine::CurlHttpClient>();
     }
+#endif
     analytics_ = std::make_shared<engine::JsonAnalyticsService>(dataDir, services.settings.analyticsUrl,
                                                                 services.http, log_);
     services.analytics = analytics_;

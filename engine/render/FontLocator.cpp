@@ -7,7 +7,7 @@
 #include <ostream>
 #include <system_error>
 
-#include <fontconfig/fontconfig.h>
+#include "engine/render/SystemFonts.h"
 
 namespace engine {
 namespace {
@@ -60,12 +60,7 @@ std::vector<std::string> CandidatesFor(const std::string& family) {
     return list;
 }
 
-struct FaceRequest {
-    const char* family;
-    bool bold;
-    const char* lang;     // the language the face must cover
-    const char* package;  // where Debian has it
-};
+}  // namespace
 
 FaceRequest RequestFor(const std::string& family) {
     std::string f = family;
@@ -74,42 +69,6 @@ FaceRequest RequestFor(const std::string& family) {
     if (f == "cjk") return {"WenQuanYi Micro Hei", false, "zh-cn", "fonts-wqy-microhei"};
     return {"DejaVu Sans", f == "sans-bold", "en", "fonts-dejavu-core"};
 }
-
-// The best face fontconfig has for the family, if it covers the language and is a file on disk;
-// fontconfig always answers with some face, which may be one that cannot draw these texts.
-std::string AskFontconfig(const char* family, bool bold, const char* lang) {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcLangSet* langs = FcLangSetCreate();
-    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang));
-    FcPatternAddLangSet(pattern, FC_LANG, langs);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string file;
-    if (match) {
-        FcChar8* path = nullptr;
-        FcLangSet* covered = nullptr;
-        int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        bool coversLang = FcPatternGetLangSet(match, FC_LANG, 0, &covered) == FcResultMatch &&
-                          FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
-        bool weightFits = !bold || weight >= FC_WEIGHT_DEMIBOLD;
-        if (coversLang && weightFits && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            IsFile(reinterpret_cast<const char*>(path)))
-            file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcLangSetDestroy(langs);
-    FcPatternDestroy(pattern);
-    return file;
-}
-
-}  // namespace
 
 std::string FontLocator::FindIn(const std::string& family, const std::vector<std::string>& folders) {
     for (const auto& file : CandidatesFor(family))
@@ -123,10 +82,7 @@ std::string FontLocator::FindIn(const std::string& family, const std::vector<std
 std::string FontLocator::Find(const std::string& family) {
     if (const char* dir = std::getenv("VOLTRIX_FONT_DIR"); dir && *dir)
         if (auto found = FindIn(family, {dir}); !found.empty()) return found;
-    const FaceRequest request = RequestFor(family);
-    std::string found = AskFontconfig(request.family, request.bold, request.lang);
-    if (found.empty() && request.bold) found = AskFontconfig(request.family, false, request.lang);
-    return found;
+    return SystemFace(family);
 }
 
 std::string FontLocator::FindOrLatin(const std::string& family, std::ostream* log) {
