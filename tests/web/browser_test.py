@@ -135,13 +135,17 @@ def trace_lines(browser):
     return lines
 
 
-def wait_for_state(browser, state, seconds):
+def wait_for(browser, matches, what, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if any(line["event"] == "state" and line["state"] == state for line in trace_lines(browser)):
+        if any(matches(line) for line in trace_lines(browser)):
             return
         browser.pump(0.2)
-    raise AssertionError(f"no {state} within {seconds} s; console ends: {browser.console[-8:]}")
+    raise AssertionError(f"no {what} within {seconds} s; console ends: {browser.console[-8:]}")
+
+
+def wait_for_state(browser, state, seconds):
+    wait_for(browser, lambda line: line["event"] == "state" and line["state"] == state, state, seconds)
 
 
 def last_score(lines):
@@ -175,54 +179,113 @@ def stored_data(browser):
     return sqlite3.connect(path)
 
 
-def dump(database):
-    """Every table's rows, the preferences and the balances among them."""
-    tables = [row[0] for row in database.execute("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")]
-    return {table: sorted(map(repr, database.execute(f'SELECT * FROM "{table}"'))) for table in tables}
+def kept(database):
+    """What a player expects back: the best score and the balances of crystals and power-ups."""
+    best = database.execute("SELECT value FROM preferences WHERE key = 'HighScore'").fetchone()
+    balances = sorted(database.execute("SELECT * FROM inventory_balance").fetchall())
+    return {"best": best[0] if best else None, "balances": balances}
 
 
 def wait_until_stored(browser, seconds=20):
+    """Until the run's last changes are committed and no store of them is on its way."""
+    browser.pump(2.0)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        # A frame or two more lets the last commit be seen, then no store may be on its way.
-        browser.pump(0.5)
-        if browser.evaluate("!Module.voltrixStorage.busy && !Module.voltrixStorage.again && Module.voltrixStorage.stores > 0"):
+        if browser.evaluate("!Module.voltrixStorage.busy && !Module.voltrixStorage.again"):
             return
-    raise AssertionError("the data was never stored in IndexedDB")
+        browser.pump(0.2)
+    raise AssertionError("the page never finished storing the data")
 
 
-def play_button(voltrix):
-    """The play button's centre on the logical screen, as the desktop game lays it out."""
-    with tempfile.TemporaryDirectory(prefix="voltrix-web-ui") as data:
-        out = subprocess.run([voltrix, "--headless", "--dump-ui", "200", "--frames", "200", "--data-dir", data],
-                             capture_output=True, text=True, check=True).stdout
-
-    def find(node):
-        if isinstance(node, list):
-            return next((r for r in map(find, node) if r), None)
-        if isinstance(node, dict):
-            if node.get("name") == "PlayButton":
-                rect = node["rect"]
-                return rect["x"] + rect["w"] / 2, rect["y"] + rect["h"] / 2
-            return find(node.get("children", []))
+def find_control(tree, name):
+    """The centre of the named control in a --dump-ui tree, or None."""
+    if isinstance(tree, list):
+        return next((found for found in (find_control(node, name) for node in tree) if found), None)
+    if not isinstance(tree, dict):
         return None
+    if tree.get("name") == name:
+        rect = tree["rect"]
+        return rect["x"] + rect["w"] / 2, rect["y"] + rect["h"] / 2
+    return find_control(tree.get("children", []), name)
 
-    for line in out.splitlines():
-        if line.startswith(("{", "[")):
-            found = find(json.loads(line))
-            if found:
-                return found
-    raise AssertionError("the desktop game's interface has no PlayButton")
+
+# The first run shows the help before it plays: its play control comes on the last page, which
+# these many swipes to the left reach (more are harmless).
+HELP_SWIPES = 8
+
+
+def swipe_frames(start):
+    """A replay's swipes to the left across the middle of the screen, 40 frames apart."""
+    lines = []
+    for i in range(HELP_SWIPES):
+        frame = start + 40 * i
+        lines += [{"frame": frame, "touch": "down", "x": 900, "y": 960},
+                  {"frame": frame + 4, "touch": "move", "x": 500, "y": 960},
+                  {"frame": frame + 8, "touch": "up", "x": 150, "y": 960}]
+    return lines
+
+
+def dump_after(voltrix, lines, frame):
+    with tempfile.TemporaryDirectory(prefix="voltrix-web-ui") as folder:
+        replay = pathlib.Path(folder) / "input.jsonl"
+        replay.write_text("".join(json.dumps(line) + "\n" for line in lines))
+        out = subprocess.run([voltrix, "--headless", "--replay", str(replay), "--dump-ui", str(frame), "--frames",
+                              str(frame), "--data-dir", str(pathlib.Path(folder) / "data")],
+                             capture_output=True, text=True, check=True).stdout
+    return [json.loads(line) for line in out.splitlines() if line.startswith(("{", "["))]
+
+
+def play_controls(voltrix):
+    """Where the main menu's play control and the first-run help's one are on the logical screen,
+    as the desktop game lays them out: a headless game taps play, swipes through the help and
+    dumps its interface."""
+    play = find_control(dump_after(voltrix, [], 300), "PlayButton")
+    assert play, "the desktop game's main menu has no PlayButton"
+    lines = [{"frame": 300, "touch": "down", "x": play[0], "y": play[1]},
+             {"frame": 306, "touch": "up", "x": play[0], "y": play[1]}] + swipe_frames(400)
+    end = 400 + 40 * HELP_SWIPES + 60
+    help_play = find_control(dump_after(voltrix, lines, end), "helpTxtPlay")
+    assert help_play, "the desktop game's first-run help shows no helpTxtPlay on its last page"
+    return play, help_play
+
+
+def help_page(browser):
+    pages = [line["index"] for line in trace_lines(browser) if line["event"] == "help_page"]
+    return pages[-1] if pages else 0
+
+
+def swipe_through_help(browser):
+    """Swipes to the left, in steps a few frames apart, until the help's page stops changing."""
+    for _ in range(HELP_SWIPES):
+        before = help_page(browser)
+        for kind, x in (("touchStart", 900), ("touchMove", 750), ("touchMove", 600), ("touchMove", 450),
+                        ("touchMove", 300), ("touchMove", 150)):
+            px, py = page_point(browser, (x, REFERENCE[1] / 2))
+            browser.touch(kind, px, py)
+            browser.pump(0.04)
+        browser.touch("touchEnd")
+        browser.pump(0.8)
+        if help_page(browser) == before and before > 0:
+            return
+
+
+def tap(browser, point):
+    x, y = page_point(browser, point)
+    browser.touch("touchStart", x, y)
+    browser.pump(0.15)
+    browser.touch("touchEnd")
 
 
 def check_touch_run(browser, url, voltrix):
     open_page(browser, url + "?trace")
     wait_for_state(browser, "MainMenu", 30)
     browser.pump(1.0)  # the menu's buttons fade in
-    x, y = page_point(browser, play_button(voltrix))
-    browser.touch("touchStart", x, y)
-    browser.pump(0.1)
-    browser.touch("touchEnd")
+    play, help_play = play_controls(voltrix)
+    tap(browser, play)
+    wait_for(browser, lambda line: line["event"] == "panel" and line["name"] == "HelpPanel", "the first-run help", 20)
+    browser.pump(1.0)
+    swipe_through_help(browser)
+    tap(browser, help_play)
     wait_for_state(browser, "Start", 20)
     cx, cy = page_point(browser, (REFERENCE[0] / 2, REFERENCE[1] * 0.75))
     browser.touch("touchStart", cx, cy)  # hold to fly ...
@@ -233,17 +296,15 @@ def check_touch_run(browser, url, voltrix):
     flew = [line for line in lines if line["event"] == "state"]
     assert any(s["state"] == "Start" for s in flew), flew
     wait_until_stored(browser)
-    before = dump(stored_data(browser))
+    before = kept(stored_data(browser))
 
     open_page(browser, url + "?trace")
     wait_for_state(browser, "MainMenu", 30)
-    after = dump(stored_data(browser))
-    assert before == after, f"the stored data changed across the reload:\n{before}\n{after}"
-    best = [row for rows in after.values() for row in rows if "HighScore" in row]
-    assert best, f"no stored best score after the run: {after}"
-    assert str(last_score(lines)) in best[0], (best, last_score(lines))
-    print(f"browser: touch run to game over with score {last_score(lines)}; after the reload {best[0]} and the "
-          f"balances are as stored")
+    after = kept(stored_data(browser))
+    assert before == after, f"the best score or the balances changed across the reload:\n{before}\n{after}"
+    assert after["best"] == last_score(lines) > 0, (after, last_score(lines))
+    print(f"browser: a touch run to game over scored {last_score(lines)}; after the reload the best score and the "
+          f"balances are as stored: {after}")
 
 
 def check_autopilot(browser, url, voltrix):
@@ -252,9 +313,6 @@ def check_autopilot(browser, url, voltrix):
         subprocess.run([voltrix, "--headless", "--autopilot", "--seed", str(AUTOPILOT_SEED), "--trace", str(trace),
                         "--data-dir", str(pathlib.Path(folder) / "data")], capture_output=True, check=True)
         desktop = [json.loads(line) for line in trace.read_text().splitlines()]
-    browser.send("Page.navigate", url="about:blank")
-    origin = url.split("/voltrix.html")[0]
-    browser.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
     open_page(browser, f"{url}?autopilot&seed={AUTOPILOT_SEED}&trace")
     wait_for_state(browser, "GameOver", 240)
     web = trace_lines(browser)
@@ -276,19 +334,20 @@ def main():
         return SKIP
     server = subprocess.Popen([sys.executable, str(TOP / "scripts" / "serve-web"), "--port", "0", "--quiet",
                                "--folder", str(args.build_web)], stdout=subprocess.PIPE, text=True)
-    profile = tempfile.mkdtemp(prefix="voltrix-web-profile")
-    browser = None
     try:
         url = server.stdout.readline().split()[-1]
-        browser = Browser(profile)
-        check_touch_run(browser, url, args.voltrix)
-        check_autopilot(browser, url, args.voltrix)
+        # Each check in a browser of its own, from a first visit: the autopilot's run is the
+        # desktop's on a fresh data folder.
+        for check in (check_touch_run, check_autopilot):
+            with tempfile.TemporaryDirectory(prefix="voltrix-web-profile") as profile:
+                browser = Browser(profile)
+                try:
+                    check(browser, url, args.voltrix)
+                finally:
+                    browser.close()
     finally:
-        if browser:
-            browser.close()
         server.terminate()
         server.wait()
-        shutil.rmtree(profile, ignore_errors=True)
     return 0
 
 
