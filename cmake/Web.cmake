@@ -41,7 +41,7 @@ list(FILTER APP_SOURCES EXCLUDE REGEX "/(main|App|OptionValues)\\.cpp$")  # the 
 add_library(voltrix_app STATIC ${APP_SOURCES})
 voltrix_include_root(voltrix_app PUBLIC app)
 target_link_libraries(voltrix_app PUBLIC voltrix_scenes)
-target_compile_definitions(voltrix_app PRIVATE VOLTRIX_INSTALLED_RESOURCES="/resources")
+target_compile_definitions(voltrix_app PRIVATE VOLTRIX_INSTALLED_RESOURCES="/resources" VOLTRIX_VERSION="${PROJECT_VERSION}")
 
 # The page: voltrix.html from web/shell.html, voltrix.js and .wasm, and voltrix.data holding the
 # resources (the generated folder first, as in a build tree) and the fonts the game draws with.
