@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 #include <random>
+#include <sstream>
 
 #include "engine/JsonFile.h"
 #include "engine/UtcTime.h"
@@ -38,20 +39,80 @@ std::string LoadInstallationId(const std::filesystem::path& file) {
 
 }  // namespace
 
+struct JsonAnalyticsService::Outbox {
+    std::filesystem::path file;
+    std::string address;
+    std::shared_ptr<HttpClient> http;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> queue;  // the front is the one being sent
+    bool sending = false;
+    bool closing = false;
+    bool stopped = false;  // the server did not take one: the rest waits for the next start
+    bool done = false;     // the worker has ended
+    std::string problem;   // for the log, once
+
+    // The file holds the queue as it is now; the caller holds the mutex.
+    void Rewrite() {
+        std::error_code ec;
+        if (queue.empty()) {
+            std::filesystem::remove(file, ec);
+            return;
+        }
+        const std::filesystem::path partial = std::filesystem::path(file).concat(".partial");
+        {
+            std::ofstream out(partial, std::ios::trunc);
+            for (const std::string& line : queue) out << line << "\n";
+            if (!out) return;
+        }
+        std::filesystem::rename(partial, file, ec);
+    }
+};
+
 JsonAnalyticsService::JsonAnalyticsService(std::filesystem::path dataDir, std::string address,
                                            std::shared_ptr<HttpClient> http, std::ostream& log)
-    : dataDir_(std::move(dataDir)), address_(std::move(address)), http_(std::move(http)), log_(log) {
+    : dataDir_(std::move(dataDir)), log_(log) {
     installationId_ = LoadInstallationId(dataDir_ / kInstallationFile);
-    if (!address_.empty() && http_) worker_ = std::thread([this] { Send(); });
+    if (address.empty() || !http) return;
+    outbox_ = std::make_shared<Outbox>();
+    outbox_->file = dataDir_ / kOutboxFile;
+    outbox_->address = std::move(address);
+    outbox_->http = std::move(http);
+    // What an earlier session could not send goes first.
+    std::string text;
+    std::string problem;
+    std::error_code ec;
+    if (std::filesystem::exists(outbox_->file, ec)) {
+        if (jsonfile::ReadSmall(outbox_->file, 8u << 20, text, problem)) {
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);)
+                if (!line.empty()) outbox_->queue.push_back(line);
+        } else {
+            log_ << "analytics: " << outbox_->file.string() << " " << problem << "; the events in it are not sent\n";
+        }
+    }
+    worker_ = std::thread([outbox = outbox_] { Send(outbox); });
 }
 
 JsonAnalyticsService::~JsonAnalyticsService() {
-    {
-        std::lock_guard lock(mutex_);
-        closing_ = true;
+    if (!outbox_) return;
+    std::unique_lock lock(outbox_->mutex);
+    outbox_->closing = true;
+    outbox_->changed.notify_all();
+    // A server that never answers does not hold the game's end: the request still out goes on
+    // without us, and what it carries is still in the outbox.
+    if (outbox_->changed.wait_for(lock, kCloseWait, [this] { return outbox_->done; })) {
+        lock.unlock();
+        worker_.join();
+    } else {
+        lock.unlock();
+        worker_.detach();
     }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    lock.lock();
+    if (!outbox_->problem.empty()) log_ << "analytics: " << outbox_->problem << "\n";
+    if (!outbox_->queue.empty())
+        log_ << "analytics: " << outbox_->queue.size() << " events wait in " << outbox_->file.string()
+             << " for the next start\n";
 }
 
 void JsonAnalyticsService::LogEvent(const std::string& name, const nlohmann::json& parameters) {
@@ -61,35 +122,45 @@ void JsonAnalyticsService::LogEvent(const std::string& name, const nlohmann::jso
     std::ofstream file(dataDir_ / kLogFile, std::ios::app);
     if (!(file << line << "\n"))
         log_ << "analytics: cannot append to " << (dataDir_ / kLogFile).string() << "\n";
-    if (!worker_.joinable()) return;
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(line);
-    }
-    changed_.notify_all();
+    if (!outbox_) return;
+    std::lock_guard lock(outbox_->mutex);
+    outbox_->queue.push_back(line);
+    std::ofstream(outbox_->file, std::ios::app) << line << "\n";
+    outbox_->changed.notify_all();
 }
 
 void JsonAnalyticsService::Flush() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.empty() && !sending_; });
+    if (!outbox_) return;
+    std::unique_lock lock(outbox_->mutex);
+    outbox_->changed.wait(lock, [this] { return (outbox_->queue.empty() || outbox_->stopped) && !outbox_->sending; });
 }
 
-void JsonAnalyticsService::Send() {
-    std::unique_lock lock(mutex_);
+void JsonAnalyticsService::Send(const std::shared_ptr<Outbox>& outbox) {
+    std::unique_lock lock(outbox->mutex);
     for (;;) {
-        changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
-        if (queue_.empty()) return;  // closing with nothing left
-        std::string body = std::move(queue_.front());
-        queue_.pop_front();
-        sending_ = true;
+        outbox->changed.wait(lock, [&] { return outbox->closing || (!outbox->queue.empty() && !outbox->stopped); });
+        if (outbox->queue.empty() || outbox->stopped) break;  // closing with nothing it may send
+        const std::string body = outbox->queue.front();
+        outbox->sending = true;
         lock.unlock();
-        const HttpResponse response = http_->PostJson(address_, body);
-        const bool delivered = response.completed && response.status >= 200 && response.status < 300;
+        const HttpResponse response = outbox->http->PostJson(outbox->address, body);
         lock.lock();
-        sending_ = false;
-        if (!delivered && closing_) queue_.clear();
-        changed_.notify_all();
+        outbox->sending = false;
+        const bool taken = response.completed && response.status >= 200 && response.status < 300;
+        // A request the server answers it will not take (4xx) would be refused at every start.
+        const bool refused = response.completed && response.status >= 400 && response.status < 500;
+        if (taken || refused) {
+            if (refused && outbox->problem.empty())
+                outbox->problem = "the server refused an event (status " + std::to_string(response.status) + "); it is dropped";
+            outbox->queue.pop_front();
+            outbox->Rewrite();
+        } else {
+            outbox->stopped = true;
+        }
+        outbox->changed.notify_all();
     }
+    outbox->done = true;
+    outbox->changed.notify_all();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -98,6 +100,58 @@ TEST_F(JsonAnalyticsServiceTest, WhatTheServerRefusesOrNeverGetsIsStillInTheFile
     EXPECT_EQ(lines[0]["name"], "Ads");
     EXPECT_EQ(lines[4]["parameters"], (json{{"Item", "fast_start"}}));
     EXPECT_EQ(received.size(), 1u);
+}
+
+// A server that takes a request and never answers it, until the test lets it go.
+class SilentServer : public engine::HttpClient {
+public:
+    engine::HttpResponse Get(const std::string&) override { return {}; }
+    engine::HttpResponse PostJson(const std::string&, const std::string&) override {
+        std::unique_lock lock(mutex);
+        ++posts;
+        inside = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+        inside = false;
+        return {};
+    }
+    void Release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int posts = 0;
+    bool inside = false;
+    bool released = false;
+};
+
+// The end of the game does not wait out a server that never answers, and the events it has
+// not taken (the one it holds too) are sent at the next start, in order.
+TEST_F(JsonAnalyticsServiceTest, WhatASilentServerHoldsBackIsSentAtTheNextStart) {
+    auto silent = std::make_shared<SilentServer>();
+    {
+        engine::JsonAnalyticsService service(dir, "http://192.0.2.1/events", silent, log);
+        for (const char* control : {"Slide", "TapLeft", "TapRight"}) service.LogEvent("Control", {{"Control", control}});
+        std::unique_lock lock(silent->mutex);
+        ASSERT_TRUE(silent->changed.wait_for(lock, std::chrono::seconds(5), [&] { return silent->inside; }));
+    }
+    {
+        std::lock_guard lock(silent->mutex);
+        EXPECT_TRUE(silent->inside) << "the end waited for the server";
+        EXPECT_EQ(silent->posts, 1);
+    }
+    silent->Release();
+    EXPECT_NE(log.str().find("3 events wait in"), std::string::npos) << log.str();
+
+    auto next = Service(server.Url("/events"));
+    next->Flush();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0]["parameters"]["Control"], "Slide");
+    EXPECT_EQ(received[2]["parameters"]["Control"], "TapRight");
+    next.reset();
+    EXPECT_FALSE(fs::exists(dir / engine::JsonAnalyticsService::kOutboxFile));
 }
 
 }  // namespace
