@@ -296,7 +296,7 @@ struct Preferences::Impl {
 
     // A "preferences" table of another shape (an old layout, someone else's table, a view) is
     // set aside rather than the whole file moved: the inventory's tables in the same file stay
-    // usable.
+    // usable. What reads as a key and a value in it is carried into the fresh table, at once.
     int SetAsideForeignTable() {
         std::vector<sqlitefile::Column> columns;
         bool isView = false;
@@ -305,14 +305,88 @@ struct Preferences::Impl {
         std::string layout;
         for (const auto& column : columns) layout += column.name + (column.key ? "* " : " ");
         if (layout.empty() || (layout == "key* kind value " && !isView)) return SQLITE_OK;
+        if ((rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+        long unread = 0;
+        const std::map<std::string, Value> carried = ReadForeign(columns, unread);
         std::string movedTo;
-        if ((rc = sqlitefile::SetAside(db, "preferences", movedTo)) != SQLITE_OK) return rc;
+        if ((rc = sqlitefile::SetAside(db, "preferences", movedTo)) == SQLITE_OK &&
+            (rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) == SQLITE_OK && !movedTo.empty() && unread == 0)
+            rc = sqlite3_exec(db, ("DROP TABLE " + sqlitefile::Quoted(movedTo)).c_str(), nullptr, nullptr, nullptr);
+        for (auto it = carried.begin(); rc == SQLITE_OK && it != carried.end(); ++it) rc = Insert(it->first, it->second);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return rc;
+        }
         if (log) {
             *log << "preferences: the preferences " << (isView ? "view" : "table") << " in " << file.string()
-                 << " has an unexpected layout; "
-                 << (isView ? std::string("dropped it") : "renamed it to " + movedTo) << " and started a fresh one\n";
+                 << " has an unexpected layout; carried " << carried.size() << " keys into a fresh one"
+                 << (movedTo.empty() || unread == 0 ? std::string()
+                                                     : " and kept it as " + movedTo + " for " + std::to_string(unread) +
+                                                           " rows that do not read as a key and a value")
+                 << "\n";
         }
         return SQLITE_OK;
+    }
+
+    // The rows of the preferences table or view of another layout that read as a key (a text)
+    // and a value: the column "key" (else the first) and "value" (else another one), read as
+    // its "kind" says when it has one, else as it is stored.
+    std::map<std::string, Value> ReadForeign(const std::vector<sqlitefile::Column>& columns, long& unread) {
+        auto named = [&](const char* wanted, const std::string& besides) -> std::string {
+            for (const auto& column : columns)
+                if (column.name == wanted) return column.name;
+            for (const auto& column : columns)
+                if (column.name != besides && column.name != "kind") return column.name;
+            return {};
+        };
+        std::map<std::string, Value> carried;
+        const std::string key = named("key", "");
+        const std::string value = named("value", key);
+        const bool kinded = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.name == "kind"; });
+        sqlite3_stmt* raw = nullptr;
+        const std::string select = "SELECT " + sqlitefile::Quoted(key) + ", " + sqlitefile::Quoted(value.empty() ? key : value) +
+                                   ", " + (kinded ? std::string("kind") : std::string("NULL")) + " FROM preferences";
+        if (value.empty() || sqlite3_prepare_v2(db, select.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+            unread = 1;
+            return carried;
+        }
+        Statement s(raw);
+        while (sqlite3_step(s.get()) == SQLITE_ROW) {
+            const int type = sqlite3_column_type(s.get(), 1);
+            const bool integer = kinded ? sqlite3_column_int(s.get(), 2) == kInteger : type == SQLITE_INTEGER;
+            if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT || type == SQLITE_NULL || type == SQLITE_BLOB ||
+                (integer && type != SQLITE_INTEGER)) {
+                ++unread;
+                continue;
+            }
+            const std::string k(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
+                                static_cast<size_t>(sqlite3_column_bytes(s.get(), 0)));
+            if (integer)
+                carried[k] = Value(std::in_place_type<int>, static_cast<int>(std::clamp<sqlite3_int64>(
+                                 sqlite3_column_int64(s.get(), 1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+            else
+                carried[k] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
+                                         static_cast<size_t>(sqlite3_column_bytes(s.get(), 1)));
+        }
+        return carried;
+    }
+
+    int Insert(const std::string& key, const Value& value) {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", -1, &raw, nullptr);
+        Statement s(raw);
+        if (rc != SQLITE_OK) return rc;
+        BindText(s.get(), 1, key);
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_int(s.get(), 2, kInteger);
+            sqlite3_bind_int(s.get(), 3, *number);
+        } else {
+            sqlite3_bind_int(s.get(), 2, kText);
+            BindText(s.get(), 3, std::get<std::string>(value));
+        }
+        rc = sqlite3_step(s.get());
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
     // What the store holds for a key: a value, nothing (nullopt), or, when the file cannot be

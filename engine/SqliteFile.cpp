@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/SyncToDisk.h"
@@ -75,6 +77,34 @@ int QueryOne(sqlite3* db, const char* sql, const std::string& name, std::string&
 
 }  // namespace
 
+std::string Quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+long long WholeNumber(sqlite3_stmt* statement, int column) {
+    constexpr long long kMost = 2147483647;
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            return value >= 0 && value <= kMost ? value : -1;
+        }
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(statement, column);
+            return value >= 0 && value <= kMost && value == std::floor(value) ? static_cast<long long>(value) : -1;
+        }
+        case SQLITE_TEXT: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            const char* end = text + sqlite3_column_bytes(statement, column);
+            long long value = -1;
+            const auto [stop, error] = std::from_chars(text, end, value);
+            return error == std::errc() && stop == end && text != end && value >= 0 && value <= kMost ? value : -1;
+        }
+        default: return -1;
+    }
+}
+
 int ReadLayout(sqlite3* db, const std::string& name, std::vector<Column>& columns, bool& isView) {
     columns.clear();
     std::string type;
@@ -117,12 +147,6 @@ int SetAside(sqlite3* db, const std::string& name, std::string& movedTo) {
 }
 
 namespace {
-
-std::string Quoted(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
 
 struct SchemaEntry {
     std::string type, name, sql;

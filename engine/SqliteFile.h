@@ -8,6 +8,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine::sqlitefile {
 
@@ -36,6 +37,12 @@ bool FinishSalvage(const std::filesystem::path& file, std::filesystem::path& asi
 // read on by rowid, or from the table's end backwards. Returns what happened in words for the
 // log: the rows carried over and what could not be read.
 std::string CarryOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// `name` as an SQL identifier, quoted, whatever it holds.
+std::string Quoted(const std::string& name);
+
+// A whole number from 0 to 2147483647 however the column stores it (777, 777.0 or '777'), or -1.
+long long WholeNumber(sqlite3_stmt* statement, int column);
 
 struct Column {
     std::string name;

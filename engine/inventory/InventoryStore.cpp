@@ -69,8 +69,8 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
     ok = ok && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
               sqlite3_busy_timeout(db_, static_cast<int>(wait.count())) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
               Exec("PRAGMA synchronous=NORMAL") &&
-              SetAsideUnusable(file, log);
-    for (const Table& table : kTables) ok = ok && Exec(table.create);
+              // Tables set aside and their rows carried into fresh ones all at once, or not at all.
+              Exec("BEGIN IMMEDIATE") && SetAsideUnusable(file, log) && Exec("COMMIT");
     ok = ok && Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) &&
          Prepare("ROLLBACK", &rollback_) &&
          Prepare("SELECT balance FROM inventory_balance WHERE item_id = ?1", &getBalance_) &&
@@ -116,11 +116,55 @@ bool InventoryStore::ReadWithoutWriting(const std::filesystem::path& file, std::
     return ok;
 }
 
-// Tables of another layout (a missing column, no primary key, a view in a table's place)
-// would fail every write or read nothing: set them aside, keeping what they hold in the file,
-// and let fresh ones be made.
+// What a table or view of another layout in the place of ours holds that reads as ours: an
+// item and a whole number from 0 to INT_MAX for a balance, an item for an equipped good. The
+// larger of two balances of one item stands.
+void InventoryStore::ReadForeign(const std::string& table, const std::vector<sqlitefile::Column>& columns,
+                                 Contents& carried, long& unread) {
+    auto named = [&](const char* wanted, const std::string& besides) -> std::string {
+        for (const auto& column : columns)
+            if (column.name == wanted) return column.name;
+        for (const auto& column : columns)
+            if (column.name != besides) return column.name;
+        return {};
+    };
+    const bool balances = table == "inventory_balance";
+    const std::string id = named("item_id", "");
+    const std::string amount = balances ? named("balance", id) : std::string();
+    if (id.empty() || (balances && amount.empty())) {
+        unread = 1;  // nothing in it reads as ours
+        return;
+    }
+    const std::string select = "SELECT " + sqlitefile::Quoted(id) + (balances ? ", " + sqlitefile::Quoted(amount) : "") +
+                               " FROM " + sqlitefile::Quoted(table);
+    sqlite3_stmt* stmt = nullptr;
+    if (!Prepare(select.c_str(), &stmt)) {
+        unread = 1;
+        return;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* item = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const long long balance = balances ? sqlitefile::WholeNumber(stmt, 1) : 0;
+        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT || !*item || balance < 0) {
+            ++unread;
+        } else if (balances) {
+            int& kept = carried.balances[item];
+            kept = std::max(kept, static_cast<int>(balance));
+        } else {
+            carried.equipped.insert(item);
+        }
+    }
+    sqlite3_finalize(stmt);
+}
+
+// Tables of another layout (a missing column, no primary key, a TEXT balance, a view in a
+// table's place) would fail every write or read nothing: what they hold that reads as ours is
+// carried into fresh tables; a table with rows that do not is kept in the file under another
+// name, a view (which holds nothing) dropped. Runs inside a transaction.
 bool InventoryStore::SetAsideUnusable(const std::filesystem::path& file, std::ostream& log) {
     std::string moved;
+    Contents carried;
+    std::vector<std::string> emptied;  // set aside with every row carried over
     for (const Table& table : kTables) {
         std::vector<sqlitefile::Column> columns;
         bool isView = false;
@@ -128,16 +172,42 @@ bool InventoryStore::SetAsideUnusable(const std::filesystem::path& file, std::os
         std::string layout;
         for (const auto& column : columns) layout += column.name + ":" + column.type + (column.key ? "* " : " ");
         if (columns.empty() || (layout == table.layout && !isView)) continue;
+        long unread = 0;
+        // The journal's mark means nothing in another layout: it stays aside.
+        if (std::string(table.name) == "inventory_journal") unread = 1;
+        else ReadForeign(table.name, columns, carried, unread);
         std::string movedTo;
         if (sqlitefile::SetAside(db_, table.name, movedTo) != SQLITE_OK) return false;
+        if (!movedTo.empty() && unread == 0) emptied.push_back(movedTo);
         moved += std::string(moved.empty() ? "" : "; ") + table.name +
-                 (isView ? " (a view, dropped)" : " (renamed to " + movedTo + ")");
+                 (isView ? " (a view, dropped)"
+                         : unread == 0 ? " (every row carried over)"
+                                       : " (renamed to " + movedTo + ", " + std::to_string(unread) + " rows unread)");
     }
-    if (!moved.empty()) {
-        log << "inventory: tables of an unexpected layout in " << file.string() << " set aside: " << moved
-            << "; started fresh ones\n";
+    for (const Table& table : kTables)
+        if (!Exec(table.create)) return false;
+    for (const std::string& table : emptied)
+        if (!Exec(("DROP TABLE " + sqlitefile::Quoted(table)).c_str())) return false;
+    sqlite3_stmt* put = nullptr;
+    bool ok = Prepare("INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
+                      "ON CONFLICT(item_id) DO UPDATE SET balance = max(balance, excluded.balance)", &put);
+    for (auto it = carried.balances.begin(); ok && it != carried.balances.end(); ++it) {
+        sqlite3_bind_text(put, 1, it->first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(put, 2, it->second);
+        ok = Step(put);
     }
-    return true;
+    sqlite3_finalize(put);
+    ok = ok && Prepare("INSERT OR IGNORE INTO inventory_equipped(item_id) VALUES(?1)", &put);
+    for (auto it = carried.equipped.begin(); ok && it != carried.equipped.end(); ++it) {
+        sqlite3_bind_text(put, 1, it->c_str(), -1, SQLITE_TRANSIENT);
+        ok = Step(put);
+    }
+    sqlite3_finalize(put);
+    if (ok && !moved.empty()) {
+        log << "inventory: tables of an unexpected layout in " << file.string() << ": " << moved
+            << "; what reads as balances and equipped goods is in fresh ones\n";
+    }
+    return ok;
 }
 
 bool InventoryStore::Read(Contents& contents, std::ostream& log) {

@@ -14,6 +14,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+namespace sqlitefile {
+struct Column;
+}
 
 // The inventory's tables inside the game's SQLite file. Used by Inventory only;
 // Inventory keeps the live values in memory and hands changes here in batches.
@@ -76,6 +79,8 @@ private:
     bool Step(sqlite3_stmt* stmt);
     bool Prepare(const char* sql, sqlite3_stmt** stmt);
     bool SetAsideUnusable(const std::filesystem::path& file, std::ostream& log);
+    void ReadForeign(const std::string& table, const std::vector<sqlitefile::Column>& columns, Contents& carried,
+                     long& unread);
     bool ReadBalance(const std::string& itemId, int& balance);
     bool Run(const Change& change, std::map<std::string, int>& stored, const std::function<void()>& between);
     void Close();

@@ -303,6 +303,21 @@ TEST_F(PreferencesTest, ForeignPreferencesTableIsSetAsideKeepingOtherTables) {
 
 // A view in the table's place holds nothing: it goes, and the store works from the file again
 // rather than from memory on every start.
+// A preferences table missing a column keeps the player's best score and settings: what reads
+// as a key and a value goes into the fresh table, and nothing is left aside when all of it does.
+TEST_F(PreferencesTest, APreferencesTableOfAnotherLayoutGivesItsKeysToTheFreshOne) {
+    {
+        RawDb raw(file);
+        raw.Exec("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+        raw.Exec("INSERT INTO preferences VALUES('HighScore', 189), ('InputType', 'Slide')");
+    }
+    auto prefs = Open();
+    EXPECT_EQ(LogLines(), 1) << log.str();
+    EXPECT_EQ(prefs->GetInt("HighScore"), 189);
+    EXPECT_EQ(prefs->GetString("InputType"), "Slide");
+    EXPECT_EQ(RawDb(file).Text("SELECT count(*) FROM sqlite_master WHERE name LIKE 'preferences_unusable_%'"), "0");
+}
+
 TEST_F(PreferencesTest, AViewInThePreferencesPlaceIsDroppedForAFreshTable) {
     {
         RawDb raw(file);

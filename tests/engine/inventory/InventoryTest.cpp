@@ -366,18 +366,22 @@ TEST_F(InventoryTest, StoredBalancesThatAreNotWholeNumbersInRangeReadAsZero) {
 
 // Tables in the way that the inventory cannot use are set aside (kept in the file, a view
 // dropped) with one line, and fresh ones take their place: what is earned now is kept.
-TEST_F(InventoryTest, TablesOfAnotherLayoutAreSetAsideAndFreshOnesKeepTheBalances) {
+TEST_F(InventoryTest, TablesOfAnotherLayoutGiveTheirBalancesToFreshOnesAndKeepWhatDoesNotRead) {
     struct Case {
         const char* name;
         const char* schema;
+        int coin;               // the balance the fresh table starts with
         const char* keptAside;  // how many tables named *_unusable_* the file holds after
     };
     const Case cases[] = {
-        {"a missing column", "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY); INSERT INTO inventory_balance VALUES('coin')", "1"},
-        {"no primary key", "CREATE TABLE inventory_balance(item_id TEXT, balance INTEGER); INSERT INTO inventory_balance VALUES('coin', 40)", "1"},
-        {"an integer key", "CREATE TABLE inventory_balance(item_id INTEGER PRIMARY KEY, balance INTEGER)", "1"},
-        {"a view", "CREATE TABLE old(item_id TEXT, balance INTEGER); CREATE VIEW inventory_balance AS SELECT * FROM old", "0"},
-        {"equipped without a key", "CREATE TABLE inventory_equipped(item_id TEXT)", "1"},
+        {"a missing column", "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY); INSERT INTO inventory_balance VALUES('coin')", 0, "1"},
+        {"no primary key", "CREATE TABLE inventory_balance(item_id TEXT, balance INTEGER); INSERT INTO inventory_balance VALUES('coin', 40), ('coin', 12)", 40, "0"},
+        {"a text balance and a column more",
+         "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY, balance TEXT, note TEXT);"
+         "INSERT INTO inventory_balance VALUES('coin', '777', 'x'), ('apple', 'lots', '')", 777, "1"},
+        {"an integer key", "CREATE TABLE inventory_balance(item_id INTEGER PRIMARY KEY, balance INTEGER)", 0, "0"},
+        {"a view", "CREATE TABLE old(item_id TEXT, balance INTEGER); INSERT INTO old VALUES('coin', 30); CREATE VIEW inventory_balance AS SELECT * FROM old", 30, "0"},
+        {"equipped without a key", "CREATE TABLE inventory_equipped(item_id TEXT)", 0, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,13 +392,14 @@ TEST_F(InventoryTest, TablesOfAnotherLayoutAreSetAsideAndFreshOnesKeepTheBalance
         Inventory& inventory = Inventory::Instance();
         EXPECT_TRUE(inventory.Initialize(catalogue_, file_, log_));
         EXPECT_EQ(LogLines(), 1) << log_.str();
+        EXPECT_EQ(inventory.Balance("coin"), c.coin);
         EXPECT_TRUE(inventory.Give("coin", 5));
         inventory.Give("boots", 1);
         EXPECT_TRUE(inventory.Equip("boots"));
 
         log_.str("");
         Inventory& reopened = Reopen();
-        EXPECT_EQ(reopened.Balance("coin"), 5);
+        EXPECT_EQ(reopened.Balance("coin"), c.coin + 5);
         EXPECT_TRUE(reopened.IsEquipped("boots"));
         EXPECT_EQ(log_.str(), "");
         sqlite3* db = nullptr;
