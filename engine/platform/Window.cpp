@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,28 @@ namespace {
 
 constexpr int kDefaultLogicalW = 1080;
 constexpr int kDefaultLogicalH = 1920;
+
+// Mesa's software rasteriser (llvmpipe: under Xvfb, or with no GPU driver) draws with a thread
+// for each core unless told otherwise; on frames like ours they mostly wait for one another, and
+// one draws the same frames at the display's pace for about half the CPU. The count is set only
+// when the player has set none, and only while the window and its renderer are made, when Mesa
+// reads it: a hardware driver never reads it, and a program the game starts (a browser for a
+// link) does not inherit it.
+class SoftwareRasteriserThreads {
+public:
+    SoftwareRasteriserThreads() : set_(SDL_getenv(kVariable) == nullptr) {
+        if (set_) setenv(kVariable, "1", 0);
+    }
+    ~SoftwareRasteriserThreads() {
+        if (set_) unsetenv(kVariable);
+    }
+    SoftwareRasteriserThreads(const SoftwareRasteriserThreads&) = delete;
+    SoftwareRasteriserThreads& operator=(const SoftwareRasteriserThreads&) = delete;
+
+private:
+    static constexpr const char* kVariable = "LP_NUM_THREADS";
+    bool set_;
+};
 
 }  // namespace
 
@@ -71,6 +94,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int logicalW, int
     w = std::max(w, 1);
     h = std::max(h, 1);
 
+    const SoftwareRasteriserThreads rasteriserThreads;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
