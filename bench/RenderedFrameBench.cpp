@@ -36,7 +36,8 @@ SDL_Color ToSdl(engine::Color c) {
 class BareProgram {
 public:
     BareProgram(int w, int h, int logicalW, int logicalH) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        // The format of the game's window under SDL's dummy video driver.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -100,18 +101,23 @@ private:
                 return;
             }
             case engine::DrawCommand::Kind::Ellipse: {
-                constexpr int kSegments = 32;
-                SDL_Vertex v[kSegments + 1];
-                int index[kSegments * 3];
+                // As many segments as the game's painter takes for a disc of this size on the screen.
+                constexpr int kMostSegments = 128;
+                float scale = 1, unused = 1;
+                SDL_RenderGetScale(renderer_, &scale, &unused);
+                const int segments =
+                    std::clamp(static_cast<int>(std::max(r.w, r.h) / 2 * scale * 0.6f) + 12, 12, kMostSegments);
+                SDL_Vertex v[kMostSegments + 1];
+                int index[kMostSegments * 3];
                 v[0] = {{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}};
-                for (int i = 0; i < kSegments; ++i) {
-                    const float a = 6.2831853f * static_cast<float>(i) / kSegments;
+                for (int i = 0; i < segments; ++i) {
+                    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
                     v[i + 1] = {{v[0].position.x + r.w / 2 * std::cos(a), v[0].position.y + r.h / 2 * std::sin(a)}, col, {0, 0}};
                     index[i * 3] = 0;
                     index[i * 3 + 1] = 1 + i;
-                    index[i * 3 + 2] = 1 + (i + 1) % kSegments;
+                    index[i * 3 + 2] = 1 + (i + 1) % segments;
                 }
-                SDL_RenderGeometry(renderer_, nullptr, v, kSegments + 1, index, kSegments * 3);
+                SDL_RenderGeometry(renderer_, nullptr, v, segments + 1, index, segments * 3);
                 return;
             }
             case engine::DrawCommand::Kind::Line: {
