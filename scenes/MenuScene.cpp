@@ -169,11 +169,14 @@ void AddControls(GUIManager& gui, engine::GameObject& canvas) {
         .SetEnabled(false);
     ui::LanguageImage("controlImgControl", screen, {90, 140, 900, 220}, "/ControlsPanel/title-controls");
     auto& group = screen.AddComponent<engine::ToggleGroup>();
-    float y = 470;
+    float y = 430;
     for (const SchemeRow& row : kSchemes) {
         gui.settings.*row.field = &SchemeToggle(row, screen, group, y);
-        y += 360;
+        y += 340;
     }
+    ui::TableText("controlTxtReduceEffects", screen, {40, y + 20, 780, 120}, {48, style::kText, style::kFont});
+    gui.settings.reduceEffectsControl =
+        &ui::Switch("ReduceEffectsControl", screen, {860, y + 20, 180, 120}, &Settings::ToggleReduceEffectsAction);
     TextButton("ControlsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction},
                "controlTxtMenu");
 }

@@ -114,4 +114,5 @@ LanguageChinese::LanguageChinese() {
     saveTxtReadOnly = "你的存档暂时只能读取、无法写入，新的进度已保留";
     saveTxtUnsaved = "暂时无法保存你的进度：数据文件夹无法写入";
     hudTxtHoldToFly = "按住即可飞行";
+    controlTxtReduceEffects = "减少闪光和震动";
 }

@@ -121,4 +121,5 @@ LanguageEnglish::LanguageEnglish() {
     saveTxtReadOnly = "your saved progress can be read but not written right now. new progress is kept";
     saveTxtUnsaved = "your progress cannot be saved right now: the data folder takes no writes";
     hudTxtHoldToFly = "hold to fly";
+    controlTxtReduceEffects = "reduce flashing and shake";
 }

@@ -50,7 +50,7 @@
     KEY(alertTxtQuitGameYesText) KEY(alertTxtQuitGameNoText) KEY(continueTxtLogoText)           \
     KEY(continueTxtContinueLabel) KEY(continueTxtYesText) KEY(continueTxtNoText)                \
     KEY(hudTxtInvertedGravityLabel) KEY(saveTxtWaiting) KEY(saveTxtUnreadable) \
-    KEY(saveTxtReadOnly) KEY(saveTxtUnsaved) KEY(hudTxtHoldToFly)
+    KEY(saveTxtReadOnly) KEY(saveTxtUnsaved) KEY(hudTxtHoldToFly) KEY(controlTxtReduceEffects)
 
 class LanguageMaster {
 public:

@@ -120,4 +120,5 @@ LanguagePortuguese::LanguagePortuguese() {
     saveTxtReadOnly = "seu progresso salvo pode ser lido, mas não gravado agora. o novo progresso fica guardado";
     saveTxtUnsaved = "seu progresso não pode ser salvo agora: a pasta de dados não aceita gravação";
     hudTxtHoldToFly = "segure para voar";
+    controlTxtReduceEffects = "reduzir clarões e tremores";
 }

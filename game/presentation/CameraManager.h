@@ -19,6 +19,12 @@ public:
     float decreaseFactor = 1;
     engine::Image* flashImage = nullptr;      // full-screen overlay of a flash
     engine::CanvasGroup* backgroundBlur = nullptr;  // the backdrop behind full-screen panels
+    // The player's "reduce flashing and shake": flashes at most kReducedFlash opaque, the shake
+    // at kReducedShake of its amplitude. Off unless the player asks; kept in the preferences.
+    static constexpr const char* kReduceEffectsKey = "ReduceFlashingAndShake";  // a plain int, 1: on
+    static constexpr float kReducedFlash = 0.3f;
+    static constexpr float kReducedShake = 0.25f;
+    bool reduceEffects = false;
 
     engine::Camera* UICamera() const { return uiCamera; }
     void FlashScreen(engine::Color color, float duration);
@@ -31,6 +37,9 @@ public:
 
     // The game paused, offered a continue or ended: no flash stays on screen.
     void HandleOnChangeState(GameState state);
+
+    static bool StoredReduceEffects();
+    static void StoreReduceEffects(bool on);
 
     void Awake() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
+#include "game/presentation/CameraManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/StoredInputType.h"
 
@@ -48,6 +49,7 @@ void PlayerSettings::CheckControls() {
 
 void PlayerSettings::ControlsAction() {
     RefreshInputTypeSettings();
+    if (reduceEffectsControl) reduceEffectsControl->SetIsOn(CameraManager::StoredReduceEffects());
     gui_.panels.SwitchPanel(controlsPanel);
     gui_.equippedBar.EnableSparkEffect(false);
 }
@@ -74,4 +76,10 @@ void PlayerSettings::ToggleTapToShootLeftControlAction() {
 
 void PlayerSettings::ToggleTapToShootRightControlAction() {
     if (IsOn(tapToShootRightControl)) StoreInputType(InputType::TapRight);
+}
+
+// Stored only when it differs: opening the controls screen sets the switch from the store.
+void PlayerSettings::ToggleReduceEffectsAction() {
+    const bool on = IsOn(reduceEffectsControl);
+    if (on != CameraManager::StoredReduceEffects()) CameraManager::StoreReduceEffects(on);
 }

@@ -18,6 +18,7 @@ public:
     engine::Toggle* slideToShootControl = nullptr;  // the three schemes, one of them on
     engine::Toggle* tapToShootLeftControl = nullptr;
     engine::Toggle* tapToShootRightControl = nullptr;
+    engine::Toggle* reduceEffectsControl = nullptr;  // "reduce flashing and shake"
 
     void LoadAudioConfig();
     void ToggleMusicAction();
@@ -28,6 +29,7 @@ public:
     void ToggleSlideToShootControlAction();
     void ToggleTapToShootLeftControlAction();
     void ToggleTapToShootRightControlAction();
+    void ToggleReduceEffectsAction();
 
 private:
     void SetMixerLevel(const char* parameter, float dB);

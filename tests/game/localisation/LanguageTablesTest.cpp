@@ -19,9 +19,9 @@ const std::string* TextOf(const LanguageMaster& table, std::string_view keyName)
     return nullptr;
 }
 
-TEST(LanguageMaster, KeysAreTheHundredAndThirteenTextsInScreenOrderAndStartUnset) {
+TEST(LanguageMaster, KeysAreTheHundredAndFourteenTextsInScreenOrderAndStartUnset) {
     auto keys = LanguageMaster::Keys();
-    ASSERT_EQ(keys.size(), 113u);
+    ASSERT_EQ(keys.size(), 114u);
     std::set<std::string_view> names;
     for (const auto& key : keys) names.insert(key.name);
     EXPECT_EQ(names.size(), keys.size()) << "a key is listed twice";
@@ -29,7 +29,7 @@ TEST(LanguageMaster, KeysAreTheHundredAndThirteenTextsInScreenOrderAndStartUnset
     EXPECT_EQ(keys[16].name, "storeTxtYouHave");
     EXPECT_EQ(keys[87].name, "scoreNewBestText");
     EXPECT_EQ(keys[107].name, "hudTxtInvertedGravityLabel");
-    EXPECT_EQ(keys[112].name, "hudTxtHoldToFly");
+    EXPECT_EQ(keys[113].name, "controlTxtReduceEffects");
 
     LanguageMaster blank;
     for (const auto& key : keys) EXPECT_FALSE(blank.*key.text) << key.name;
