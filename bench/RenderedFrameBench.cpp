@@ -4,21 +4,25 @@
 // that draws the same shapes and texts straight from SDL, everything it needs made beforehand.
 // "ratio" is the game's frame over the bare one.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench/AutopilotPlay.h"
-#include "engine/render/FontLocator.h"
+#include "engine/ResourceFolder.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontLocator.h"
 
 namespace {
 
@@ -31,8 +35,9 @@ SDL_Color ToSdl(engine::Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// A bare SDL2 program: the same window size, its own software renderer on a surface, and a
-// texture ready for every text and image before it draws.
+// A bare SDL2 program: the same window size and pixel format, its own software renderer on a
+// surface, and a texture ready for every text and image (the game's own image files) before it
+// draws.
 class BareProgram {
 public:
     BareProgram(int w, int h, int logicalW, int logicalH) {
@@ -43,33 +48,40 @@ public:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         TTF_Init();
         font_ = TTF_OpenFont(engine::FontLocator::Find("sans").c_str(), 48);
-        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(white, nullptr, 0xFFFFFFFF);
-        image_ = SDL_CreateTextureFromSurface(renderer_, white);
-        SDL_FreeSurface(white);
         logicalW_ = logicalW;
         logicalH_ = logicalH;
     }
     ~BareProgram() {
         for (auto& [text, texture] : texts_) SDL_DestroyTexture(texture);
-        SDL_DestroyTexture(image_);
+        for (auto& [name, texture] : images_)
+            if (texture) SDL_DestroyTexture(texture);
         if (font_) TTF_CloseFont(font_);
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    bool ok() const { return renderer_ && font_ && image_; }
-    // Untimed: a texture for every text the list holds.
+    bool ok() const { return renderer_ && font_; }
+    // Untimed: a texture for every text and image the list holds.
     void Prepare(const engine::DrawList& list) {
         for (const auto& c : list.Commands()) {
+            if (c.kind == engine::DrawCommand::Kind::Sprite && !c.text.empty() && !images_.count(c.text)) {
+                const std::filesystem::path file = engine::ResourceFolder::Find(std::string(c.text));
+                SDL_Texture* t = file.empty() ? nullptr : IMG_LoadTexture(renderer_, file.c_str());
+                if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                images_[std::string(c.text)] = t;
+            }
             if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || texts_.count(c.text)) continue;
             SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, c.text.data(), {255, 255, 255, 255}, 0);
             texts_[std::string(c.text)] = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
             if (s) SDL_FreeSurface(s);
         }
     }
-    void Draw(const engine::DrawList& list) {
+    // As the game's painter does: the bars black, the screen filled with the camera's colour.
+    void Draw(const engine::DrawList& list, engine::Color background) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        const SDL_Color fill = ToSdl(background);
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRect(renderer_, nullptr);
         for (const auto& c : list.Commands()) Draw(c);
         SDL_RenderPresent(renderer_);
     }
@@ -141,11 +153,28 @@ private:
                 SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
                 return;
             }
-            case engine::DrawCommand::Kind::Sprite:
-                SDL_SetTextureColorMod(image_, col.r, col.g, col.b);
-                SDL_SetTextureAlphaMod(image_, col.a);
-                SDL_RenderCopyExF(renderer_, image_, nullptr, &r, c.angleDeg, nullptr, SDL_FLIP_NONE);
+            case engine::DrawCommand::Kind::Sprite: {
+                auto it = images_.find(c.text);
+                if (it == images_.end() || !it->second) return;
+                SDL_SetTextureColorMod(it->second, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(it->second, col.a);
+                // A negative width or height mirrors the image.
+                SDL_FRect dst = r;
+                int flip = SDL_FLIP_NONE;
+                if (dst.w < 0) {
+                    dst.x += dst.w;
+                    dst.w = -dst.w;
+                    flip |= SDL_FLIP_HORIZONTAL;
+                }
+                if (dst.h < 0) {
+                    dst.y += dst.h;
+                    dst.h = -dst.h;
+                    flip |= SDL_FLIP_VERTICAL;
+                }
+                SDL_RenderCopyExF(renderer_, it->second, nullptr, &dst, c.angleDeg, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
                 return;
+            }
             case engine::DrawCommand::Kind::BlurBehind:  // the window's own; not in this frame
                 return;
             case engine::DrawCommand::Kind::Clip:
@@ -157,8 +186,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;
-    SDL_Texture* image_ = nullptr;
     std::map<std::string, SDL_Texture*, std::less<>> texts_;
+    std::map<std::string, SDL_Texture*, std::less<>> images_;
     int logicalW_ = 0, logicalH_ = 0;
 };
 
@@ -176,6 +205,8 @@ void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
 
     play.game().PaintWith(*window);
     const engine::DrawList& list = play.game().drawList();
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Color background = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
     double gameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -187,7 +218,7 @@ void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
         state.PauseTiming();
         bare.Prepare(list);
         const auto bareStart = Clock::now();
-        bare.Draw(list);
+        bare.Draw(list, background);
         bareSeconds += Seconds(bareStart);
         state.ResumeTiming();
     }
