@@ -1,7 +1,9 @@
 #include "app/ResourceLookup.h"
 
-#include <fstream>
+#include <sstream>
 #include <system_error>
+
+#include "engine/JsonFile.h"
 
 namespace voltrix {
 
@@ -39,8 +41,11 @@ std::filesystem::path InstalledResourceFolder() { return VOLTRIX_INSTALLED_RESOU
 
 std::vector<std::filesystem::path> BuildTreeResourceRoots(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> roots;
-    std::ifstream file(folder / kBuildTreeFile);
-    for (std::string line; std::getline(file, line);)
+    std::string text;
+    std::string problem;
+    if (!engine::jsonfile::ReadSmall(folder / kBuildTreeFile, 64 * 1024, text, problem)) return roots;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
         if (!line.empty()) roots.emplace_back(line);
     return roots;
 }

@@ -27,13 +27,17 @@ std::string NewInstallationId() {
     return id;
 }
 
-// The id in `file`, or a new one written there (kept in memory only when it cannot be).
+// The id in `file`, or a new one written there (kept in memory only when it cannot be). A file
+// that is not a small regular one (a pipe, a device, a huge one) is no id.
 std::string LoadInstallationId(const std::filesystem::path& file) {
     std::string id;
-    std::ifstream(file) >> id;
+    std::string problem;
+    if (jsonfile::ReadSmall(file, 1024, id, problem)) id = id.substr(0, id.find_first_of(" \t\r\n"));
     if (IsInstallationId(id)) return id;
     id = NewInstallationId();
-    std::ofstream(file, std::ios::trunc) << id << "\n";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) || std::filesystem::is_regular_file(file, ec))
+        std::ofstream(file, std::ios::trunc) << id << "\n";
     return id;
 }
 
