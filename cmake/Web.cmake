@@ -18,7 +18,9 @@ file(MAKE_DIRECTORY ${header_root})
 file(CREATE_LINK /usr/include/nlohmann ${header_root}/nlohmann SYMBOLIC)
 include_directories(SYSTEM ${header_root} ${VOLTRIX_WEB_PREFIX}/include ${VOLTRIX_WEB_PREFIX}/include/SDL2
   ${VOLTRIX_WEB_PREFIX}/include/bullet)
-add_compile_options(-fexceptions)
+# Clang warns of std::experimental's coroutines (the only ones this library has) and of EM_ASM's
+# $0 arguments; neither is a fault of the code.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
 
 set(web_libraries)
