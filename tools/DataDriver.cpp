@@ -8,11 +8,14 @@
 //       (default: never)
 //   voltrix_data_driver dump DIR                 prints "integrity <result>" and "S - <state>"
 //       as the file holds them, read without the game
+//   voltrix_data_driver damage DIR               adds some 50 MB of rows to the file and spoils a
+//       page among them, so the next start salvages the file (long enough to be killed in)
 //
 // The state is every balance of the catalogue and the equipped goods, in catalogue order.
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -128,6 +131,29 @@ int Dump(const std::string& dir) {
     return 0;
 }
 
+int Damage(const std::string& dir) {
+    const std::string file = dir + "/voltrix.db";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
+    const int rc = sqlite3_exec(db,
+                                "CREATE TABLE filler(id INTEGER PRIMARY KEY, t TEXT);"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                "INSERT INTO filler SELECT i, hex(randomblob(1200)) FROM n;"
+                                "PRAGMA wal_checkpoint(TRUNCATE)",
+                                nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) return 2;
+    // A page half-way through the file: the filler's, well past the player's tables.
+    const long page = 4096;
+    FILE* out = std::fopen(file.c_str(), "r+b");
+    if (!out || std::fseek(out, 0, SEEK_END) != 0) return 2;
+    const long middle = std::ftell(out) / 2 / page * page;
+    const std::string garbage(page, '\xa5');
+    const bool spoiled = std::fseek(out, middle, SEEK_SET) == 0 && std::fwrite(garbage.data(), 1, garbage.size(), out) == garbage.size();
+    std::fclose(out);
+    return spoiled ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +161,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[0] == "play")
         return Play(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() > 3 ? std::stol(args[3]) : -1);
     if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
-    std::cerr << "usage: voltrix_data_driver play DIR SEED [CHANGES] | dump DIR\n";
+    if (args.size() == 2 && args[0] == "damage") return Damage(args[1]);
+    std::cerr << "usage: voltrix_data_driver play DIR SEED [CHANGES] | dump DIR | damage DIR\n";
     return 2;
 }
