@@ -164,9 +164,11 @@ TEST_F(InterfaceLayoutTest, EveryScreenFitsEveryScreenSizeWithoutOverlappingCont
                 const std::vector<Seen> seen = SeenOnScreen();
                 for (size_t i = 0; i < seen.size(); ++i) {
                     EXPECT_TRUE(Inside(seen[i].rect, screen)) << seen[i].name << " leaves the screen";
-                    for (size_t j = i + 1; j < seen.size(); ++j)
-                        if (seen[i].control && seen[j].control)
+                    for (size_t j = i + 1; j < seen.size(); ++j) {
+                        if (seen[i].control && seen[j].control) {
                             EXPECT_FALSE(Overlap(seen[i].rect, seen[j].rect)) << seen[i].name << " and " << seen[j].name;
+                        }
+                    }
                 }
             }
         }
