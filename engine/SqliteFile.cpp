@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/SyncToDisk.h"
@@ -253,6 +254,18 @@ struct RowCopy {
         return rc == SQLITE_ROW || rc == SQLITE_DONE;
     }
 
+    // Rowids span the whole signed range, so the gaps between them are counted unsigned: the
+    // distance from the first rowid to the last does not fit in a signed one.
+    static std::uint64_t Distance(sqlite3_int64 from, sqlite3_int64 to) {
+        return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+    }
+    // The rowid `by` past `from`, or the last rowid where that would run past it.
+    static sqlite3_int64 Beyond(sqlite3_int64 from, std::uint64_t by) {
+        constexpr sqlite3_int64 kLast = std::numeric_limits<sqlite3_int64>::max();
+        if (by >= Distance(from, kLast)) return kLast;
+        return static_cast<sqlite3_int64>(static_cast<std::uint64_t>(from) + by);
+    }
+
     // In rowid order; past a bad page, the first rowid from which the rows read again is found
     // by doubling the step until a read gets past it, then halving back towards the page.
     void CopyByRowid(Copy& copy) {
@@ -274,14 +287,14 @@ struct RowCopy {
             copy.Fail(sqlite3_errmsg(from));
             sqlite3_int64 bad = next;
             sqlite3_int64 good = next;
-            for (sqlite3_int64 step = 1;; step *= 2) {
-                good = step > kLast - bad ? kLast : bad + step;
+            for (std::uint64_t step = 1;; step *= 2) {
+                good = Beyond(bad, step);
                 if (ReadsFrom(copy, good)) break;
                 if (good == kLast) return;
                 bad = good;
             }
-            while (good - bad > 1) {
-                const sqlite3_int64 middle = bad + (good - bad) / 2;
+            while (Distance(bad, good) > 1) {
+                const sqlite3_int64 middle = Beyond(bad, Distance(bad, good) / 2);
                 (ReadsFrom(copy, middle) ? good : bad) = middle;
             }
             next = good;
