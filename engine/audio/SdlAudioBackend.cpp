@@ -313,9 +313,11 @@ void SdlAudioBackend::Impl::Carry(const Command& c) {
 
 void SdlAudioBackend::Impl::PostMix(Sint16* samples, int frames) {
     master.Process(samples, frames);
-    recording.Write(samples, 2 * static_cast<std::size_t>(frames));
     {
         std::unique_lock lock(mutex);
+        // While the device closes it renders on unpaced, for no frame of the game: the kept mix
+        // ends with the game's last frame, however long the closing takes on a busy machine.
+        if (!closing) recording.Write(samples, 2 * static_cast<std::size_t>(frames));
         renderedFrames += frames;
         bufferFrames = frames;
         // In step mode the next buffer waits until the game's frames have paid for it.
