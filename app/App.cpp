@@ -10,16 +10,16 @@
 
 #include "app/FramePacing.h"
 #include "app/Game.h"
-#include "app/MemoryTrace.h"
 #include "app/InputSession.h"
+#include "app/MemoryTrace.h"
 #include "app/OptionValues.h"
 #include "app/ReplayWatch.h"
 #include "app/ResourceLookup.h"
 #include "app/WindowState.h"
 #include "engine/ResourceFolder.h"
-#include "engine/render/FontLocator.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FontLocator.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 
@@ -32,7 +32,7 @@ struct AppOptions {
     long frames = 0;  // 0: until the window closes (headless: forever)
     std::string screenshot;
     long screenshotFrame = 0;
-    bool noVsync = false;  // uncapped frames in the window
+    bool noVsync = false;        // uncapped frames in the window
     bool steppedWindow = false;  // --frame-time given: a window's frames advance by it, not by the clock
     std::filesystem::path resources;
     InputSessionOptions input;
@@ -91,8 +91,8 @@ void RequireValues(const CLI::App& cli, int argc, char** argv) {
 // Outputs named on the command line are checked before the game starts, so a run never goes
 // on writing nowhere.
 bool CheckOutputs(const AppOptions& options) {
-    for (const std::string& path : {options.game.tracePath, options.screenshot, options.input.record.string(),
-                                    options.game.audioOut.string()}) {
+    for (const std::string& path :
+         {options.game.tracePath, options.screenshot, options.input.record.string(), options.game.audioOut.string()}) {
         if (path.empty() || CanWrite(path)) continue;
         std::cerr << "voltrix: cannot write to " << path << "\n";
         return false;
@@ -205,7 +205,8 @@ int RunHeadless(const AppOptions& options, InputSession& input) {
 class KeptPlacement {
 public:
     KeptPlacement(engine::Window& window, const AppOptions& options)
-        : window_(window), file_(WindowStateFile(EarlierFile(), std::cerr)),
+        : window_(window),
+          file_(WindowStateFile(EarlierFile(), std::cerr)),
           keep_(options.frames == 0 && !file_.empty()) {
         if (auto placement = engine::WindowPlacement::Load(file_, std::cerr)) {
             placement->fullscreen = placement->fullscreen || options.game.fullscreen;
@@ -314,7 +315,8 @@ int RunApp(int argc, char** argv) {
     GameOptions& game = options.game;
     CLI::App cli{"Voltrix: fly the jet pack up the shaft, dodge the lasers."};
     cli.formatter(std::make_shared<HelpFormatter>());
-    cli.set_version_flag("--version", "voltrix " VOLTRIX_VERSION "\nLicence: MIT", "Print the version and the licence and exit");
+    cli.set_version_flag("--version", "voltrix " VOLTRIX_VERSION "\nLicence: MIT",
+                         "Print the version and the licence and exit");
     auto* headless = cli.add_flag("--headless", game.headless, "Run without a window or audio device");
     AddValue(cli, "--frames", "N", "Stop after N frames (0: never)",
              [&](const std::string& v) { options.frames = WholeNumber<long>(v, 0); });
@@ -340,27 +342,29 @@ int RunApp(int argc, char** argv) {
              [&](const std::string& v) { game.language = LanguageValue(v); });
     AddValue(cli, "--audio-out", "FILE", "Write the mix to FILE as WAV (headless: rendered in step with the frames)",
              [&](const std::string& v) { game.audioOut = NonEmptyPath(v); });
-    AddValue(cli, "--frame-time", "SECONDS", "Frame length in seconds (0.001 to 0.25), headless or, given, in the window",
-             [&](const std::string& v) {
+    AddValue(cli, "--frame-time", "SECONDS",
+             "Frame length in seconds (0.001 to 0.25), headless or, given, in the window", [&](const std::string& v) {
                  game.frameTime = FiniteNumber(v, 0.001f, 0.25f);
                  options.steppedWindow = true;
              });
-    auto* screenshot = AddValue(cli, "--screenshot", "FILE", "Save a PNG of the window at frame --screenshot-frame N (not with --headless)",
+    auto* screenshot = AddValue(cli, "--screenshot", "FILE",
+                                "Save a PNG of the window at frame --screenshot-frame N (not with --headless)",
                                 [&](const std::string& v) { options.screenshot = NonEmptyPath(v).string(); });
-    auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "N", "The frame --screenshot saves", [&](const std::string& v) {
-        options.screenshotFrame = WholeNumber<long>(v, 1);
-    });
+    auto* screenshotFrame = AddValue(cli, "--screenshot-frame", "N", "The frame --screenshot saves",
+                                     [&](const std::string& v) { options.screenshotFrame = WholeNumber<long>(v, 1); });
     AddOnlineOptions(cli, game.online);
     AddValue(cli, "--replay", "FILE", "Feed the input from FILE: JSON lines of touches and keys by frame",
              [&](const std::string& v) { options.input.replay = NonEmptyPath(v); });
     AddValue(cli, "--record", "FILE", "Write this session's input to FILE, as --replay reads it",
              [&](const std::string& v) { options.input.record = NonEmptyPath(v); });
-    AddValue(cli, "--watch", "FILE", "Play the kept run in FILE again, headless; print its score (exit 1 when it differs from the recorded one)",
-             [&](const std::string& v) { options.watch = NonEmptyPath(v); });
-    AddValue(cli, "--dump-ui", "N", "Print the interface tree as JSON after frame N", [&](const std::string& v) {
-        options.input.dumpUiFrame = WholeNumber<long>(v, 1);
-    });
-    AddValue(cli, "--resources", "DIR", "Folder of the game's images, sounds and music (default: found beside the game)",
+    AddValue(
+        cli, "--watch", "FILE",
+        "Play the kept run in FILE again, headless; print its score (exit 1 when it differs from the recorded one)",
+        [&](const std::string& v) { options.watch = NonEmptyPath(v); });
+    AddValue(cli, "--dump-ui", "N", "Print the interface tree as JSON after frame N",
+             [&](const std::string& v) { options.input.dumpUiFrame = WholeNumber<long>(v, 1); });
+    AddValue(cli, "--resources", "DIR",
+             "Folder of the game's images, sounds and music (default: found beside the game)",
              [&](const std::string& v) { options.resources = NonEmptyPath(v); });
     screenshot->needs(screenshotFrame)->excludes(headless);
     screenshotFrame->needs(screenshot);

@@ -29,14 +29,14 @@ constexpr int kFinger = 1;
 // comes, moves off, lights up, fires or stops), the preferred height or gravity plans at once.
 constexpr int kPlanEvery = 10;
 constexpr float kPreferenceMoved = 0.5f;  // world units
-constexpr int kLookAroundEvery = 20;  // frames between looks for yellow crystals and the top laser
+constexpr int kLookAroundEvery = 20;      // frames between looks for yellow crystals and the top laser
 // A crystal is worth a detour this far at most, world units.
 constexpr float kCrystalReach = 9;
 // Lined up for a shot: the pilot's middle within this of the cannon's hit volume (radius 0.9).
 constexpr float kAim = 0.45f;
 constexpr float kSwipePixels = 0.15f;  // of the screen width: past the swipe's 10 %
-constexpr int kResultFrames = 180;   // the game-over screen stays up 3 s before the first tap, to be read
-constexpr int kPlayAgainEvery = 60;  // frames between taps on the game-over screen
+constexpr int kResultFrames = 180;     // the game-over screen stays up 3 s before the first tap, to be read
+constexpr int kPlayAgainEvery = 60;    // frames between taps on the game-over screen
 constexpr const char* kPlayAgainControl = "PlayAgainButton";
 // How long a red crystal keeps gravity upside down, game seconds: its six seconds of effect,
 // less the second it takes to turn gravity, plus the half second it takes to turn it back.
@@ -54,7 +54,7 @@ bool CrystalOut(const PlayerManager& pilot, bool wantBlue, float& y) {
     if (!crystal || spawner->IsCollected() || !crystal->activeInHierarchy()) return false;
     const engine::Vec3 at = crystal->transform().position();
     if (std::abs(at.z - pilot.PlayerPosition().z) > 1) return false;  // put away
-    if (crystal->CompareTag("CrystalRed")) return false;  // upside-down gravity only gets in the way
+    if (crystal->CompareTag("CrystalRed")) return false;              // upside-down gravity only gets in the way
     if (crystal->CompareTag("CrystalBlue") && !wantBlue) return false;
     y = at.y;
     return true;
@@ -185,7 +185,8 @@ PilotState Autopilot::StateOf(const PlayerManager& pilot) {
         reversedSince_ = -1;
     } else {
         if (reversedSince_ < 0) reversedSince_ = pilot.context().time.time;
-        s.turnsBackIn = static_cast<float>(std::max(reversedSince_ + kReversedSeconds - pilot.context().time.time, 0.0));
+        s.turnsBackIn =
+            static_cast<float>(std::max(reversedSince_ + kReversedSeconds - pilot.context().time.time, 0.0));
     }
     return s;
 }
@@ -246,15 +247,9 @@ void Autopilot::Shoot() {
     const float across = engine::Input::ScreenSize().x * kSwipePixels;
     const engine::Vec2 home = thumb_;
     switch (swipeFrames_--) {
-        case 3:
-            Thumb(true);
-            break;
-        case 2:
-            engine::Input::PointerMove(kFinger, {home.x + across, home.y});
-            break;
-        default:
-            engine::Input::PointerMove(kFinger, home);
-            break;
+        case 3: Thumb(true); break;
+        case 2: engine::Input::PointerMove(kFinger, {home.x + across, home.y}); break;
+        default: engine::Input::PointerMove(kFinger, home); break;
     }
 }
 

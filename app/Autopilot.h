@@ -43,12 +43,12 @@ private:
     int frame_ = 0;
     int resultFrames_ = 0;  // frames the game-over screen has been up
     int lastPlanFrame_ = 0;
-    float plannedFor_ = 0;       // the preferred height the plan was made for
+    float plannedFor_ = 0;  // the preferred height the plan was made for
     bool plannedReversed_ = false;
     double reversedSince_ = -1;  // game time gravity turned upside down, while it is
-    int swipeFrames_ = 0;  // frames of a swipe still to play
-    float cruiseY_ = 0;    // where it idles, drawn per run
-    float crystalY_ = 0;   // a crystal worth taking, when hasCrystal_
+    int swipeFrames_ = 0;        // frames of a swipe still to play
+    float cruiseY_ = 0;          // where it idles, drawn per run
+    float crystalY_ = 0;         // a crystal worth taking, when hasCrystal_
     bool hasCrystal_ = false;
     bool wasPlaying_ = false;
 };

@@ -60,10 +60,10 @@ struct BeamForecast::Timing {
     float move = 0;
     float engage = 0;
     float shot = 0;
-    bool lastMove = false;    // the move under way is the last before a light-up
-    bool tracking = false;    // while firing, the beam eases towards endPosition
-    bool doubled = false;     // an extra cannon fires too
-    bool chasing = false;     // it settles at the pilot's height before lighting up
+    bool lastMove = false;  // the move under way is the last before a light-up
+    bool tracking = false;  // while firing, the beam eases towards endPosition
+    bool doubled = false;   // an extra cannon fires too
+    bool chasing = false;   // it settles at the pilot's height before lighting up
 };
 
 BeamForecast::Timing BeamForecast::TimingOf(const Watch& w) {
@@ -169,8 +169,7 @@ void BeamForecast::Forecast(const Watch& w, double now) {
         case AIState::Disengaging:
             if (!hasExtra) targets_.push_back({y, 0});
             break;
-        default:
-            break;
+        default: break;
     }
     if (c.currentAIState == AIState::Moving && !t.lastMove && !t.chasing)
         targets_.push_back({c.endPosition.y, std::max(t.move - in, 0.0f)});

@@ -36,7 +36,9 @@ public:
     // entered a phase, set out for another height, or its lasers went on or off.
     bool changed() const { return changed_; }
     // The top laser is not in the wave's list: the autopilot points it out when one is about.
-    void WatchTopLaser(BaseAIPattern* cannon) { topLaser_ = cannon ? cannon->SelfRef<BaseAIPattern>() : engine::Ref<BaseAIPattern>(); }
+    void WatchTopLaser(BaseAIPattern* cannon) {
+        topLaser_ = cannon ? cannon->SelfRef<BaseAIPattern>() : engine::Ref<BaseAIPattern>();
+    }
     const std::vector<Beam>& beams() const { return beams_; }
     const std::vector<Target>& targets() const { return targets_; }
 

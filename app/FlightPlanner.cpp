@@ -245,9 +245,11 @@ FlightPlan FlightPlanner::Choose(const PilotState& pilot, const std::vector<Beam
             FlyPath(pilot, targets[0], kSteps, alone);
             consider(targets[0], alone);
         } else if (count > 1) {
-            for (int k = 0; k < kLanes; ++k) pending[static_cast<std::size_t>(k / kWidth)][k % kWidth] = targets[static_cast<std::size_t>(k)];
+            for (int k = 0; k < kLanes; ++k)
+                pending[static_cast<std::size_t>(k / kWidth)][k % kWidth] = targets[static_cast<std::size_t>(k)];
             FlyTogether(pilot, pending, flights);
-            for (int k = 0; k < count; ++k) consider(targets[static_cast<std::size_t>(k)], flights.paths[static_cast<std::size_t>(k)]);
+            for (int k = 0; k < count; ++k)
+                consider(targets[static_cast<std::size_t>(k)], flights.paths[static_cast<std::size_t>(k)]);
         }
         count = 0;
     };

@@ -11,7 +11,7 @@ struct PilotState {
     float y = 0;
     float vy = 0;
     bool thrusting = false;
-    bool reversed = false;  // a red crystal turned gravity upside down
+    bool reversed = false;   // a red crystal turned gravity upside down
     float gravity = -9.81f;  // the world's, along y
     float forceUp = 20;      // the jet pack's push, and its pull while falling (PilotFlight)
     float forceDown = 5;
@@ -42,7 +42,7 @@ struct FlightExtents {
 
 class FlightPlanner {
 public:
-    static constexpr float kHorizon = 2.0f;   // seconds flown ahead
+    static constexpr float kHorizon = 2.0f;    // seconds flown ahead
     static constexpr float kShotDelay = 0.5f;  // from the swipe to the beams
 
     explicit FlightPlanner(FlightExtents extents = {}) : extents_(extents) {}
@@ -67,8 +67,7 @@ public:
                       float previousTargetY) const;
     // The cost of steering for `targetY`: beams met, closeness to the glow and the top. It
     // stops counting once the cost passes `enough` (a plan already that bad has lost).
-    FlightPlan Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY,
-                   float enough = 1e30f) const;
+    FlightPlan Fly(const PilotState& pilot, const std::vector<Beam>& beams, float targetY, float enough = 1e30f) const;
 
 private:
     float BoundsCost(float y) const;

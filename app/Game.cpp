@@ -11,9 +11,9 @@
 #include "engine/SceneManager.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/inventory/Inventory.h"
-#include "engine/input/Input.h"
 #include "engine/games/LocalGamesService.h"
+#include "engine/input/Input.h"
+#include "engine/inventory/Inventory.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/JsonAnalyticsService.h"
 #include "engine/net/SystemNetwork.h"
@@ -50,15 +50,14 @@ void Game::LockDataFolder(const std::filesystem::path& dir) {
 
 Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)), log_(log) {
     engine::Input::Reset();
-    engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth),
-                                  static_cast<float>(options_.screenHeight)});
+    engine::Input::SetScreenSize({static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
     context_.random.Seed(options_.seed);
     context_.watched = options_.watched;
     engine::ResourceFolder::SetRoots(options_.resourceRoots.empty() ? BuildTreeResourceRoots()
-                                                                     : options_.resourceRoots);
+                                                                    : options_.resourceRoots);
 
-    std::filesystem::path dir = options_.dataDir.empty() ? engine::Preferences::DefaultDataDir("voltrix")
-                                                         : options_.dataDir;
+    std::filesystem::path dir =
+        options_.dataDir.empty() ? engine::Preferences::DefaultDataDir("voltrix") : options_.dataDir;
     engine::Preferences::EnsureDir(dir, log_);
     LockDataFolder(dir);
     engine::SceneManager::Open(context_);
@@ -89,7 +88,8 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     engine::SceneManager::LoadScene(options_.resume ? kGameSceneIndex : kLoadingSceneIndex);
     if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
     if (options_.keepReplays && !options_.resume) {
-        const RunRecorder::Setup setup{kGameSceneIndex, "voltrix " VOLTRIX_VERSION, settings.autostart, settings.invincible};
+        const RunRecorder::Setup setup{kGameSceneIndex, "voltrix " VOLTRIX_VERSION, settings.autostart,
+                                       settings.invincible};
         recorder_ = std::make_unique<RunRecorder>(ReplayShelf(ReplayShelf::FolderIn(dir)), setup, *preferences_,
                                                   context_, log_);
     }
@@ -145,8 +145,8 @@ void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
         services.http = std::make_shared<engine::CurlHttpClient>();
     }
 #endif
-    analytics_ = std::make_shared<engine::JsonAnalyticsService>(dataDir, services.settings.analyticsUrl,
-                                                                services.http, log_);
+    analytics_ =
+        std::make_shared<engine::JsonAnalyticsService>(dataDir, services.settings.analyticsUrl, services.http, log_);
     services.analytics = analytics_;
     services.games = std::make_shared<engine::LocalGamesService>(dataDir / "voltrix.db", log_);
     context_.Attach(online_);

@@ -113,7 +113,7 @@ private:
     std::unique_ptr<engine::DirectoryLock> dataLock_;  // outlives the stores it protects
     std::unique_ptr<engine::Preferences> preferences_;
     std::unique_ptr<engine::AudioMixer> mixer_;  // attached to the context, which it outlives
-    engine::Context context_;  // outlives the scenes, which Shutdown ends before it goes
+    engine::Context context_;                    // outlives the scenes, which Shutdown ends before it goes
     OnlineServices online_;
     OnlineStartup startup_;
     std::shared_ptr<engine::JsonAnalyticsService> analytics_;

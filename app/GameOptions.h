@@ -19,14 +19,14 @@ enum class AudioMode {
 };
 
 struct GameOptions {
-    std::filesystem::path dataDir;   // empty: the player's XDG data directory
+    std::filesystem::path dataDir;  // empty: the player's XDG data directory
     std::uint64_t seed = 0;
     bool headless = false;
     bool fullscreen = false;
-    bool autostart = false;          // start a run as soon as the main menu is entered
-    bool autopilot = false;          // the built-in player flies (and starts the runs)
-    bool invincible = false;         // a laser hit is traced and counted but never kills
-    bool showFps = false;            // the smoothed frame rate in a corner
+    bool autostart = false;   // start a run as soon as the main menu is entered
+    bool autopilot = false;   // the built-in player flies (and starts the runs)
+    bool invincible = false;  // a laser hit is traced and counted but never kills
+    bool showFps = false;     // the smoothed frame rate in a corner
     int screenWidth = 1080;
     int screenHeight = 1920;
     float frameTime = 1.0f / 60.0f;  // headless frame length, game and real time alike
@@ -35,7 +35,7 @@ struct GameOptions {
     bool watched = true;
     std::string tracePath;
     std::optional<engine::SystemLanguage> language;  // none: the desktop's
-    OnlineSettings online;           // none set: offline
+    OnlineSettings online;                           // none set: offline
     // Where images, sounds and music are found; empty: the build tree the game was built in.
     std::vector<std::filesystem::path> resourceRoots;
     AudioMode audio = AudioMode::Silent;

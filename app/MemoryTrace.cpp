@@ -40,8 +40,10 @@ long SceneObjects() {
 
 void TraceMemory(long frame) {
     if (!GameTrace::Enabled()) return;
-    GameTrace::Emit("memory", {{"frame", frame}, {"rss_kb", ResidentKilobytes()}, {"objects", SceneObjects()},
-                              {"cpu_ms", CpuMilliseconds()}});
+    GameTrace::Emit("memory", {{"frame", frame},
+                               {"rss_kb", ResidentKilobytes()},
+                               {"objects", SceneObjects()},
+                               {"cpu_ms", CpuMilliseconds()}});
 }
 
 }  // namespace voltrix

@@ -29,11 +29,9 @@ ScreenSize ScreenSizeValue(const std::string& text) {
     auto x = text.find('x');
     try {
         if (x == std::string::npos) throw BadValue("");
-        return {WholeNumber<int>(text.substr(0, x), 1, 16384),
-                WholeNumber<int>(text.substr(x + 1), 1, 16384)};
+        return {WholeNumber<int>(text.substr(0, x), 1, 16384), WholeNumber<int>(text.substr(x + 1), 1, 16384)};
     } catch (const BadValue&) {
-        throw BadValue("expects WxH of whole numbers from 1 to 16384, for example 1080x1920, not '" +
-                       text + "'");
+        throw BadValue("expects WxH of whole numbers from 1 to 16384, for example 1080x1920, not '" + text + "'");
     }
 }
 

@@ -22,8 +22,8 @@ Int WholeNumber(const std::string& text, Int lo = std::numeric_limits<Int>::min(
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end || value < lo || value > hi)
-        throw BadValue("expects a whole number from " + std::to_string(lo) + " to " +
-                       std::to_string(hi) + ", not '" + text + "'");
+        throw BadValue("expects a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not '" +
+                       text + "'");
     return value;
 }
 

@@ -78,8 +78,9 @@ ResourceRoots FindResourceRoots(const std::filesystem::path& executable, const s
         looked = beside.string() + ", " + (folder / kBuildTreeFile).string() + " (a build tree), ";
     }
     if (HoldsResources(installed)) return {{installed}, {}};
-    return {{}, "no resources found (looked in " + looked + installed.string() +
-                    "); reinstall the game or name the folder with --resources DIR"};
+    return {{},
+            "no resources found (looked in " + looked + installed.string() +
+                "); reinstall the game or name the folder with --resources DIR"};
 }
 
 }  // namespace voltrix

@@ -12,7 +12,8 @@ namespace {
 void BM_AutopilotThinking(benchmark::State& state) {
     AutopilotPlay play(static_cast<int>(state.range(0)));
     if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
-    bench::MeasureFrames(state, [&] { play.game().Frame(); }, [&] { play.Steer(); });
+    bench::MeasureFrames(
+        state, [&] { play.game().Frame(); }, [&] { play.Steer(); });
     if (!PlayingGame::Playing()) state.SkipWithError("the run ended during the measurement");
     state.counters["level"] = AutopilotPlay::Level();
 }

@@ -23,8 +23,7 @@ namespace {
 // A headless game of its own that stays on the main menu.
 class MenuGame {
 public:
-    explicit MenuGame(const std::string& folderName)
-        : dir_(std::filesystem::temp_directory_path() / folderName) {
+    explicit MenuGame(const std::string& folderName) : dir_(std::filesystem::temp_directory_path() / folderName) {
         std::filesystem::remove_all(dir_);
         voltrix::GameOptions options;
         options.dataDir = dir_;
@@ -36,10 +35,12 @@ public:
         std::filesystem::remove_all(dir_);
     }
     bool AtTheMainMenu() {
-        return game_->RunUntil([] {
-            auto* gm = GameManager::Instance();
-            return gm && gm->CurrentGameState() == GameState::MainMenu && GUIManager::Instance();
-        }, 60 * 10);
+        return game_->RunUntil(
+            [] {
+                auto* gm = GameManager::Instance();
+                return gm && gm->CurrentGameState() == GameState::MainMenu && GUIManager::Instance();
+            },
+            60 * 10);
     }
     voltrix::Game& game() { return *game_; }
 
@@ -118,11 +119,13 @@ bool PlayAgainCycle(voltrix::Game& game) {
     GUIManager* before = GUIManager::Instance();
     GameManager::Instance()->SetCurrentGameState(GameState::GameOver);
     before->PlayAgainAction();
-    return game.RunUntil([before] {
-        auto* gui = GUIManager::Instance();
-        auto* gm = GameManager::Instance();
-        return gui && gui != before && gm && gm->CurrentGameState() == GameState::MainMenu;
-    }, 60 * 10);
+    return game.RunUntil(
+        [before] {
+            auto* gui = GUIManager::Instance();
+            auto* gm = GameManager::Instance();
+            return gui && gui != before && gm && gm->CurrentGameState() == GameState::MainMenu;
+        },
+        60 * 10);
 }
 
 // Time of one main-menu frame, averaged over a second of frames.

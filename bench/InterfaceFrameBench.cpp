@@ -9,20 +9,20 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "engine/Context.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Context.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/UIRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIParticles.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void BuildMenu() {
     auto& content = Element<engine::UIElement>("Content", pages.gameObject(), {0, 0, 8 * 1080, 1400});
     pages.content = &content;
     for (int i = 0; i < 8; ++i) {
-        auto& page = Element<engine::Image>("Page" + std::to_string(i), content.gameObject(),
-                                            {1080.0f * i, 0, 1080, 1400});
+        auto& page =
+            Element<engine::Image>("Page" + std::to_string(i), content.gameObject(), {1080.0f * i, 0, 1080, 1400});
         page.color = {0.1f, 0.1f, 0.2f, 1};
         Label(page.gameObject(), kHelpText, {90, 900, 900, 400}, 56);
         Element<engine::Image>("Picture", page.gameObject(), {290, 200, 500, 500});

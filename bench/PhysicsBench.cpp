@@ -8,7 +8,6 @@
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -126,8 +125,8 @@ void BM_PhysicsLaserRaycast(benchmark::State& state) {
     for (auto _ : state) {
         cannon->transform().Translate({0, dy, 0});
         dy = -dy;
-        auto hit = scene.world->Raycast(cannon->transform().position() + Vec3{-6, 0, 0}, {1, 0, 0},
-                                        10, kDefaultRaycastLayers);
+        auto hit =
+            scene.world->Raycast(cannon->transform().position() + Vec3{-6, 0, 0}, {1, 0, 0}, 10, kDefaultRaycastLayers);
         benchmark::DoNotOptimize(hit);
     }
 }

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/PlayingGame.h"
-#include "engine/SceneManager.h"
 #include "engine/Context.h"
+#include "engine/SceneManager.h"
 #include "game/player/PlayerManager.h"
 
 namespace {

@@ -124,7 +124,9 @@ private:
                 v[0] = {{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}};
                 for (int i = 0; i < segments; ++i) {
                     const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
-                    v[i + 1] = {{v[0].position.x + r.w / 2 * std::cos(a), v[0].position.y + r.h / 2 * std::sin(a)}, col, {0, 0}};
+                    v[i + 1] = {{v[0].position.x + r.w / 2 * std::cos(a), v[0].position.y + r.h / 2 * std::sin(a)},
+                                col,
+                                {0, 0}};
                     index[i * 3] = 0;
                     index[i * 3 + 1] = 1 + i;
                     index[i * 3 + 2] = 1 + (i + 1) % segments;
@@ -136,8 +138,10 @@ private:
                 const float dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, len = std::hypot(dx, dy);
                 if (len <= 0) return;
                 const float nx = -dy / len * c.thickness / 2, ny = dx / len * c.thickness / 2;
-                const SDL_FPoint p[4] = {{c.from.x + nx, c.from.y + ny}, {c.to.x + nx, c.to.y + ny},
-                                         {c.to.x - nx, c.to.y - ny}, {c.from.x - nx, c.from.y - ny}};
+                const SDL_FPoint p[4] = {{c.from.x + nx, c.from.y + ny},
+                                         {c.to.x + nx, c.to.y + ny},
+                                         {c.to.x - nx, c.to.y - ny},
+                                         {c.from.x - nx, c.from.y - ny}};
                 Quad(p, col);
                 return;
             }
@@ -178,8 +182,7 @@ private:
             case engine::DrawCommand::Kind::BlurBehind:  // the window's own; not in this frame
                 return;
             case engine::DrawCommand::Kind::Clip:
-            case engine::DrawCommand::Kind::Unclip:
-                return;  // play pushes no clip
+            case engine::DrawCommand::Kind::Unclip: return;  // play pushes no clip
         }
     }
 

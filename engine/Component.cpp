@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/BlockPool.h"
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
-#include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -34,9 +34,7 @@ void Component::SetOwner(GameObject* owner) {
     holder_ = owner;
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && owner_->activeInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !IsDestroyed() && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;

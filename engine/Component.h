@@ -87,9 +87,9 @@ public:
     }
 
     // Life cycle, in the order the engine calls them.
-    virtual void Awake() {}    // creation, once the whole scene or copy exists
+    virtual void Awake() {}  // creation, once the whole scene or copy exists
     virtual void OnEnable() {}
-    virtual void Start() {}    // before the first frame the component takes part in
+    virtual void Start() {}        // before the first frame the component takes part in
     virtual void FixedUpdate() {}  // every physics step
     virtual void Update() {}       // every frame
     virtual void LateUpdate() {}   // every frame, after sequences
@@ -123,12 +123,12 @@ private:
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not
     bool startQueued_ = false;
     bool destroyHooksRun_ = false;
-    bool sequencing_ = false;     // in the pass that steps sequences
-    bool updateIdle_ = false;     // out of the Update pass while it has nothing to do
+    bool sequencing_ = false;  // in the pass that steps sequences
+    bool updateIdle_ = false;  // out of the Update pass while it has nothing to do
     std::uint8_t passes_ = 1u << kAllPass;
-    std::uint64_t serial_ = 0;    // registration order, which every pass follows
-    std::uint32_t classId_ = 0;   // the class it was made as
-    int sequenceDepth_ = 0;       // how many of its sequences are on the call stack
+    std::uint64_t serial_ = 0;   // registration order, which every pass follows
+    std::uint32_t classId_ = 0;  // the class it was made as
+    int sequenceDepth_ = 0;      // how many of its sequences are on the call stack
     // Its room comes from the block pool and goes back there whenever the last sequence ends,
     // so a component running sequences for the first time takes room others have given back.
     std::vector<std::shared_ptr<SequenceState>, BlockPoolAllocator<std::shared_ptr<SequenceState>>> sequences_;

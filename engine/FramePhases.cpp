@@ -4,8 +4,8 @@ namespace engine {
 
 std::string_view FramePhaseName(FramePhase phase) {
     static constexpr std::array<std::string_view, kFramePhaseCount> kNames{
-        "steer", "input", "start", "route", "fixed_steps", "update", "sequences",
-        "late_update", "destroy", "commit", "audio", "render", "present"};
+        "steer",       "input",   "start",  "route", "fixed_steps", "update", "sequences",
+        "late_update", "destroy", "commit", "audio", "render",      "present"};
     return kNames[static_cast<std::size_t>(phase)];
 }
 

@@ -19,10 +19,10 @@ enum class FramePhase {
     Sequences,
     LateUpdate,
     Destroy,
-    Commit,      // the stores write what the frame changed
+    Commit,  // the stores write what the frame changed
     Audio,
-    Render,      // the draw list filled from the scene and the interface
-    Present,     // the painter draws the list
+    Render,   // the draw list filled from the scene and the interface
+    Present,  // the painter draws the list
 };
 constexpr std::size_t kFramePhaseCount = static_cast<std::size_t>(FramePhase::Present) + 1;
 // The names a trace writes them by, in the order a frame runs them.

@@ -102,13 +102,13 @@ bool GameObject::IsAncestorOf(const GameObject& other) const {
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent == this || (newParent && IsAncestorOf(*newParent))) {
-        std::fprintf(stderr, "SetParent: '%s' cannot go under '%s', its own descendant; refused\n",
-                     name_.c_str(), newParent->name_.c_str());
+        std::fprintf(stderr, "SetParent: '%s' cannot go under '%s', its own descendant; refused\n", name_.c_str(),
+                     newParent->name_.c_str());
         return;
     }
     if (!scene_ || (newParent && !newParent->scene_)) {
-        std::fprintf(stderr, "SetParent: '%s' or '%s' belongs to a scene that was unloaded; refused\n",
-                     name_.c_str(), newParent ? newParent->name_.c_str() : "(none)");
+        std::fprintf(stderr, "SetParent: '%s' or '%s' belongs to a scene that was unloaded; refused\n", name_.c_str(),
+                     newParent ? newParent->name_.c_str() : "(none)");
         return;
     }
     Vec3 worldPos = transform_.position();

@@ -70,8 +70,10 @@ int Depth(std::string_view text, int cap) {
     for (std::size_t i = 0; i < text.size() && deepest <= cap; ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -97,8 +99,7 @@ nlohmann::json Parse(std::string_view text, int maxDepth, std::string& problem) 
 nlohmann::json Load(const std::filesystem::path& file, std::string& problem) {
     problem.clear();
     std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec))
-        return nlohmann::json::value_t::discarded;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return nlohmann::json::value_t::discarded;
     std::string text;
     if (!ReadSmall(file, kMaxFileBytes, text, problem)) return nlohmann::json::value_t::discarded;
     return Parse(text, kMaxDepth, problem);

@@ -25,9 +25,7 @@ void Lifecycle::Activated(GameObject& obj) {
 
 void Lifecycle::EnableComponent(Component& c) {
     GameObject& obj = c.gameObject();
-    if (!c.awoken_ || c.enabledCalled_ || !c.enabled_ || !obj.activeInHierarchy() ||
-        c.IsDestroyed())
-        return;
+    if (!c.awoken_ || c.enabledCalled_ || !c.enabled_ || !obj.activeInHierarchy() || c.IsDestroyed()) return;
     c.enabledCalled_ = true;
     SceneManager::JoinPasses(c);
     c.OnEnable();

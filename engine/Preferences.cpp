@@ -10,8 +10,8 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -310,9 +310,11 @@ struct Preferences::Impl {
         const std::map<std::string, Value> carried = ReadForeign(columns, unread);
         std::string movedTo;
         if ((rc = sqlitefile::SetAside(db, "preferences", movedTo)) == SQLITE_OK &&
-            (rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) == SQLITE_OK && !movedTo.empty() && unread == 0)
+            (rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) == SQLITE_OK && !movedTo.empty() &&
+            unread == 0)
             rc = sqlite3_exec(db, ("DROP TABLE " + sqlitefile::Quoted(movedTo)).c_str(), nullptr, nullptr, nullptr);
-        for (auto it = carried.begin(); rc == SQLITE_OK && it != carried.end(); ++it) rc = Insert(it->first, it->second);
+        for (auto it = carried.begin(); rc == SQLITE_OK && it != carried.end(); ++it)
+            rc = Insert(it->first, it->second);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -322,8 +324,8 @@ struct Preferences::Impl {
             *log << "preferences: the preferences " << (isView ? "view" : "table") << " in " << file.string()
                  << " has an unexpected layout; carried " << carried.size() << " keys into a fresh one"
                  << (movedTo.empty() || unread == 0 ? std::string()
-                                                     : " and kept it as " + movedTo + " for " + std::to_string(unread) +
-                                                           " rows that do not read as a key and a value")
+                                                    : " and kept it as " + movedTo + " for " + std::to_string(unread) +
+                                                          " rows that do not read as a key and a value")
                  << "\n";
         }
         return SQLITE_OK;
@@ -345,8 +347,9 @@ struct Preferences::Impl {
         const std::string value = named("value", key);
         const bool kinded = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.name == "kind"; });
         sqlite3_stmt* raw = nullptr;
-        const std::string select = "SELECT " + sqlitefile::Quoted(key) + ", " + sqlitefile::Quoted(value.empty() ? key : value) +
-                                   ", " + (kinded ? std::string("kind") : std::string("NULL")) + " FROM preferences";
+        const std::string select = "SELECT " + sqlitefile::Quoted(key) + ", " +
+                                   sqlitefile::Quoted(value.empty() ? key : value) + ", " +
+                                   (kinded ? std::string("kind") : std::string("NULL")) + " FROM preferences";
         if (value.empty() || sqlite3_prepare_v2(db, select.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
             unread = 1;
             return carried;
@@ -363,8 +366,10 @@ struct Preferences::Impl {
             const std::string k(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
                                 static_cast<size_t>(sqlite3_column_bytes(s.get(), 0)));
             if (integer)
-                carried[k] = Value(std::in_place_type<int>, static_cast<int>(std::clamp<sqlite3_int64>(
-                                 sqlite3_column_int64(s.get(), 1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+                carried[k] = Value(std::in_place_type<int>,
+                                   static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s.get(), 1),
+                                                                              std::numeric_limits<int>::min(),
+                                                                              std::numeric_limits<int>::max())));
             else
                 carried[k] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
                                          static_cast<size_t>(sqlite3_column_bytes(s.get(), 1)));
@@ -374,7 +379,8 @@ struct Preferences::Impl {
 
     int Insert(const std::string& key, const Value& value) {
         sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", -1, &raw, nullptr);
+        int rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                                    &raw, nullptr);
         Statement s(raw);
         if (rc != SQLITE_OK) return rc;
         BindText(s.get(), 1, key);
@@ -533,8 +539,8 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
     impl->Replay();
     std::filesystem::path aside;
     if (sqlitefile::FinishSalvage(file, aside)) {
-        log << "preferences: finished the salvage of " << file.string() << " an earlier start began; the damaged file is kept as "
-            << aside.string() << "\n";
+        log << "preferences: finished the salvage of " << file.string()
+            << " an earlier start began; the damaged file is kept as " << aside.string() << "\n";
     }
     std::string why;
     Impl::Outcome outcome = impl->TryOpen(busyTimeout, why);
@@ -553,15 +559,18 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
     if (outcome != Impl::Outcome::Ok) {
         // A link to nowhere is a file that is not there yet (a drive not mounted), not none.
         std::error_code ec;
-        impl->retryOpen = outcome == Impl::Outcome::Failed && std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+        impl->retryOpen =
+            outcome == Impl::Outcome::Failed && std::filesystem::exists(std::filesystem::symlink_status(file, ec));
         impl->nextOpenTry = std::chrono::steady_clock::now() + kRetryEvery;
-        const std::string meanwhile = "trying again every second, with the changes kept in " +
-                                      impl->journal->file().string() + " meanwhile";
+        const std::string meanwhile =
+            "trying again every second, with the changes kept in " + impl->journal->file().string() + " meanwhile";
         if (impl->retryOpen && impl->OpenReadOnly())
-            log << "preferences: cannot write " << file.string() << " (" << why << "); its values are read, " << meanwhile << "\n";
+            log << "preferences: cannot write " << file.string() << " (" << why << "); its values are read, "
+                << meanwhile << "\n";
         else
             log << "preferences: cannot use " << file.string() << " (" << why << "); "
-                << (impl->retryOpen ? meanwhile : std::string("preferences are kept in memory for this session")) << "\n";
+                << (impl->retryOpen ? meanwhile : std::string("preferences are kept in memory for this session"))
+                << "\n";
     }
     impl->Write();
     return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));

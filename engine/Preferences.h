@@ -55,7 +55,7 @@ public:
     void SetString(const std::string& key, const std::string& value);
     std::string GetString(const std::string& key) const;  // "" when missing
     void SetInt(const std::string& key, int value);
-    int GetInt(const std::string& key) const;  // 0 when missing
+    int GetInt(const std::string& key) const;     // 0 when missing
     bool HoldsInt(const std::string& key) const;  // set by SetInt (false when missing)
     bool HasKey(const std::string& key) const;
     // Every key the store holds, in byte order, changes not yet in the file included. Keys

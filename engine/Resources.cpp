@@ -80,8 +80,7 @@ Component* Resources::Counterpart(const Component& original, GameObject& copy) {
     const GameObject* o = &original.gameObject();
     while (o->parent() && o->prefab() == nullptr) {
         const auto& siblings = o->parent()->children();
-        path.push_back(static_cast<size_t>(
-            std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+        path.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
         o = o->parent();
     }
     GameObject* target = &copy;

@@ -29,8 +29,7 @@ public:
 
     // A new active copy in the active scene. nullptr when `original` was not made from a
     // template (scene objects are not copied).
-    static GameObject* Instantiate(const GameObject& original, Vec3 position,
-                                   Quat rotation = Quat::Identity());
+    static GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation = Quat::Identity());
     // The copy's component that corresponds to `original`.
     template <class T>
     static T* Instantiate(const T& original, Vec3 position, Quat rotation = Quat::Identity()) {

@@ -74,8 +74,7 @@ void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
     for (auto* child : obj.children()) CollectSubtree(*child, out);
 }
 
-std::shared_ptr<GameObject> TakeFromScene(GameObject* obj,
-                                          std::vector<std::shared_ptr<GameObject>>& objects) {
+std::shared_ptr<GameObject> TakeFromScene(GameObject* obj, std::vector<std::shared_ptr<GameObject>>& objects) {
     auto it = std::find_if(objects.begin(), objects.end(),
                            [&](const std::shared_ptr<GameObject>& o) { return o.get() == obj; });
     if (it == objects.end()) return nullptr;
@@ -83,7 +82,6 @@ std::shared_ptr<GameObject> TakeFromScene(GameObject* obj,
     objects.erase(it);
     return owned;
 }
-
 
 }  // namespace
 
@@ -111,9 +109,7 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
     entries.push_back({buildIndex, std::move(name), std::move(build)});
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    R().loads.push_back({buildIndex, mode, nullptr});
-}
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { R().loads.push_back({buildIndex, mode, nullptr}); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
@@ -157,9 +153,7 @@ void SceneManager::Adopt(std::shared_ptr<GameObject> obj, Scene& scene) {
 
 std::vector<GameObject*>& SceneManager::HierarchyWalkStack() { return R().walkStack; }
 
-Scene* SceneManager::SetBuildTarget(Scene* scene) {
-    return std::exchange(R().building, scene);
-}
+Scene* SceneManager::SetBuildTarget(Scene* scene) { return std::exchange(R().building, scene); }
 
 void SceneManager::DontDestroyOnLoad(GameObject& obj) {
     GameObject* root = &obj;
@@ -259,8 +253,7 @@ void SceneManager::SequencesEnded(Component& c) { R().sequencing.Remove(c.serial
 bool SceneManager::Takes(const Component& c) {
     // Spelled out rather than IsActiveAndEnabled(): this runs for every component every pass.
     const GameObject* owner = c.owner_;
-    return c.enabled_ && !c.startPending_ && !c.destroyed_ && owner && !owner->destroyed_ &&
-           owner->activeInHierarchy_;
+    return c.enabled_ && !c.startPending_ && !c.destroyed_ && owner && !owner->destroyed_ && owner->activeInHierarchy_;
 }
 
 template <class Hook>
@@ -278,13 +271,9 @@ void SceneManager::QueueStart(Component& c) {
     R().pendingStart.push_back(c.SelfRef<Component>());
 }
 
-void SceneManager::QueueDestroy(GameObject& obj) {
-    R().pendingDestroy.push_back(obj.shared_from_this());
-}
+void SceneManager::QueueDestroy(GameObject& obj) { R().pendingDestroy.push_back(obj.shared_from_this()); }
 
-void SceneManager::QueueDestroy(Component& c) {
-    R().pendingDestroyComponents.push_back(c.shared_from_this());
-}
+void SceneManager::QueueDestroy(Component& c) { R().pendingDestroyComponents.push_back(c.shared_from_this()); }
 
 void SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
     auto& r = R();
@@ -328,8 +317,7 @@ void SceneManager::ProcessSceneLoads() {
             op.framesLoading_ = std::min(op.framesLoading_ + 1, kAsyncLoadFrames);
             op.progress_ = op.framesLoading_ >= kAsyncLoadFrames
                                ? 0.9f
-                               : 0.9f * static_cast<float>(op.framesLoading_) /
-                                     static_cast<float>(kAsyncLoadFrames);
+                               : 0.9f * static_cast<float>(op.framesLoading_) / static_cast<float>(kAsyncLoadFrames);
             if (op.progress_ != 0.9f || !op.allowSceneActivation) {
                 ++i;
                 continue;

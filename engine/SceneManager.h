@@ -47,8 +47,7 @@ public:
 
     // Takes effect at the start of the next frame.
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Whether the next frame's loads open the scene `buildIndex` (an immediate load of it, or an
     // asynchronous one that is ready and allowed to activate).
     static bool OpensNextFrame(int buildIndex);

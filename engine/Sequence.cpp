@@ -10,9 +10,7 @@ namespace engine {
 
 void* Sequence::promise_type::operator new(std::size_t size) { return BlockPool::Take(size); }
 
-void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    BlockPool::Give(frame, size);
-}
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
 
 bool SequenceHandle::Running() const { return state_ && state_->Live(); }
 
@@ -33,20 +31,16 @@ Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(Wait
 }
 
 Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitRealSeconds w) {
-    wait = {Wait::Kind::RealSeconds, clock->realtimeSinceStartup + w.seconds, clock->frameCount,
-            nullptr};
+    wait = {Wait::Kind::RealSeconds, clock->realtimeSinceStartup + w.seconds, clock->frameCount, nullptr};
     return {};
 }
 
-Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(
-    const SequenceHandle& h) {
+Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(const SequenceHandle& h) {
     wait = {Wait::Kind::Started, 0, clock->frameCount, h.State()};
     return {};
 }
 
-NestedAwaiter Sequence::promise_type::await_transform(Sequence&& nested) {
-    return {std::move(nested), this};
-}
+NestedAwaiter Sequence::promise_type::await_transform(Sequence&& nested) { return {std::move(nested), this}; }
 
 bool NestedAwaiter::await_ready() {
     nested.Begin(*parent->clock);
@@ -85,11 +79,9 @@ bool Sequence::WaitOver(const Wait& w, const Time& clock) {
     switch (w.kind) {
         case Wait::Kind::None: return true;
         case Wait::Kind::Frame: return clock.frameCount > w.issuedFrame;
-        case Wait::Kind::GameSeconds:
-            return clock.frameCount > w.issuedFrame && clock.time + kClockSlack >= w.until;
+        case Wait::Kind::GameSeconds: return clock.frameCount > w.issuedFrame && clock.time + kClockSlack >= w.until;
         case Wait::Kind::RealSeconds:
-            return clock.frameCount > w.issuedFrame &&
-                   clock.realtimeSinceStartup + kClockSlack >= w.until;
+            return clock.frameCount > w.issuedFrame && clock.realtimeSinceStartup + kClockSlack >= w.until;
         case Wait::Kind::Started: return !w.started || !w.started->Live();
     }
     return true;

@@ -84,7 +84,7 @@ public:
         static void operator delete(void* frame, std::size_t size) noexcept;
 
         Wait wait;
-        Handle child;                // a nested sequence being awaited, owned here
+        Handle child;                 // a nested sequence being awaited, owned here
         const Time* clock = nullptr;  // its component's context's; a nested one has its parent's
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
@@ -144,7 +144,7 @@ struct NestedAwaiter {
 // A started sequence as its component keeps it.
 struct SequenceState {
     Sequence body;
-    bool running = false;   // on the call stack right now: it must not be destroyed yet
+    bool running = false;  // on the call stack right now: it must not be destroyed yet
     bool finished = false;
     bool stopped = false;
     bool Live() const { return !finished && !stopped; }

@@ -116,7 +116,8 @@ int ReadLayout(sqlite3* db, const std::string& name, std::vector<Column>& column
     rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?1)", -1, &s, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) columns.push_back({Text(s, 0), Text(s, 1), sqlite3_column_int(s, 2) != 0});
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            columns.push_back({Text(s, 0), Text(s, 1), sqlite3_column_int(s, 2) != 0});
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     sqlite3_finalize(s);
@@ -190,9 +191,9 @@ struct RowCopy {
             CopyByRowid(copy);
         if (!copy.error.empty())
             lost.push_back(table + " after " + std::to_string(copy.beforeError) + " rows (" + copy.error + ")" +
-                           (copy.rows > copy.beforeError ? ", then " + std::to_string(copy.rows - copy.beforeError) +
-                                                               " rows past the bad pages"
-                                                         : ""));
+                           (copy.rows > copy.beforeError
+                                ? ", then " + std::to_string(copy.rows - copy.beforeError) + " rows past the bad pages"
+                                : ""));
         rows += copy.rows;
         ++tables;
     }
@@ -308,8 +309,7 @@ struct RowCopy {
             return;
         }
         int rc = SQLITE_DONE;
-        while (copy.Next(rc)) {
-        }
+        while (copy.Next(rc)) {}
         if (rc == SQLITE_DONE || copy.writeFailed) return;
         copy.Fail(sqlite3_errmsg(from));
         std::vector<Column> columns;
@@ -337,8 +337,9 @@ struct RowCopy {
                 if (entry.type == "table") CopyRows(entry.name);
             }
             // AUTOINCREMENT counters, once the tables that made them exist again.
-            if (std::string(type) == "table" &&
-                std::any_of(schema.begin(), schema.end(), [](const SchemaEntry& e) { return e.name == "sqlite_sequence"; }))
+            if (std::string(type) == "table" && std::any_of(schema.begin(), schema.end(), [](const SchemaEntry& e) {
+                    return e.name == "sqlite_sequence";
+                }))
                 CopyRows("sqlite_sequence");
         }
     }
@@ -359,8 +360,8 @@ std::string CarryOver(const std::filesystem::path& from, const std::filesystem::
         salvage.Run(schema);
         sqlite3_exec(salvage.to, "COMMIT", nullptr, nullptr, nullptr);
     }
-    std::string report = "; carried over " + std::to_string(salvage.rows) + " rows of " +
-                         std::to_string(salvage.tables) + " tables";
+    std::string report =
+        "; carried over " + std::to_string(salvage.rows) + " rows of " + std::to_string(salvage.tables) + " tables";
     for (std::size_t i = 0; i < salvage.lost.size(); ++i) report += (i ? ", " : "; could not read: ") + salvage.lost[i];
     return report;
 }

@@ -1,8 +1,8 @@
 // The player's data file as the game reads it at start: any bytes as voltrix.db, opened by the
 // preferences store and the inventory, then every stored flag, the numbers and the texts read.
 // Nothing crashes; every balance read is a whole number from 0 up, whatever the file held.
-#include <chrono>
 #include <unistd.h>
+#include <chrono>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,8 @@ namespace {
 // RAM-backed when there is one: SQLite syncs the file on every commit.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder =
-        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
+        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path()) /
         ("voltrix-fuzz-data-" + std::to_string(getpid()));
     return folder;
 }
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(Folder());
     std::filesystem::create_directories(Folder());
     const auto file = Folder() / "voltrix.db";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::ostringstream log;
     {
         auto store = engine::Preferences::Open(file, log);

@@ -63,13 +63,15 @@ inline const AudioClip kSlideChange{"audio/SlideChange.ogg", 0.2f, -20.0f};
 
 // Every file above, for the checks that they exist.
 inline const AudioClip* const kAll[] = {
-    &kMusicMenu, &kMusicGameplay, &kCannonExplosion1, &kCannonExplosion2, &kCannonExplosion3,
-    &kCannonLightsUp, &kCannonMovement, &kCannonRetreat, &kCannonShot, &kCrystalAppears, &kCrystalGlow,
-    &kCrystalTaken, &kJetpackEnd, &kJetpackLong, &kJetPackReversed, &kJetpackShort, &kLaunchExplosion,
-    &kReversedGravity, &kRobotArmsUp, &kRobotPreShot, &kRobotShot, &kRobotTryThis, &kShieldGlow,
-    &kShieldHit, &kEletrifyingCharge, &kEletrifyingPulse, &kDying, &kLaserShot, &kFastStart,
-    &kTurboStart, &kRumble, &kDialogClose, &kDialogPopup, &kItemBuy, &kItemEquip, &kItemUnequip,
-    &kMenuSelect, &kFreeCrystals, &kAccessDenied, &kMarkerPass, &kNewBest, &kSlideChange,
+    &kMusicMenu,        &kMusicGameplay,   &kCannonExplosion1, &kCannonExplosion2, &kCannonExplosion3,
+    &kCannonLightsUp,   &kCannonMovement,  &kCannonRetreat,    &kCannonShot,       &kCrystalAppears,
+    &kCrystalGlow,      &kCrystalTaken,    &kJetpackEnd,       &kJetpackLong,      &kJetPackReversed,
+    &kJetpackShort,     &kLaunchExplosion, &kReversedGravity,  &kRobotArmsUp,      &kRobotPreShot,
+    &kRobotShot,        &kRobotTryThis,    &kShieldGlow,       &kShieldHit,        &kEletrifyingCharge,
+    &kEletrifyingPulse, &kDying,           &kLaserShot,        &kFastStart,        &kTurboStart,
+    &kRumble,           &kDialogClose,     &kDialogPopup,      &kItemBuy,          &kItemEquip,
+    &kItemUnequip,      &kMenuSelect,      &kFreeCrystals,     &kAccessDenied,     &kMarkerPass,
+    &kNewBest,          &kSlideChange,
 };
 
 }  // namespace clips

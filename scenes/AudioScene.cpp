@@ -43,7 +43,7 @@ void AddAudioManager(engine::GameObject& managers) {
         clips::kRobotArmsUp,      clips::kRobotPreShot,     clips::kRobotShot,        clips::kRobotTryThis,
         clips::kShieldGlow,       clips::kShieldHit,
     };
-    audio.guiSfx = {clips::kDialogClose, clips::kDialogPopup, clips::kItemBuy,      clips::kItemEquip,
+    audio.guiSfx = {clips::kDialogClose, clips::kDialogPopup, clips::kItemBuy,     clips::kItemEquip,
                     clips::kItemUnequip, clips::kMenuSelect,  clips::kFreeCrystals};
     auto& music = AddSound("MusicSource", obj, clips::kMusicMenu, true);
     music.group = engine::AudioGroup::Music;

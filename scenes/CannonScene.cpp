@@ -124,14 +124,29 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
     housing.sortingOrder = kPartOrder + 1;
 
     side.engage = &AddEffect("engage_effect", *side.part,
-                             {.position = {kLaserStart * inward, 0, 0}, .sortingOrder = kGlowOrder, .rateOverTime = 20,
-                              .loop = false, .duration = 0.6f, .burst = 14, .startSpeed = 2.5f, .spreadDeg = 180,
-                              .startSize = 0.25f, .startColor = kSparkOrange, .endColor = WithAlpha(kSparkOrange, 0)});
+                             {.position = {kLaserStart * inward, 0, 0},
+                              .sortingOrder = kGlowOrder,
+                              .rateOverTime = 20,
+                              .loop = false,
+                              .duration = 0.6f,
+                              .burst = 14,
+                              .startSpeed = 2.5f,
+                              .spreadDeg = 180,
+                              .startSize = 0.25f,
+                              .startColor = kSparkOrange,
+                              .endColor = WithAlpha(kSparkOrange, 0)});
 
     side.laser = &AddEffect("laser", *side.part,
-                            {.position = {kLaserStart * inward, 0, 0}, .sortingOrder = kBeamOrder, .rateOverTime = 50,
-                             .startLifetime = 0.28f, .startSpeed = 30, .direction = {0, 0, 1}, .spreadDeg = 1,
-                             .startSize = 0.4f, .endSize = 0.2f, .startColor = kLaserRed,
+                            {.position = {kLaserStart * inward, 0, 0},
+                             .sortingOrder = kBeamOrder,
+                             .rateOverTime = 50,
+                             .startLifetime = 0.28f,
+                             .startSpeed = 30,
+                             .direction = {0, 0, 1},
+                             .spreadDeg = 1,
+                             .startSize = 0.4f,
+                             .endSize = 0.2f,
+                             .startColor = kLaserRed,
                              .endColor = {1, 0.5f, 0.5f, 0}});
     GameObject& laserObject = side.laser->gameObject();
     laserObject.transform().SetLocalRotation(left ? kFacingRight : kFacingLeft);
@@ -201,14 +216,12 @@ void BuildExtraCannon(GameObject& root) {
 void RegisterCannonTemplates() {
     engine::Resources::Register("Props/StaticEnemy",
                                 [](GameObject& root) { BuildPattern<StaticPattern>(root, kStaticLook); });
-    engine::Resources::Register("Props/StaticDoubleEnemy", [](GameObject& root) {
-        BuildPattern<StaticDoublePattern>(root, kStaticDoubleLook);
-    });
+    engine::Resources::Register("Props/StaticDoubleEnemy",
+                                [](GameObject& root) { BuildPattern<StaticDoublePattern>(root, kStaticDoubleLook); });
     engine::Resources::Register("Props/DynamicEnemy",
                                 [](GameObject& root) { BuildPattern<DynamicPattern>(root, kDynamicLook); });
-    engine::Resources::Register("Props/DynamicDoubleEnemy", [](GameObject& root) {
-        BuildPattern<DynamicDoublePattern>(root, kDynamicDoubleLook);
-    });
+    engine::Resources::Register("Props/DynamicDoubleEnemy",
+                                [](GameObject& root) { BuildPattern<DynamicDoublePattern>(root, kDynamicDoubleLook); });
     engine::Resources::Register("Props/ChasingEnemy",
                                 [](GameObject& root) { BuildPattern<ChasingPattern>(root, kChasingLook); });
     engine::Resources::Register("Props/TopLaserEnemy",
@@ -248,5 +261,4 @@ void AddCannons(engine::Scene&) {
     // Its creation, at the end of the scene build, pools every cannon.
     auto& enemies = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
     enemies.spawnPoints = {&spawnBelow.transform(), &spawnAbove.transform()};
-
 }

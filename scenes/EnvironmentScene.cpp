@@ -115,8 +115,8 @@ struct Scatter {
 };
 
 // One mesh of a structure piece, turned by `turnDeg` about the view axis.
-engine::MeshRenderer& AddStructureMesh(GameObject& piece, const std::string& name, Vec3 localPosition,
-                                       Vec3 size, Color color, int order, float turnDeg = 0) {
+engine::MeshRenderer& AddStructureMesh(GameObject& piece, const std::string& name, Vec3 localPosition, Vec3 size,
+                                       Color color, int order, float turnDeg = 0) {
     auto& obj = AddChild(name, piece, localPosition);
     if (turnDeg != 0) obj.transform().SetLocalRotation(engine::Quat::Euler(0, 0, turnDeg));
     return AddMesh(obj, {.size = size, .color = color, .sortingOrder = order});
@@ -124,9 +124,18 @@ engine::MeshRenderer& AddStructureMesh(GameObject& piece, const std::string& nam
 
 // A one-shot burst all round, fading out in its own colour.
 EffectSettings Burst(Color color, int count, float speed) {
-    return {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.3f, .burst = count,
-            .startLifetime = 0.45f, .startSpeed = speed, .spreadDeg = 180, .startSize = 0.35f,
-            .endSize = 0.05f, .startColor = color, .endColor = WithAlpha(color, 0)};
+    return {.sortingOrder = kEffectOrder,
+            .rateOverTime = 0,
+            .loop = false,
+            .duration = 0.3f,
+            .burst = count,
+            .startLifetime = 0.45f,
+            .startSpeed = speed,
+            .spreadDeg = 180,
+            .startSize = 0.35f,
+            .endSize = 0.05f,
+            .startColor = color,
+            .endColor = WithAlpha(color, 0)};
 }
 
 // Piece `index` of a structure layer, stacked on the ones before it. The recycling zone lifts
@@ -182,8 +191,7 @@ GameObject& AddFrontPiece(GameObject& parent, int index) {
         wall.height = kFrontPieceHeight;
         wall.sortingOrder = kFrontOrder - 1;
         AddStructureMesh(piece, "Rail", {side * 8.15f, 0, 0}, {0.56f, kFrontPieceHeight, 1}, rail, kFrontOrder);
-        AddStructureMesh(piece, "InnerRail", {side * 6.94f, 0, 0}, {0.28f, kFrontPieceHeight, 1}, brace,
-                         kFrontOrder);
+        AddStructureMesh(piece, "InnerRail", {side * 6.94f, 0, 0}, {0.28f, kFrontPieceHeight, 1}, brace, kFrontOrder);
         // Ten bays per piece, so the braces meet across the joint between two pieces.
         for (int bay = 0; bay < 10; ++bay) {
             const float y = -kFrontPieceHeight / 2 + 9.5f * (static_cast<float>(bay) + 0.5f);
@@ -195,8 +203,8 @@ GameObject& AddFrontPiece(GameObject& parent, int index) {
 }
 
 GameObject& AddMiddlePiece(GameObject& parent, int index) {
-    auto& piece = AddStructurePiece(parent, "MiddleStructure", index, kMiddlePieceHeight, kMiddleDepth,
-                                    kMiddlePieceHeight / 2);
+    auto& piece =
+        AddStructurePiece(parent, "MiddleStructure", index, kMiddlePieceHeight, kMiddleDepth, kMiddlePieceHeight / 2);
     // Panels of two proportions; the recycling turns each by a random quarter, so every pass
     // of the piece is laid out differently.
     Scatter scatter{0xA11u + static_cast<std::uint32_t>(index) * 104729u};
@@ -212,8 +220,7 @@ GameObject& AddMiddlePiece(GameObject& parent, int index) {
 }
 
 GameObject& AddBackPiece(GameObject& parent) {
-    auto& piece =
-        AddStructurePiece(parent, "BackStructure", 0, kBackPieceHeight, kBackDepth, kBackColliderAboveMiddle);
+    auto& piece = AddStructurePiece(parent, "BackStructure", 0, kBackPieceHeight, kBackDepth, kBackColliderAboveMiddle);
     for (int row = 0; row < static_cast<int>(kBackPieceHeight / 5); ++row) {
         const float y = -kBackPieceHeight / 2 + 5 * (static_cast<float>(row) + 0.5f);
         for (float side : {-1.0f, 1.0f})
@@ -284,10 +291,17 @@ void FitLaunchPlatform(GameObject& platform, EnvironmentManager& environment) {
     for (int i = 0; i < 4; ++i) {
         const float x = -1.8f + 1.2f * static_cast<float>(i);
         smoke[i] = &AddEffect("Smoke" + std::to_string(i + 1), platform,
-                              {.position = {x, -0.6f, 0}, .sortingOrder = kEffectOrder, .rateOverTime = 14,
-                               .startLifetime = 1.4f, .startSpeed = 1.2f, .direction = {0, -1, 0},
-                               .spreadDeg = 50, .startSize = 0.6f, .endSize = 1.8f,
-                               .startColor = {0.55f, 0.55f, 0.6f, 0.6f}, .endColor = {0.4f, 0.4f, 0.45f, 0},
+                              {.position = {x, -0.6f, 0},
+                               .sortingOrder = kEffectOrder,
+                               .rateOverTime = 14,
+                               .startLifetime = 1.4f,
+                               .startSpeed = 1.2f,
+                               .direction = {0, -1, 0},
+                               .spreadDeg = 50,
+                               .startSize = 0.6f,
+                               .endSize = 1.8f,
+                               .startColor = {0.55f, 0.55f, 0.6f, 0.6f},
+                               .endColor = {0.4f, 0.4f, 0.45f, 0},
                                .acceleration = {0, 0.6f, 0}});
     }
     environment.smokeEffect1 = smoke[0];
@@ -359,8 +373,8 @@ void AddEnvironment(engine::Scene&) {
     RegisterYellowCrystal();
 
     GameObject* managers = engine::SceneManager::Find("Managers");
-    auto& envObject = managers ? GameObject::Create("EnvironmentManager", *managers)
-                               : GameObject::Create("EnvironmentManager");
+    auto& envObject =
+        managers ? GameObject::Create("EnvironmentManager", *managers) : GameObject::Create("EnvironmentManager");
     auto& environment = envObject.AddComponent<EnvironmentManager>();
 
     auto& scenery = GameObject::Create("Scenery");
@@ -387,11 +401,15 @@ void AddEnvironment(engine::Scene&) {
     FitHazards(environment);
 
     // Near the top of the screen, 72 pixels down.
-    environment.energyBarEffect = &AddEffect(
-        "EnergyBarEffect", envObject,
-        {.position = {0, 13.875f, kPilotDepth}, .sortingOrder = kEffectOrder, .rateOverTime = 40,
-         .startLifetime = 0.35f, .startSpeed = 2.5f, .spreadDeg = 180, .startSize = 0.25f,
-         .startColor = {0.5f, 0.85f, 1.0f, 1}});
+    environment.energyBarEffect = &AddEffect("EnergyBarEffect", envObject,
+                                             {.position = {0, 13.875f, kPilotDepth},
+                                              .sortingOrder = kEffectOrder,
+                                              .rateOverTime = 40,
+                                              .startLifetime = 0.35f,
+                                              .startSpeed = 2.5f,
+                                              .spreadDeg = 180,
+                                              .startSize = 0.25f,
+                                              .startColor = {0.5f, 0.85f, 1.0f, 1}});
 
     if (GameObject* platform = engine::SceneManager::Find("LaunchPlatform")) FitLaunchPlatform(*platform, environment);
 

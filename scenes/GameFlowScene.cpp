@@ -27,11 +27,11 @@ void AddPause(GUIManager& gui, engine::GameObject& canvas) {
     WordsImage(panel.gameObject(), kLogo, "pauseImgLogoImage", "/PausePanel/game_paused_logo", "pauseTxtLogoText");
     ui::ImageButton("PauseResumeButton", panel.gameObject(), {280, 900, 520, 170},
                     {&Sounds::MenuSelectSfx, &Flow::ResumePauseAction}, "pauseImgResumeButton",
-                    "/PausePanel/resume-button",
-                    "pauseTxtResumeText");
+                    "/PausePanel/resume-button", "pauseTxtResumeText");
     auto& menu = ui::Button("PauseMenuButton", panel.gameObject(), {340, 1140, 400, 130},
                             {&Sounds::MenuSelectSfx, &Flow::PauseMenuAction});
-    ui::TableText("storeTxtMenu", menu.gameObject(), {0, 0, 400, 130}, {style::kBodySize, style::kText, style::kBoldFont});
+    ui::TableText("storeTxtMenu", menu.gameObject(), {0, 0, 400, 130},
+                  {style::kBodySize, style::kText, style::kBoldFont});
 }
 
 // The countdown shows over the game itself: its panel has no backdrop.
@@ -55,8 +55,8 @@ void AddContinue(GUIManager& gui, engine::GameObject& canvas) {
     gui.flow.timerContinue = &ui::Label("TimerContinue", screen, {0, 800, kScreenWidth, 400}, "5", kTimer);
     ui::ImageButton("ContinueYesButton", screen, {120, 1380, 400, 131}, {&Flow::YesContinueAction, &Flow::ResumeAction},
                     "continueImgYesButton", "/ContinuePanel/btn_continue_yes_ad", "continueTxtYesText");
-    ui::ImageButton("ContinueNoButton", screen, {560, 1380, 400, 131}, {&Flow::NoContinueAction},
-                    "continueImgNoButton", "/ContinuePanel/btn_continue_no", "continueTxtNoText");
+    ui::ImageButton("ContinueNoButton", screen, {560, 1380, 400, 131}, {&Flow::NoContinueAction}, "continueImgNoButton",
+                    "/ContinuePanel/btn_continue_no", "continueTxtNoText");
 }
 
 void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
@@ -80,11 +80,11 @@ void AddGameOver(GUIManager& gui, engine::GameObject& canvas) {
     WordsImage(screen, {90, 280, 900, 220}, "gameoverImgLogoImage", "/GameOverPanel/logo_game_over",
                "scoreTxtGameOverLabel");
     WordsImage(screen, {260, 560, 560, 110}, "scoreImgLabel", "/ScorePanel/btn_score", "scoreTxtLabel");
-    gui.flow.score = &ui::Label("Score", screen, {0, 670, kScreenWidth, 240}, "0",
-                           {220, style::kText, style::kBoldFont});
+    gui.flow.score =
+        &ui::Label("Score", screen, {0, 670, kScreenWidth, 240}, "0", {220, style::kText, style::kBoldFont});
     WordsImage(screen, {260, 940, 560, 110}, "scoreImgBest", "/ScorePanel/lbl_best", "scoreTxtBest");
     gui.flow.bestScore = &ui::Label("BestScore", screen, {0, 1050, kScreenWidth, 170}, "0",
-                               {140, style::kCrystalYellow, style::kBoldFont});
+                                    {140, style::kCrystalYellow, style::kBoldFont});
     AddNewBestBadge(gui, screen);
     ui::ImageButton("PlayAgainButton", screen, kMainButton, {&Sounds::MenuSelectSfx, &Flow::PlayAgainAction},
                     "scoreImgPlayAgain", "/ScorePanel/btn_play_again", "scoreTxtPlayAgain");

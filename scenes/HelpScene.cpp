@@ -74,16 +74,16 @@ void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
     auto& play =
         ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction}, {0, 0, 0, 0});
     gui.help.helpPlayButton = &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"),
-                                      {84, style::kBackground, style::kBoldFont});
+                                           {84, style::kBackground, style::kBoldFont});
     gui.help.helpPlayButton->SetEnabled(false);  // the image below says it
     ui::LanguageImage("helpBtnPlay", play.gameObject(), {0, 0, playRect.w, playRect.h}, "/HelpPanel/btn_play");
     play.gameObject().SetActive(false);
 
     const engine::Rect privacyRect{290, 1800, 500, 90};
     auto& privacy = ui::Button("menuTxtPrivacyPolicy", screen, privacyRect, {&Help::PrivacyPolicyAction}, {0, 0, 0, 0});
-    gui.help.helpPrivacyPolicyButton = &ui::LabelOn(privacy.gameObject(), privacyRect,
-                                               ui::TableString("menuTxtPrivacyPolicy"),
-                                               {style::kSmallSize, style::kMutedText, style::kFont});
+    gui.help.helpPrivacyPolicyButton =
+        &ui::LabelOn(privacy.gameObject(), privacyRect, ui::TableString("menuTxtPrivacyPolicy"),
+                     {style::kSmallSize, style::kMutedText, style::kFont});
 }
 
 }  // namespace

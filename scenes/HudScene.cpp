@@ -34,7 +34,8 @@ engine::Image& FillBar(const std::string& name, engine::GameObject& parent, engi
     return flow;
 }
 
-engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, engine::Rect rect, engine::Anchors corner) {
+engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, engine::Rect rect,
+                           engine::Anchors corner) {
     auto& button = ui::Button(name, hud, rect, {&Hud::ShootButtonTap}, WithAlpha(style::kCrystalBlue, 0.55f));
     button.anchors = corner;
     button.disabled.color = style::kButtonDisabled;
@@ -49,18 +50,18 @@ engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, eng
 void AddBars(GUIManager& gui, engine::GameObject& hud) {
     gui.hud.energyFlow = &FillBar("EnergyFlow", hud, kEnergyBar, style::kCrystalBlue);
     gui.hud.energyBarAnimator = &gui.hud.energyFlow->gameObject().AddComponent<engine::Animator>();
-    auto& glow = ui::Sparks("EnergyBarEffect", hud, {kEnergyBar.x, kEnergyBar.y - 20, kEnergyBar.w, 96},
-                            style::kAccent);
+    auto& glow =
+        ui::Sparks("EnergyBarEffect", hud, {kEnergyBar.x, kEnergyBar.y - 20, kEnergyBar.w, 96}, style::kAccent);
     glow.anchors = kBottom;
     glow.playOnAwake = true;
     gui.hud.energyBarEffect = &glow;
     gui.hud.gravityInversedFlow = &FillBar("GravityInversedFlow", hud, kGravityBar, style::kLaserRed);
-    gui.hud.gravityInversedImage =
-        &ui::LanguageImage("hudImgInvertedGravityLabel", hud, {390, 1668, 300, 47}, "/HUDPanel/inverted-gravity-red-glow");
+    gui.hud.gravityInversedImage = &ui::LanguageImage("hudImgInvertedGravityLabel", hud, {390, 1668, 300, 47},
+                                                      "/HUDPanel/inverted-gravity-red-glow");
     gui.hud.gravityInversedImage->anchors = kBottom;
     gui.hud.gravityInversedImage->SetEnabled(false);
     gui.hud.gravityInversedText = &ui::TableText("hudTxtInvertedGravityLabel", hud, {90, 380, 900, 130},
-                                             {90, style::kLaserRed, style::kBoldFont});
+                                                 {90, style::kLaserRed, style::kBoldFont});
     gui.hud.gravityInversedText->anchors = kTop;
     gui.hud.gravityInversedText->SetEnabled(false);
 }
@@ -79,14 +80,15 @@ void AddHud(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::FullScreenPanel("HUDPanel", canvas, false);
     gui.hud.hudPanel = &panel;
     auto& hud = panel.gameObject();
-    gui.hud.currentScore = &ui::Label("CurrentScore", hud, {240, 50, 600, 170}, "0",
-                                  {140, style::kText, style::kBoldFont});
+    gui.hud.currentScore =
+        &ui::Label("CurrentScore", hud, {240, 50, 600, 170}, "0", {140, style::kText, style::kBoldFont});
     gui.hud.currentScore->anchors = kTop;
     ui::Label("CurrentCrystalsIcon", hud, {800, 80, 90, 110}, art::kCrystalGlyph,
               {72, style::kCrystalYellow, style::kFont})
         .anchors = kTopRight;
-    gui.hud.currentCurrencyCrystals = &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
-                                             {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    gui.hud.currentCurrencyCrystals =
+        &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
+                   {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
     gui.hud.currentCurrencyCrystals->anchors = kTopRight;
     auto& pause =
         ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&Flow::PauseAction}, WithAlpha(style::kButton, 0.6f));

@@ -10,8 +10,8 @@ class GameObject;
 class GUIManager;
 
 struct InterfacePlatform {
-    std::function<void()> quit;                        // the quit dialog's yes
-    std::function<void(const std::string&)> openUrl;   // the privacy-policy page
+    std::function<void()> quit;                       // the quit dialog's yes
+    std::function<void(const std::string&)> openUrl;  // the privacy-policy page
 };
 
 void AddInterface(GUIManager& gui, const InterfacePlatform& platform);

@@ -8,8 +8,7 @@
 
 namespace {
 
-engine::Image& AddImage(const char* name, engine::GameObject& parent, engine::Rect rect,
-                        engine::Color color) {
+engine::Image& AddImage(const char* name, engine::GameObject& parent, engine::Rect rect, engine::Color color) {
     auto& obj = engine::GameObject::Create(name, parent);
     auto& image = obj.AddComponent<engine::Image>();
     image.rect = rect;

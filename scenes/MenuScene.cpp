@@ -46,8 +46,9 @@ void AddCrystalBalance(GUIManager& gui, engine::GameObject& menu) {
     auto& corner = ui::Node("CrystalBalance", menu, {700, 60, 340, 100});
     ui::Label("CrystalBalanceIcon", corner, {0, 0, 100, 100}, art::kCrystalGlyph,
               {80, style::kCrystalYellow, style::kFont});
-    gui.equippedBar.currencyCrystals = &ui::Label("CurrencyCrystals", corner, {100, 0, 240, 100}, "0",
-                                      {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+    gui.equippedBar.currencyCrystals =
+        &ui::Label("CurrencyCrystals", corner, {100, 0, 240, 100}, "0",
+                   {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
 }
 
 void AddEquippedBar(EquippedBar& equipped, engine::GameObject& menu) {
@@ -67,7 +68,7 @@ void AddEquippedBar(EquippedBar& equipped, engine::GameObject& menu) {
     equipped.attackDefaultIcon = art::kAttackSlotIcon;
     equipped.defenseDefaultIcon = art::kDefenseSlotIcon;
     equipped.miscDefaultIcon = art::kMiscSlotIcon;
-    equipped.icons = {art::kPowerShotIcon,  art::kSuperShotIcon, art::kPowerShieldIcon, art::kMegaShieldIcon,
+    equipped.icons = {art::kPowerShotIcon,   art::kSuperShotIcon, art::kPowerShieldIcon, art::kMegaShieldIcon,
                       art::kUltraShieldIcon, art::kFastStartIcon, art::kTurboStartIcon,  art::kOneCrystalIcon};
     equipped.equippedBarAttackSlot->sprite = equipped.attackDefaultIcon;
     equipped.equippedBarDefenseSlot->sprite = equipped.defenseDefaultIcon;
@@ -194,8 +195,10 @@ void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
         const char* names;
     };
     const Credit credits[] = {
-        {"creditImgArtist", "/CreditsPanel/lbl_credits_artist", "creditTxtArtist", "shapes drawn by the game's own code"},
-        {"creditImgAudio", "/CreditsPanel/lbl_credits_audio", "creditTxtAudio", "sounds made by the game's own programs"},
+        {"creditImgArtist", "/CreditsPanel/lbl_credits_artist", "creditTxtArtist",
+         "shapes drawn by the game's own code"},
+        {"creditImgAudio", "/CreditsPanel/lbl_credits_audio", "creditTxtAudio",
+         "sounds made by the game's own programs"},
         {"creditImgProgrammers", "/CreditsPanel/lbl_credits_programmers", "creditTxtProgrammers",
          "the Voltrix developers"},
     };
@@ -221,7 +224,7 @@ void AddBonusCrystals(GUIManager& gui, engine::GameObject& canvas) {
     ui::Label("BonusCrystalIcon", screen, {130, 760, 390, 300}, art::kCrystalGlyph,
               {220, style::kCrystalYellow, style::kFont, engine::TextAlign::Right});
     gui.menus.bonusCrystals = &ui::Label("BonusCrystals", screen, {560, 760, 400, 300}, "0",
-                                   {240, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
+                                         {240, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
     // "store" under the crystals is a way there, drawn as a control.
     auto& store = ui::Button("BonusStoreButton", screen, {260, 1170, 560, 140},
                              {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction});

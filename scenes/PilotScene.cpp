@@ -11,9 +11,9 @@
 #include "game/core/AutoStart.h"
 #include "game/player/InputManager.h"
 #include "game/player/PilotDrawable.h"
-#include "game/presentation/ScorePopDrawable.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerManager.h"
+#include "game/presentation/ScorePopDrawable.h"
 #include "scenes/AudioClips.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneStyle.h"
@@ -62,47 +62,95 @@ engine::Animator& AddAnimator(GameObject& pilot) {
 void AddThruster(GameObject& pilot, PlayerManager& manager) {
     // Below the pack, blowing down; its sparks are a second effect below it, switched with it.
     auto& flame = AddEffect("Thruster", pilot,
-                            {.position = {0, -kPilotHeight / 2, 0}, .sortingOrder = kFlameOrder,
-                             .rateOverTime = 70, .playOnAwake = true, .startLifetime = 0.3f,
-                             .startSpeed = 7, .spreadDeg = 10, .startSize = 0.7f, .endSize = 0.15f,
-                             .startColor = {1.0f, 0.85f, 0.35f, 1}, .endColor = {1.0f, 0.25f, 0.05f, 0}});
+                            {.position = {0, -kPilotHeight / 2, 0},
+                             .sortingOrder = kFlameOrder,
+                             .rateOverTime = 70,
+                             .playOnAwake = true,
+                             .startLifetime = 0.3f,
+                             .startSpeed = 7,
+                             .spreadDeg = 10,
+                             .startSize = 0.7f,
+                             .endSize = 0.15f,
+                             .startColor = {1.0f, 0.85f, 0.35f, 1},
+                             .endColor = {1.0f, 0.25f, 0.05f, 0}});
     AddEffect("ThrusterSparks", flame.gameObject(),
-              {.sortingOrder = kFlameOrder, .rateOverTime = 25, .playOnAwake = true,
-               .startLifetime = 0.45f, .startSpeed = 9, .spreadDeg = 25, .startSize = 0.18f,
-               .endSize = 0.05f, .startColor = {1.0f, 1.0f, 0.8f, 1}, .endColor = {1.0f, 0.5f, 0.1f, 0}});
+              {.sortingOrder = kFlameOrder,
+               .rateOverTime = 25,
+               .playOnAwake = true,
+               .startLifetime = 0.45f,
+               .startSpeed = 9,
+               .spreadDeg = 25,
+               .startSize = 0.18f,
+               .endSize = 0.05f,
+               .startColor = {1.0f, 1.0f, 0.8f, 1},
+               .endColor = {1.0f, 0.5f, 0.1f, 0}});
     manager.flight.thruster = &flame;
 }
 
 void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
     // The shield is its own object: a hit switches it off and on again.
-    manager.weapons.forceField = &AddEffect(
-        "ForceField", pilot,
-        {.sortingOrder = kEffectOrder, .rateOverTime = 12, .startLifetime = 0.6f, .startSpeed = 0.3f,
-         .spreadDeg = 180, .startSize = 3.2f, .endSize = 3.6f, .startColor = {0.3f, 0.8f, 1.0f, 0.35f},
-         .endColor = {0.3f, 0.8f, 1.0f, 0}, .worldSpace = false});
-    manager.weapons.forceFieldSphere = &AddEffect(
-        "ForceFieldSphere", pilot,
-        {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.3f, .burst = 16,
-         .startLifetime = 0.3f, .startSpeed = 6, .spreadDeg = 180, .startSize = 0.4f,
-         .startColor = {0.8f, 0.95f, 1.0f, 1}});
-    manager.weapons.eletrifyingEffect = &AddEffect(
-        "EletrifyingEffect", pilot,
-        {.sortingOrder = kEffectOrder, .rateOverTime = 30, .startLifetime = 0.25f, .startSpeed = 2.5f,
-         .spreadDeg = 180, .startSize = 0.25f, .startColor = {0.6f, 0.9f, 1.0f, 1}, .worldSpace = false});
-    manager.scoring.collectYellowCrystalEffect = &AddEffect(
-        "CollectYellowCrystalEffect", pilot,
-        {.sortingOrder = kEffectOrder, .rateOverTime = 0, .loop = false, .duration = 0.2f, .burst = 12,
-         .startLifetime = 0.4f, .startSpeed = 4, .spreadDeg = 180, .startSize = 0.3f,
-         .startColor = {1.0f, 0.84f, 0.2f, 1}});
-    manager.flight.reverseGravityEffect = &AddEffect(
-        "ReverseGravityEffect", pilot,
-        {.sortingOrder = kEffectOrder, .rateOverTime = 20, .startLifetime = 0.7f, .startSpeed = 1.5f,
-         .spreadDeg = 180, .startSize = 0.35f, .startColor = {1.0f, 0.2f, 0.5f, 0.9f}, .worldSpace = false});
-    manager.runEnd.dyingEffect = &AddEffect(
-        "DyingEffect", pilot,
-        {.sortingOrder = kEffectOrder, .rateOverTime = 40, .burst = 30, .startLifetime = 0.6f,
-         .startSpeed = 5, .spreadDeg = 180, .startSize = 0.6f, .endSize = 0.2f,
-         .startColor = {1.0f, 0.6f, 0.2f, 1}, .endColor = {0.3f, 0.3f, 0.3f, 0}});
+    manager.weapons.forceField = &AddEffect("ForceField", pilot,
+                                            {.sortingOrder = kEffectOrder,
+                                             .rateOverTime = 12,
+                                             .startLifetime = 0.6f,
+                                             .startSpeed = 0.3f,
+                                             .spreadDeg = 180,
+                                             .startSize = 3.2f,
+                                             .endSize = 3.6f,
+                                             .startColor = {0.3f, 0.8f, 1.0f, 0.35f},
+                                             .endColor = {0.3f, 0.8f, 1.0f, 0},
+                                             .worldSpace = false});
+    manager.weapons.forceFieldSphere = &AddEffect("ForceFieldSphere", pilot,
+                                                  {.sortingOrder = kEffectOrder,
+                                                   .rateOverTime = 0,
+                                                   .loop = false,
+                                                   .duration = 0.3f,
+                                                   .burst = 16,
+                                                   .startLifetime = 0.3f,
+                                                   .startSpeed = 6,
+                                                   .spreadDeg = 180,
+                                                   .startSize = 0.4f,
+                                                   .startColor = {0.8f, 0.95f, 1.0f, 1}});
+    manager.weapons.eletrifyingEffect = &AddEffect("EletrifyingEffect", pilot,
+                                                   {.sortingOrder = kEffectOrder,
+                                                    .rateOverTime = 30,
+                                                    .startLifetime = 0.25f,
+                                                    .startSpeed = 2.5f,
+                                                    .spreadDeg = 180,
+                                                    .startSize = 0.25f,
+                                                    .startColor = {0.6f, 0.9f, 1.0f, 1},
+                                                    .worldSpace = false});
+    manager.scoring.collectYellowCrystalEffect = &AddEffect("CollectYellowCrystalEffect", pilot,
+                                                            {.sortingOrder = kEffectOrder,
+                                                             .rateOverTime = 0,
+                                                             .loop = false,
+                                                             .duration = 0.2f,
+                                                             .burst = 12,
+                                                             .startLifetime = 0.4f,
+                                                             .startSpeed = 4,
+                                                             .spreadDeg = 180,
+                                                             .startSize = 0.3f,
+                                                             .startColor = {1.0f, 0.84f, 0.2f, 1}});
+    manager.flight.reverseGravityEffect = &AddEffect("ReverseGravityEffect", pilot,
+                                                     {.sortingOrder = kEffectOrder,
+                                                      .rateOverTime = 20,
+                                                      .startLifetime = 0.7f,
+                                                      .startSpeed = 1.5f,
+                                                      .spreadDeg = 180,
+                                                      .startSize = 0.35f,
+                                                      .startColor = {1.0f, 0.2f, 0.5f, 0.9f},
+                                                      .worldSpace = false});
+    manager.runEnd.dyingEffect = &AddEffect("DyingEffect", pilot,
+                                            {.sortingOrder = kEffectOrder,
+                                             .rateOverTime = 40,
+                                             .burst = 30,
+                                             .startLifetime = 0.6f,
+                                             .startSpeed = 5,
+                                             .spreadDeg = 180,
+                                             .startSize = 0.6f,
+                                             .endSize = 0.2f,
+                                             .startColor = {1.0f, 0.6f, 0.2f, 1},
+                                             .endColor = {0.3f, 0.3f, 0.3f, 0}});
 
     manager.weapons.forceField20 = "Textures/ForceField20";
     manager.weapons.forceField50 = "Textures/ForceField50";
@@ -114,8 +162,7 @@ void AddPilotSounds(GameObject& owner, PlayerManager& manager) {
     manager.weapons.sfxShieldGlow = &AddSound("SfxShieldGlow", owner, clips::kShieldGlow, true);
     manager.weapons.sfxShieldHit = &AddSound("SfxShieldHit", owner, clips::kShieldHit);
     manager.weapons.sfxEletrifyingCharge = &AddSound("SfxEletrifyingCharge", owner, clips::kEletrifyingCharge);
-    manager.weapons.sfxEletrifyingPulse =
-        &AddSound("SfxEletrifyingPulse", owner, clips::kEletrifyingPulse, true);
+    manager.weapons.sfxEletrifyingPulse = &AddSound("SfxEletrifyingPulse", owner, clips::kEletrifyingPulse, true);
     manager.runEnd.sfxDying = &AddSound("SfxDying", owner, clips::kDying);
     manager.scoring.sfxNewBest = &AddSound("SfxNewBest", owner, clips::kNewBest);
 }

@@ -10,8 +10,7 @@ GameObject& AddChild(const std::string& name, GameObject& parent, engine::Vec3 l
     return obj;
 }
 
-engine::ParticleSystem& AddEffect(const std::string& name, GameObject& parent,
-                                  const EffectSettings& settings) {
+engine::ParticleSystem& AddEffect(const std::string& name, GameObject& parent, const EffectSettings& settings) {
     auto& effect = AddChild(name, parent, settings.position).AddComponent<engine::ParticleSystem>();
     effect.sortingOrder = settings.sortingOrder;
     effect.emission.rateOverTime = settings.rateOverTime;
@@ -40,8 +39,7 @@ engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const
     return source;
 }
 
-engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const engine::AudioClip& clip,
-                              bool loop) {
+engine::AudioSource& AddSound(const std::string& name, GameObject& parent, const engine::AudioClip& clip, bool loop) {
     return AddSound(name, parent, {.clip = clip.path, .loop = loop, .clipLength = clip.length});
 }
 

@@ -64,14 +64,11 @@ struct MeshSettings {
 };
 
 // A new object below `parent`, at `localPosition`.
-engine::GameObject& AddChild(const std::string& name, engine::GameObject& parent,
-                             engine::Vec3 localPosition = {});
+engine::GameObject& AddChild(const std::string& name, engine::GameObject& parent, engine::Vec3 localPosition = {});
 // A new object below `parent` holding only the effect.
-engine::ParticleSystem& AddEffect(const std::string& name, engine::GameObject& parent,
-                                  const EffectSettings& settings);
+engine::ParticleSystem& AddEffect(const std::string& name, engine::GameObject& parent, const EffectSettings& settings);
 // A new object below `parent` holding only the sound source.
-engine::AudioSource& AddSound(const std::string& name, engine::GameObject& parent,
-                              const SoundSettings& settings);
+engine::AudioSource& AddSound(const std::string& name, engine::GameObject& parent, const SoundSettings& settings);
 // The same for one of the game's clip files, with its length.
 engine::AudioSource& AddSound(const std::string& name, engine::GameObject& parent, const engine::AudioClip& clip,
                               bool loop = false);

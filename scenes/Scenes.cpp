@@ -4,7 +4,6 @@
 
 void RegisterScenes(const SceneSettings& settings) {
     engine::SceneManager::RegisterScene(kLoadingSceneIndex, "Loading", BuildLoadingScene);
-    engine::SceneManager::RegisterScene(kGameSceneIndex, "Game", [settings](engine::Scene& scene) {
-        BuildGameScene(scene, settings);
-    });
+    engine::SceneManager::RegisterScene(kGameSceneIndex, "Game",
+                                        [settings](engine::Scene& scene) { BuildGameScene(scene, settings); });
 }

@@ -13,9 +13,9 @@ constexpr int kLoadingSceneIndex = 0;
 constexpr int kGameSceneIndex = 1;
 
 struct SceneSettings {
-    bool autostart = false;  // automated play: start a run as soon as the main menu shows
-    bool invincible = false;  // testing: a laser hit is traced and counted but never kills
-    bool showFps = false;     // the smoothed frame rate in a corner
+    bool autostart = false;                          // automated play: start a run as soon as the main menu shows
+    bool invincible = false;                         // testing: a laser hit is traced and counted but never kills
+    bool showFps = false;                            // the smoothed frame rate in a corner
     std::optional<engine::SystemLanguage> language;  // shown as if the desktop spoke it
     InterfacePlatform platform;
 };

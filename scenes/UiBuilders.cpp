@@ -4,8 +4,8 @@
 
 #include "engine/ui/CanvasScaler.h"
 #include "game/core/GameTrace.h"
-#include "game/ui/SaveNotice.h"
 #include "game/localisation/LanguageEnglish.h"
+#include "game/ui/SaveNotice.h"
 
 namespace ui {
 
@@ -103,8 +103,8 @@ std::string TableString(std::string_view key) {
     return {};
 }
 
-engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent,
-                        engine::Rect rect, const TextStyle& look) {
+engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent, engine::Rect rect,
+                        const TextStyle& look) {
     return Label(name, parent, rect, TableString(key), look);
 }
 

@@ -61,8 +61,8 @@ engine::Text& Label(const std::string& name, engine::GameObject& parent, engine:
 // The same text on an object that has other elements (a control whose own text it is).
 engine::Text& LabelOn(engine::GameObject& obj, engine::Rect rect, std::string text, const TextStyle& look = {});
 // A text element named `name` showing the language table's text of `key`.
-engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent,
-                        engine::Rect rect, const TextStyle& look = {});
+engine::Text& TableText(const std::string& name, std::string_view key, engine::GameObject& parent, engine::Rect rect,
+                        const TextStyle& look = {});
 inline engine::Text& TableText(std::string_view key, engine::GameObject& parent, engine::Rect rect,
                                const TextStyle& look = {}) {
     return TableText(std::string(key), key, parent, rect, look);

@@ -31,10 +31,20 @@ constexpr Color kBlastOrange{1.0f, 0.6f, 0.2f, 1};
 ParticleSystem& AddBeam(GameObject& pilot, bool left) {
     const float side = left ? -1.0f : 1.0f;
     auto& beam = AddEffect(left ? "LeftLaser" : "RightLaser", pilot,
-                           {.position = {side * kShoulderX, 0.2f, 0}, .sortingOrder = kBeamOrder,
-                            .rateOverTime = 60, .loop = false, .duration = kBeamSeconds, .burst = 24,
-                            .startLifetime = 0.3f, .startSpeed = 30, .direction = {side, 0, 0}, .spreadDeg = 2,
-                            .startSize = 0.45f, .endSize = 0.15f, .startColor = kBeamBlue, .endColor = {1, 1, 1, 0}});
+                           {.position = {side * kShoulderX, 0.2f, 0},
+                            .sortingOrder = kBeamOrder,
+                            .rateOverTime = 60,
+                            .loop = false,
+                            .duration = kBeamSeconds,
+                            .burst = 24,
+                            .startLifetime = 0.3f,
+                            .startSpeed = 30,
+                            .direction = {side, 0, 0},
+                            .spreadDeg = 2,
+                            .startSize = 0.45f,
+                            .endSize = 0.15f,
+                            .startColor = kBeamBlue,
+                            .endColor = {1, 1, 1, 0}});
     auto& drawable = beam.gameObject().AddComponent<ShotBeamDrawable>();
     drawable.direction = {side, 0, 0};
     drawable.length = PilotWeapons::kShotRange - kShoulderX;
@@ -45,19 +55,35 @@ ParticleSystem& AddBeam(GameObject& pilot, bool left) {
 
 void AddCannonExplosion(GameObject& pilot, float x) {
     auto& blast = AddEffect(x < 0 ? "ExplosionCannonLeft" : "ExplosionCannonRight", pilot,
-                            {.position = {x, 0, 0}, .sortingOrder = kEffectOrder, .rateOverTime = 30,
-                             .loop = false, .duration = 0.4f, .burst = 40, .startLifetime = 0.7f,
-                             .startSpeed = 7, .spreadDeg = 180, .startSize = 0.9f, .endSize = 0.2f,
-                             .startColor = kBlastOrange, .endColor = {0.4f, 0.35f, 0.3f, 0}});
+                            {.position = {x, 0, 0},
+                             .sortingOrder = kEffectOrder,
+                             .rateOverTime = 30,
+                             .loop = false,
+                             .duration = 0.4f,
+                             .burst = 40,
+                             .startLifetime = 0.7f,
+                             .startSpeed = 7,
+                             .spreadDeg = 180,
+                             .startSize = 0.9f,
+                             .endSize = 0.2f,
+                             .startColor = kBlastOrange,
+                             .endColor = {0.4f, 0.35f, 0.3f, 0}});
     blast.gameObject().SetTag("ExplosionCannon");
 }
 
 ParticleSystem& AddHeadStartEffect(GameObject& pilot) {
     // A second, wilder flame under the jet pack while the head start lasts.
     return AddEffect("HeadStartEffect", pilot,
-                     {.position = {0, -1.3f, 0}, .sortingOrder = kEffectOrder, .rateOverTime = 90,
-                      .startLifetime = 0.45f, .startSpeed = 12, .direction = {0, -1, 0}, .spreadDeg = 25,
-                      .startSize = 1.1f, .endSize = 0.2f, .startColor = kFlameMagenta,
+                     {.position = {0, -1.3f, 0},
+                      .sortingOrder = kEffectOrder,
+                      .rateOverTime = 90,
+                      .startLifetime = 0.45f,
+                      .startSpeed = 12,
+                      .direction = {0, -1, 0},
+                      .spreadDeg = 25,
+                      .startSize = 1.1f,
+                      .endSize = 0.2f,
+                      .startColor = kFlameMagenta,
                       .endColor = {0.4f, 0.2f, 1.0f, 0}});
 }
 
@@ -79,7 +105,8 @@ void AddPilotWeapons(engine::Scene&) {
 
     if (manager->weapons.forceField) {
         auto& shield = manager->weapons.forceField->gameObject().AddComponent<ForceFieldDrawable>();
-        shield.textures = {manager->weapons.forceField20, manager->weapons.forceField50, manager->weapons.forceField100};
+        shield.textures = {manager->weapons.forceField20, manager->weapons.forceField50,
+                           manager->weapons.forceField100};
         shield.sortingOrder = kEffectOrder;
     }
     if (manager->weapons.eletrifyingEffect) {
@@ -93,8 +120,6 @@ void AddPilotWeapons(engine::Scene&) {
     manager->weapons.sfxVoice = &AddSound("SfxVoice", owner, clips::kRobotTryThis);
     manager->launch.sfxFastStart = &AddSound("SfxFastStart", owner, clips::kFastStart);
     manager->launch.sfxTurboStart = &AddSound("SfxTurboStart", owner, clips::kTurboStart);
-    manager->launch.sfxExplosion =
-        &AddSound("SfxHeadStartExplosion", owner, clips::kLaunchExplosion);
-    manager->weapons.sfxCannonExplosion =
-        &AddSound("SfxCannonExplosion", owner, clips::kCannonExplosion1);
+    manager->launch.sfxExplosion = &AddSound("SfxHeadStartExplosion", owner, clips::kLaunchExplosion);
+    manager->weapons.sfxCannonExplosion = &AddSound("SfxCannonExplosion", owner, clips::kCannonExplosion1);
 }

@@ -64,7 +64,9 @@ int Play(const std::string& dir, unsigned seed, long changes) {
     options.headless = true;
     voltrix::Game game(options, std::cerr);
     engine::Inventory& inventory = engine::Inventory::Instance();
-    if (!game.RunUntil([&] { return inventory.IsInitialized() && PlayerManager::Instance() && SpaceStoreManager::Instance(); }, 600))
+    if (!game.RunUntil(
+            [&] { return inventory.IsInitialized() && PlayerManager::Instance() && SpaceStoreManager::Instance(); },
+            600))
         return 2;
     auto state = [&] {
         return State([&](const std::string& id) { return inventory.Balance(id); },
@@ -85,12 +87,17 @@ int Play(const std::string& dir, unsigned seed, long changes) {
         SpaceStoreManager& store = *SpaceStoreManager::Instance();
         const PowerupInfo& powerup = kPowerups[static_cast<size_t>(pick(static_cast<int>(kPowerups.size())))];
         switch (pick(10)) {
-            case 0: case 1: case 2: case 3:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
                 pilot.scoring.yellowCrystals = 1 + pick(20);
                 pilot.SaveYellowCrystals();
                 break;
-            case 4: case 5: store.Buy(std::string(powerup.itemId)); break;
-            case 6: case 7:
+            case 4:
+            case 5: store.Buy(std::string(powerup.itemId)); break;
+            case 6:
+            case 7:
                 if (store.HasItem(std::string(powerup.itemId))) store.Equip(std::string(powerup.equipId));
                 break;
             case 8: store.UnEquip(std::string(powerup.equipId)); break;
@@ -121,7 +128,8 @@ int Dump(const std::string& dir) {
     Say("integrity " + (exists ? text("PRAGMA integrity_check") : "none (no file yet)"));
     Say("S - " + State(
                      [&](const std::string& id) {
-                         const std::string v = text("SELECT balance FROM inventory_balance WHERE item_id = '" + id + "'");
+                         const std::string v =
+                             text("SELECT balance FROM inventory_balance WHERE item_id = '" + id + "'");
                          return v.empty() ? 0 : std::stoi(v);
                      },
                      [&](const std::string& id) {
@@ -149,7 +157,8 @@ int Damage(const std::string& dir) {
     if (!out || std::fseek(out, 0, SEEK_END) != 0) return 2;
     const long middle = std::ftell(out) / 2 / page * page;
     const std::string garbage(page, '\xa5');
-    const bool spoiled = std::fseek(out, middle, SEEK_SET) == 0 && std::fwrite(garbage.data(), 1, garbage.size(), out) == garbage.size();
+    const bool spoiled =
+        std::fseek(out, middle, SEEK_SET) == 0 && std::fwrite(garbage.data(), 1, garbage.size(), out) == garbage.size();
     std::fclose(out);
     return spoiled ? 0 : 2;
 }

@@ -39,12 +39,18 @@ void ReadArgument(std::string_view arg, WebOptions& options) {
     const std::string value(equals == std::string_view::npos ? "" : arg.substr(equals + 1));
     GameOptions& game = options.game;
     try {
-        if (name == "seed") game.seed = WholeNumber<std::uint64_t>(value);
-        else if (name == "autopilot") game.autopilot = options.fixedSteps = true;
-        else if (name == "autostart") game.autostart = true;
-        else if (name == "invincible") game.invincible = true;
-        else if (name == "fps") game.showFps = true;
-        else if (name == "trace") game.tracePath = "/dev/stdout";
+        if (name == "seed")
+            game.seed = WholeNumber<std::uint64_t>(value);
+        else if (name == "autopilot")
+            game.autopilot = options.fixedSteps = true;
+        else if (name == "autostart")
+            game.autostart = true;
+        else if (name == "invincible")
+            game.invincible = true;
+        else if (name == "fps")
+            game.showFps = true;
+        else if (name == "trace")
+            game.tracePath = "/dev/stdout";
         else if (name == "language") {
             auto language = engine::SystemLanguageNamed(value);
             if (!language) throw BadValue("expects a language name, not '" + value + "'");
@@ -80,8 +86,10 @@ void Frame() {
     const double now = emscripten_get_now() / 1000.0;
     const double delta = std::clamp(now - run.lastSeconds, 0.0, kLongestFrame);
     run.lastSeconds = now;
-    if (run.fixedSteps) run.game->Frame();
-    else run.game->Frame(static_cast<float>(delta), delta);
+    if (run.fixedSteps)
+        run.game->Frame();
+    else
+        run.game->Frame(static_cast<float>(delta), delta);
     run.data->WriteBackIfChanged();
     EM_ASM({ Module.voltrixStats.frame($0); }, (emscripten_get_now() / 1000.0 - now) * 1000.0);
     auto* manager = GameManager::Instance();
@@ -105,8 +113,8 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 
 int Start(int argc, char** argv) {
     WebOptions options = ReadArguments(argc, argv);
-    run.window = engine::Window::Open("Voltrix", options.game.screenWidth, options.game.screenHeight, false,
-                                      std::cerr, true);
+    run.window =
+        engine::Window::Open("Voltrix", options.game.screenWidth, options.game.screenHeight, false, std::cerr, true);
     if (!run.window) {
         std::cerr << "voltrix: this browser cannot draw the game (no WebGL canvas)\n";
         return 1;

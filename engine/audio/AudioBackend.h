@@ -17,8 +17,7 @@ public:
     virtual void Preload(const std::string& clipPath) { (void)clipPath; }
     // Starts `clipPath` (a file) on the given voice id. A clip that cannot be played stays
     // silent: the backend logs that once, naming the file.
-    virtual void Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume,
-                       bool loop) = 0;
+    virtual void Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume, bool loop) = 0;
     // Moves a playing voice's volume over `seconds`.
     virtual void SetVolume(AudioVoice voice, float volume, float seconds) = 0;
     // Ends a voice (within a few milliseconds, without a click).

@@ -43,8 +43,7 @@ public:
     // its group). The same one-shot started again in the same frame (a wave's cannons lighting
     // up together) is not a second voice: the first plays a fixed step louder instead, however
     // many joined it, and its voice is the one returned.
-    AudioVoice Start(const std::string& sourceName, const std::string& clip, AudioGroup group, float volume,
-                     bool loop);
+    AudioVoice Start(const std::string& sourceName, const std::string& clip, AudioGroup group, float volume, bool loop);
     static constexpr float kRepeatStepDb = 2;
     void SetVolume(AudioVoice voice, float volume, float seconds);
     void Stop(AudioVoice voice);

@@ -15,7 +15,7 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    std::string clip;        // the sound's resource path; empty plays silence but still counts as playing
+    std::string clip;  // the sound's resource path; empty plays silence but still counts as playing
     bool loop = false;
     float volume = 1;
     bool playOnAwake = false;

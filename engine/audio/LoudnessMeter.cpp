@@ -100,7 +100,8 @@ double TruePeak(const float* samples, std::size_t frames, int channels) {
     double peak = 0;
     for (int c = 0; c < channels; ++c) {
         auto at = [&](std::ptrdiff_t f) {
-            return f < 0 || f >= static_cast<std::ptrdiff_t>(frames) ? 0.0 : static_cast<double>(samples[f * channels + c]);
+            return f < 0 || f >= static_cast<std::ptrdiff_t>(frames) ? 0.0
+                                                                     : static_cast<double>(samples[f * channels + c]);
         };
         for (std::size_t f = 0; f < frames; ++f) {
             const auto base = static_cast<std::ptrdiff_t>(f) - kTaps / 2 + 1;

@@ -7,10 +7,10 @@
 namespace engine {
 
 struct LoudnessMeasures {
-    long fullScaleSamples = 0;      // |x| at the largest 16-bit value or beyond
-    double truePeakDb = -200;       // dBTP: the peak of the signal 4x oversampled
-    double integratedLufs = -70;    // gated; -70 (the gate) for silence
-    double worstDc = 0;             // the largest |mean| of one channel over a half-second window
+    long fullScaleSamples = 0;    // |x| at the largest 16-bit value or beyond
+    double truePeakDb = -200;     // dBTP: the peak of the signal 4x oversampled
+    double integratedLufs = -70;  // gated; -70 (the gate) for silence
+    double worstDc = 0;           // the largest |mean| of one channel over a half-second window
 };
 
 // `samples` interleaved, `frames` of `channels` each, at `rate` Hz, full scale at +-1.

@@ -23,7 +23,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kChannels = 32;      // channel 0 is the music's
+constexpr int kChannels = 32;  // channel 0 is the music's
 constexpr int kMusicChannel = 0;
 // A stepped device that has not rendered its buffer by then is taken for dead. Generous, since a
 // machine running many tests at once can keep the audio thread waiting for seconds.
@@ -66,8 +66,10 @@ struct Ramp {
         step = (to - value) / static_cast<float>(frames);
     }
     float Next() {
-        if (frames > 0 && --frames == 0) value = target;
-        else if (frames > 0) value += step;
+        if (frames > 0 && --frames == 0)
+            value = target;
+        else if (frames > 0)
+            value += step;
         return value;
     }
 };
@@ -80,7 +82,7 @@ struct ChannelVoice {
     std::uint64_t started = 0;  // the order of the starts, for finding the oldest
     float volume = 0;
     Ramp level;
-    bool stopping = false;       // halted once its level reaches 0
+    bool stopping = false;  // halted once its level reaches 0
 };
 
 }  // namespace
@@ -257,8 +259,10 @@ void SdlAudioBackend::Impl::MakeRoomFor(Mix_Chunk* chunk) {
 
 void SdlAudioBackend::Impl::StartVoice(const Command& c) {
     const bool music = c.group == AudioGroup::Music;
-    if (music) Mix_HaltChannel(kMusicChannel);
-    else MakeRoomFor(c.chunk);
+    if (music)
+        Mix_HaltChannel(kMusicChannel);
+    else
+        MakeRoomFor(c.chunk);
     const int channel = Mix_PlayChannel(music ? kMusicChannel : -1, c.chunk, c.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;  // every channel busy: the sound is dropped
     ChannelVoice& v = channels[channel];
@@ -398,8 +402,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 void SdlAudioBackend::Preload(const std::string& clipPath) { impl_->Chunk(clipPath); }
 
-void SdlAudioBackend::Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume,
-                            bool loop) {
+void SdlAudioBackend::Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume, bool loop) {
     Mix_Chunk* chunk = impl_->Chunk(clipPath);
     if (!chunk) return;
     Command c{Command::Kind::Start};

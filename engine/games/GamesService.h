@@ -12,8 +12,7 @@ public:
     virtual ~GamesService() = default;
     virtual void Authenticate(std::function<void(bool success)> done) = 0;
     virtual bool IsAuthenticated() const = 0;
-    virtual void ReportScore(long score, const std::string& leaderboardId,
-                             std::function<void(bool success)> done) = 0;
+    virtual void ReportScore(long score, const std::string& leaderboardId, std::function<void(bool success)> done) = 0;
 };
 
 }  // namespace engine

@@ -54,17 +54,16 @@ void LocalGamesService::Authenticate(std::function<void(bool success)> done) {
 
 void LocalGamesService::ReportScore(long score, const std::string& leaderboardId,
                                     std::function<void(bool success)> done) {
-    const bool ok = db_ && Run(db_, "INSERT INTO leaderboard_scores(leaderboard, score) VALUES(?1, ?2)",
-                               &leaderboardId, &score, [](sqlite3_stmt*) {});
+    const bool ok = db_ && Run(db_, "INSERT INTO leaderboard_scores(leaderboard, score) VALUES(?1, ?2)", &leaderboardId,
+                               &score, [](sqlite3_stmt*) {});
     if (done) done(ok);
 }
 
 std::vector<long> LocalGamesService::Scores(const std::string& leaderboardId) const {
     std::vector<long> scores;
     if (db_)
-        Run(db_, "SELECT score FROM leaderboard_scores WHERE leaderboard = ?1 ORDER BY score DESC",
-            &leaderboardId, nullptr,
-            [&](sqlite3_stmt* s) { scores.push_back(static_cast<long>(sqlite3_column_int64(s, 0))); });
+        Run(db_, "SELECT score FROM leaderboard_scores WHERE leaderboard = ?1 ORDER BY score DESC", &leaderboardId,
+            nullptr, [&](sqlite3_stmt* s) { scores.push_back(static_cast<long>(sqlite3_column_int64(s, 0))); });
     return scores;
 }
 

@@ -22,8 +22,7 @@ public:
 
     void Authenticate(std::function<void(bool success)> done) override;
     bool IsAuthenticated() const override { return authenticated_; }
-    void ReportScore(long score, const std::string& leaderboardId,
-                     std::function<void(bool success)> done) override;
+    void ReportScore(long score, const std::string& leaderboardId, std::function<void(bool success)> done) override;
 
     // The board's scores, best first.
     std::vector<long> Scores(const std::string& leaderboardId) const;

@@ -85,8 +85,7 @@ void Enqueue(std::vector<PointerEvent>& queue, const PointerEvent& e) {
     }
     switch (e.kind) {
         case EventKind::Move:
-        case EventKind::Down:
-            return;  // a lost move, or a tap that is never seen
+        case EventKind::Down: return;  // a lost move, or a tap that is never seen
         case EventKind::Up:
         case EventKind::Cancel:
             if (!last) {
@@ -142,9 +141,7 @@ void Apply(const PointerEvent& e, std::vector<PointerEvent>& carry) {
             t.deltaPosition = t.position - r->framePos;
             t.phase = TouchPhase::Ended;
             return;
-        case EventKind::Cancel:
-            t.phase = TouchPhase::Canceled;
-            return;
+        case EventKind::Cancel: t.phase = TouchPhase::Canceled; return;
     }
 }
 
@@ -170,15 +167,14 @@ bool Input::GetKey(Key key) { return StateOf(key).frameHeld; }
 bool Input::GetKeyDown(Key key) { return StateOf(key).frameDown; }
 
 void Input::SetScreenSize(Vec2 size) {
-    if (std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0)
-        state.screen = size;
+    if (std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0) state.screen = size;
 }
 
 void Input::BeginFrame() {
     auto& touches = state.touches;
-    touches.erase(std::remove_if(touches.begin(), touches.end(),
-                                 [](const TouchRecord& r) { return IsOver(r.touch.phase); }),
-                  touches.end());
+    touches.erase(
+        std::remove_if(touches.begin(), touches.end(), [](const TouchRecord& r) { return IsOver(r.touch.phase); }),
+        touches.end());
     for (auto& r : touches) {
         r.framePos = r.touch.position;
         r.touch.deltaPosition = {};

@@ -48,7 +48,7 @@ public:
     // landed and Ended/Canceled for one frame each, so a tap shorter than a frame is Began in one
     // frame and Ended in the next. Touches are kept in the order they began.
     static void SetScreenSize(Vec2 size);
-    static void BeginFrame();                  // moves ended touches out, began -> stationary
+    static void BeginFrame();  // moves ended touches out, began -> stationary
     static void PointerDown(int id, Vec2 pos);
     static void PointerMove(int id, Vec2 pos);
     static void PointerUp(int id, Vec2 pos);

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <set>
 
-
 namespace engine {
 
 namespace {
@@ -20,8 +19,8 @@ using Json = nlohmann::json;
 constexpr struct {
     Key key;
     const char* name;
-} kKeyNames[] = {{Key::Back, "back"}, {Key::Primary, "thrust"}, {Key::Enter, "enter"}, {Key::Left, "left"},
-                 {Key::Right, "right"}, {Key::Up, "up"},      {Key::Down, "down"}};
+} kKeyNames[] = {{Key::Back, "back"},   {Key::Primary, "thrust"}, {Key::Enter, "enter"}, {Key::Left, "left"},
+                 {Key::Right, "right"}, {Key::Up, "up"},          {Key::Down, "down"}};
 
 // Why the line cannot be an event, or empty when it is one (stored in `e`).
 std::string ReadEvent(const Json& j, ScriptedEvent& e) {

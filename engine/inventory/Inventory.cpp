@@ -19,10 +19,10 @@ enum class Kind { Currency, SingleUse, Equippable, Pack };
 
 struct Item {
     Kind kind = Kind::Currency;
-    Price price;                                          // goods
-    EquippingModel equipping = EquippingModel::Local;     // equippable goods
+    Price price;                                         // goods
+    EquippingModel equipping = EquippingModel::Local;    // equippable goods
     const std::vector<std::string>* category = nullptr;  // goods in a category
-    std::string packCurrency;                             // packs
+    std::string packCurrency;                            // packs
     int packAmount = 0;
 };
 
@@ -42,8 +42,10 @@ constexpr const char* kJournalSuffix = ".pending-inventory";
 const char* const kKindNames[] = {"add", "buy", "equip", "unequip"};
 
 nlohmann::json Entry(const Change& change) {
-    nlohmann::json entry = {{"seq", change.seq}, {"kind", kKindNames[static_cast<int>(change.kind)]},
-                            {"item", change.itemId}, {"amount", change.amount}};
+    nlohmann::json entry = {{"seq", change.seq},
+                            {"kind", kKindNames[static_cast<int>(change.kind)]},
+                            {"item", change.itemId},
+                            {"amount", change.amount}};
     if (!change.currencyId.empty()) entry["currency"] = change.currencyId;
     if (!change.unequip.empty()) entry["unequip"] = change.unequip;
     return entry;
@@ -120,8 +122,8 @@ struct Inventory::Impl {
     // Numbers grow across sessions without asking the file: a session that cannot read it
     // still numbers its changes above every one it took before.
     std::uint64_t NextSeq() {
-        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto now =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
         lastSeq = std::max<std::uint64_t>(lastSeq + 1, static_cast<std::uint64_t>(now.count()));
         return lastSeq;
     }
@@ -139,7 +141,9 @@ struct Inventory::Impl {
     // What a change does to the balances held here, as the file does it.
     void Effect(const Change& change) {
         switch (change.kind) {
-            case Change::Kind::Add: balances[change.itemId] = Clamp(static_cast<long long>(BalanceOf(change.itemId)) + change.amount); break;
+            case Change::Kind::Add:
+                balances[change.itemId] = Clamp(static_cast<long long>(BalanceOf(change.itemId)) + change.amount);
+                break;
             case Change::Kind::Buy:
                 if (BalanceOf(change.currencyId) < change.amount || BalanceOf(change.itemId) == INT_MAX) break;
                 balances[change.currencyId] -= change.amount;
@@ -169,8 +173,7 @@ struct Inventory::Impl {
     const Item* Find(const std::string& id, std::initializer_list<Kind> kinds) const {
         auto it = items.find(id);
         if (it == items.end()) return nullptr;
-        return std::find(kinds.begin(), kinds.end(), it->second.kind) != kinds.end() ? &it->second
-                                                                                   : nullptr;
+        return std::find(kinds.begin(), kinds.end(), it->second.kind) != kinds.end() ? &it->second : nullptr;
     }
     int BalanceOf(const std::string& id) const {
         auto it = balances.find(id);
@@ -206,9 +209,7 @@ struct Inventory::Impl {
         journalled = 0;
         return true;
     }
-    void Warn(const std::string& what, const std::string& id) {
-        *log << "inventory: " << what << " '" << id << "'\n";
-    }
+    void Warn(const std::string& what, const std::string& id) { *log << "inventory: " << what << " '" << id << "'\n"; }
     void AddItem(const std::string& id, Item item) {
         if (id.empty() || items.count(id)) {
             Warn("skipped duplicate or empty item id", id);
@@ -264,8 +265,8 @@ void Inventory::Impl::Load(const StoreCatalogue& catalogue) {
         auto& members = categories[category.name];
         for (const std::string& id : category.goodItemIds) {
             auto it = items.find(id);
-            if (it == items.end() || it->second.kind == Kind::Currency ||
-                it->second.kind == Kind::Pack || it->second.category) {
+            if (it == items.end() || it->second.kind == Kind::Currency || it->second.kind == Kind::Pack ||
+                it->second.category) {
                 Warn("skipped category member that is no good or already in a category", id);
                 continue;
             }
@@ -320,15 +321,16 @@ std::vector<std::string> Inventory::Impl::RepairEquipped() {
             continue;
         }
         dropped.push_back(id);
-        why += std::string(why.empty() ? "" : ", ") + id + (owned ? " (another of its kind is equipped)" : " (no units)");
+        why +=
+            std::string(why.empty() ? "" : ", ") + id + (owned ? " (another of its kind is equipped)" : " (no units)");
     }
     for (const std::string& id : dropped) equipped.erase(id);
     if (!dropped.empty()) *log << "inventory: unequipped what the file could not have held: " << why << "\n";
     return dropped;
 }
 
-bool Inventory::Initialize(const StoreCatalogue& catalogue,
-                           const std::filesystem::path& sqliteFile, std::ostream& log) {
+bool Inventory::Initialize(const StoreCatalogue& catalogue, const std::filesystem::path& sqliteFile,
+                           std::ostream& log) {
     Impl& d = *impl_;
     if (d.initialized) return false;
     d.log = &log;
@@ -346,9 +348,9 @@ bool Inventory::Initialize(const StoreCatalogue& catalogue,
         d.readOnly = d.journal && d.store.ReadWithoutWriting(sqliteFile, log, stored);
         log << "inventory: cannot " << (d.readOnly ? "write " : "use ") << sqliteFile.string() << " (" << why << "); "
             << (d.readOnly ? "its balances are read; " : "")
-            << (d.journal ? "trying again every second, with the changes kept in " + d.journal->file().string() +
-                                " meanwhile"
-                          : std::string("balances are kept in memory for this run and lost at its end"))
+            << (d.journal
+                    ? "trying again every second, with the changes kept in " + d.journal->file().string() + " meanwhile"
+                    : std::string("balances are kept in memory for this run and lost at its end"))
             << "\n";
         d.nextOpenTry = std::chrono::steady_clock::now() + kRetryEvery;
     }
@@ -464,9 +466,7 @@ bool Inventory::Adjust(const std::string& id, long long delta) {
 }
 
 int Inventory::Balance(const std::string& itemId) const {
-    return impl_->Find(itemId, {Kind::Currency, Kind::SingleUse, Kind::Equippable})
-               ? impl_->BalanceOf(itemId)
-               : 0;
+    return impl_->Find(itemId, {Kind::Currency, Kind::SingleUse, Kind::Equippable}) ? impl_->BalanceOf(itemId) : 0;
 }
 
 bool Inventory::CanAfford(const std::string& itemId) const {
@@ -524,9 +524,7 @@ bool Inventory::UnEquip(const std::string& itemId) {
     return saved;
 }
 
-bool Inventory::IsEquipped(const std::string& itemId) const {
-    return impl_->equipped.count(itemId) > 0;
-}
+bool Inventory::IsEquipped(const std::string& itemId) const { return impl_->equipped.count(itemId) > 0; }
 
 int Inventory::CurrencyBalance() const { return impl_->BalanceOf(impl_->firstCurrency); }
 
@@ -575,8 +573,6 @@ bool Inventory::IsReadOnly() const { return impl_->readOnly; }
 
 bool Inventory::IsLosingChanges() const { return impl_->unkept || impl_->journalled < impl_->queue.size(); }
 
-void Inventory::SetMidTransactionHookForTesting(std::function<void()> hook) {
-    impl_->hook = std::move(hook);
-}
+void Inventory::SetMidTransactionHookForTesting(std::function<void()> hook) { impl_->hook = std::move(hook); }
 
 }  // namespace engine

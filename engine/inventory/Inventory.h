@@ -54,8 +54,7 @@ public:
     // first in catalogue order) and none without units, with one log line for
     // what was unequipped. `log` must outlive the inventory: later write
     // failures are reported there too.
-    bool Initialize(const StoreCatalogue& catalogue, const std::filesystem::path& sqliteFile,
-                    std::ostream& log);
+    bool Initialize(const StoreCatalogue& catalogue, const std::filesystem::path& sqliteFile, std::ostream& log);
     bool IsInitialized() const;
     // Whether the balances reach a file (false before Initialize and in memory).
     bool IsPersistent() const;

@@ -40,8 +40,7 @@ struct Table {
 const Table kTables[] = {
     {"inventory_balance", "item_id:TEXT* balance:INTEGER ",
      "CREATE TABLE IF NOT EXISTS inventory_balance(item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL)"},
-    {"inventory_equipped", "item_id:TEXT* ",
-     "CREATE TABLE IF NOT EXISTS inventory_equipped(item_id TEXT PRIMARY KEY)"},
+    {"inventory_equipped", "item_id:TEXT* ", "CREATE TABLE IF NOT EXISTS inventory_equipped(item_id TEXT PRIMARY KEY)"},
     {"inventory_journal", "id:INTEGER* applied:INTEGER ",
      "CREATE TABLE IF NOT EXISTS inventory_journal(id INTEGER PRIMARY KEY, applied INTEGER NOT NULL)"},
 };
@@ -67,16 +66,16 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
         return false;
     }
     ok = ok && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
-              sqlite3_busy_timeout(db_, static_cast<int>(wait.count())) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
-              Exec("PRAGMA synchronous=NORMAL") &&
-              // Tables set aside and their rows carried into fresh ones all at once, or not at all.
-              Exec("BEGIN IMMEDIATE") && SetAsideUnusable(file, log) && Exec("COMMIT");
-    ok = ok && Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) &&
-         Prepare("ROLLBACK", &rollback_) &&
+         sqlite3_busy_timeout(db_, static_cast<int>(wait.count())) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
+         Exec("PRAGMA synchronous=NORMAL") &&
+         // Tables set aside and their rows carried into fresh ones all at once, or not at all.
+         Exec("BEGIN IMMEDIATE") && SetAsideUnusable(file, log) && Exec("COMMIT");
+    ok = ok && Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) && Prepare("ROLLBACK", &rollback_) &&
          Prepare("SELECT balance FROM inventory_balance WHERE item_id = ?1", &getBalance_) &&
-         Prepare("INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
-                 "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
-                 &setBalance_) &&
+         Prepare(
+             "INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
+             "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
+             &setBalance_) &&
          Prepare("INSERT OR IGNORE INTO inventory_equipped(item_id) VALUES(?1)", &equip_) &&
          Prepare("DELETE FROM inventory_equipped WHERE item_id = ?1", &unequip_) &&
          Prepare("SELECT applied FROM inventory_journal WHERE id = 1", &getApplied_) &&
@@ -135,8 +134,9 @@ void InventoryStore::ReadForeign(const std::string& table, const std::vector<sql
         unread = 1;  // nothing in it reads as ours
         return;
     }
-    const std::string select = "SELECT " + sqlitefile::Quoted(id) + (balances ? ", " + sqlitefile::Quoted(amount) : "") +
-                               " FROM " + sqlitefile::Quoted(table);
+    const std::string select = "SELECT " + sqlitefile::Quoted(id) +
+                               (balances ? ", " + sqlitefile::Quoted(amount) : "") + " FROM " +
+                               sqlitefile::Quoted(table);
     sqlite3_stmt* stmt = nullptr;
     if (!Prepare(select.c_str(), &stmt)) {
         unread = 1;
@@ -174,23 +174,27 @@ bool InventoryStore::SetAsideUnusable(const std::filesystem::path& file, std::os
         if (columns.empty() || (layout == table.layout && !isView)) continue;
         long unread = 0;
         // The journal's mark means nothing in another layout: it stays aside.
-        if (std::string(table.name) == "inventory_journal") unread = 1;
-        else ReadForeign(table.name, columns, carried, unread);
+        if (std::string(table.name) == "inventory_journal")
+            unread = 1;
+        else
+            ReadForeign(table.name, columns, carried, unread);
         std::string movedTo;
         if (sqlitefile::SetAside(db_, table.name, movedTo) != SQLITE_OK) return false;
         if (!movedTo.empty() && unread == 0) emptied.push_back(movedTo);
         moved += std::string(moved.empty() ? "" : "; ") + table.name +
-                 (isView ? " (a view, dropped)"
-                         : unread == 0 ? " (every row carried over)"
-                                       : " (renamed to " + movedTo + ", " + std::to_string(unread) + " rows unread)");
+                 (isView        ? " (a view, dropped)"
+                  : unread == 0 ? " (every row carried over)"
+                                : " (renamed to " + movedTo + ", " + std::to_string(unread) + " rows unread)");
     }
     for (const Table& table : kTables)
         if (!Exec(table.create)) return false;
     for (const std::string& table : emptied)
         if (!Exec(("DROP TABLE " + sqlitefile::Quoted(table)).c_str())) return false;
     sqlite3_stmt* put = nullptr;
-    bool ok = Prepare("INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
-                      "ON CONFLICT(item_id) DO UPDATE SET balance = max(balance, excluded.balance)", &put);
+    bool ok = Prepare(
+        "INSERT INTO inventory_balance(item_id, balance) VALUES(?1, ?2) "
+        "ON CONFLICT(item_id) DO UPDATE SET balance = max(balance, excluded.balance)",
+        &put);
     for (auto it = carried.balances.begin(); ok && it != carried.balances.end(); ++it) {
         sqlite3_bind_text(put, 1, it->first.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(put, 2, it->second);
@@ -272,7 +276,8 @@ std::string InventoryStore::LastError() const { return lastError_.empty() ? "no 
 std::uint64_t InventoryStore::Applied() {
     if (!db_) return 0;
     const int rc = sqlite3_step(getApplied_);
-    const std::uint64_t applied = rc == SQLITE_ROW ? static_cast<std::uint64_t>(sqlite3_column_int64(getApplied_, 0)) : 0;
+    const std::uint64_t applied =
+        rc == SQLITE_ROW ? static_cast<std::uint64_t>(sqlite3_column_int64(getApplied_, 0)) : 0;
     sqlite3_reset(getApplied_);
     return applied;
 }

@@ -53,8 +53,7 @@ public:
     // view dropped) with one line on `log` and a fresh table takes its place. On failure
     // writes one line to `log` and stays closed; the caller then runs without persistence.
     // `wait` is how long opening waits for another program's lock.
-    bool Open(const std::filesystem::path& file, std::ostream& log, Contents& contents,
-              std::chrono::milliseconds wait);
+    bool Open(const std::filesystem::path& file, std::ostream& log, Contents& contents, std::chrono::milliseconds wait);
     bool IsOpen() const { return db_ != nullptr; }
     // Reads what a file that takes no writes holds (a read-only file or folder, a "-wal" that
     // is no file), without keeping it open. False when it does not read either.
@@ -67,8 +66,8 @@ public:
     // afterwards for every item the changes touched. `betweenWrites` runs after each write
     // but the last (a test hook to die inside the transaction). `wait` is how long a lock
     // held elsewhere is waited for.
-    bool Apply(const std::vector<Change>& changes, std::chrono::milliseconds wait,
-               std::map<std::string, int>& stored, const std::function<void()>& betweenWrites);
+    bool Apply(const std::vector<Change>& changes, std::chrono::milliseconds wait, std::map<std::string, int>& stored,
+               const std::function<void()>& betweenWrites);
     // Why the last Apply failed.
     std::string LastError() const;
 

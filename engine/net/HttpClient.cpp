@@ -43,9 +43,7 @@ CurlHttpClient::CurlHttpClient(HttpLimits limits) : limits_(limits) { Initialise
 
 HttpResponse CurlHttpClient::Get(const std::string& url) { return Perform(url, nullptr); }
 
-HttpResponse CurlHttpClient::PostJson(const std::string& url, const std::string& json) {
-    return Perform(url, &json);
-}
+HttpResponse CurlHttpClient::PostJson(const std::string& url, const std::string& json) { return Perform(url, &json); }
 
 HttpResponse CurlHttpClient::Perform(const std::string& url, const std::string* jsonBody) {
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());

@@ -124,8 +124,7 @@ void JsonAnalyticsService::LogEvent(const std::string& name, const nlohmann::jso
         {"name", name}, {"parameters", parameters}, {"time", UtcNow()}, {"installation", installationId_}};
     const std::string line = jsonfile::Line(event);
     std::ofstream file(dataDir_ / kLogFile, std::ios::app);
-    if (!(file << line << "\n"))
-        log_ << "analytics: cannot append to " << (dataDir_ / kLogFile).string() << "\n";
+    if (!(file << line << "\n")) log_ << "analytics: cannot append to " << (dataDir_ / kLogFile).string() << "\n";
     if (!outbox_) return;
     std::lock_guard lock(outbox_->mutex);
     outbox_->queue.push_back(line);
@@ -155,7 +154,8 @@ void JsonAnalyticsService::Send(const std::shared_ptr<Outbox>& outbox) {
         const bool refused = response.completed && response.status >= 400 && response.status < 500;
         if (taken || refused) {
             if (refused && outbox->problem.empty())
-                outbox->problem = "the server refused an event (status " + std::to_string(response.status) + "); it is dropped";
+                outbox->problem =
+                    "the server refused an event (status " + std::to_string(response.status) + "); it is dropped";
             outbox->queue.pop_front();
             outbox->Rewrite();
         } else {

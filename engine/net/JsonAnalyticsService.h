@@ -33,8 +33,8 @@ public:
 
     // `address` empty or `http` null: the file only. `log` gets a line when the file cannot be
     // written; it must outlive the service.
-    JsonAnalyticsService(std::filesystem::path dataDir, std::string address,
-                         std::shared_ptr<HttpClient> http, std::ostream& log);
+    JsonAnalyticsService(std::filesystem::path dataDir, std::string address, std::shared_ptr<HttpClient> http,
+                         std::ostream& log);
     // Sends what is still queued for at most kCloseWait, and stops at the first failure: the
     // rest waits in the outbox for the next start.
     ~JsonAnalyticsService() override;

@@ -37,14 +37,12 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 // Whether a non-blocking connect to `address` completes before the deadline or a cancel.
 bool Connects(const addrinfo& address, int cancel, Clock::time_point deadline) {
-    int fd = socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                    address.ai_protocol);
+    int fd = socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
     if (fd < 0) return false;
     bool connected = connect(fd, address.ai_addr, address.ai_addrlen) == 0;
     if (!connected && errno == EINPROGRESS) {
         pollfd fds[2] = {{fd, POLLOUT, 0}, {cancel, POLLIN, 0}};
-        if (poll(fds, 2, MillisecondsLeft(deadline)) > 0 && (fds[0].revents & POLLOUT) &&
-            !(fds[1].revents & POLLIN)) {
+        if (poll(fds, 2, MillisecondsLeft(deadline)) > 0 && (fds[0].revents & POLLOUT) && !(fds[1].revents & POLLIN)) {
             int error = 0;
             socklen_t length = sizeof error;
             connected = getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
@@ -104,8 +102,7 @@ bool SystemNetwork::IsReachable() {
     bool reachable = false;
     for (ifaddrs* i = interfaces; i && !reachable; i = i->ifa_next) {
         const bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
-        const bool ip = i->ifa_addr &&
-                        (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
+        const bool ip = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
         reachable = up && ip && !(i->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(interfaces);
@@ -120,8 +117,6 @@ std::unique_ptr<PingRequest> SystemNetwork::StartPing(const std::string& host, i
     return std::make_unique<TcpPing>(state);
 }
 
-double SystemNetwork::Now() {
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
+double SystemNetwork::Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
 }  // namespace engine

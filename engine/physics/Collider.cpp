@@ -11,9 +11,7 @@ Collider::~Collider() {
     if (world_) world_->Remove(*this, true);
 }
 
-void Collider::OnEnable() {
-    context().Get<PhysicsWorld>().Add(*this);
-}
+void Collider::OnEnable() { context().Get<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {
     if (world_) world_->Remove(*this);
@@ -26,8 +24,7 @@ void Collider::OnDestroy() {
 Rigidbody* Collider::attachedRigidbody() const {
     if (IsDestroyed()) return nullptr;
     for (GameObject* o = &gameObject(); o; o = o->parent())
-        if (auto* body = o->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled())
-            return body;
+        if (auto* body = o->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
     return nullptr;
 }
 

@@ -57,8 +57,7 @@ private:
 
 class SphereCollider : public Collider {
 public:
-    explicit SphereCollider(float radius = 0.5f, Vec3 center = {})
-        : Collider(ColliderShape::Sphere), radius(radius) {
+    explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : Collider(ColliderShape::Sphere), radius(radius) {
         this->center = center;
     }
     // Scaled by the largest of the object's world scale components.
@@ -67,8 +66,7 @@ public:
 
 class BoxCollider : public Collider {
 public:
-    explicit BoxCollider(Vec3 size = {1, 1, 1}, Vec3 center = {})
-        : Collider(ColliderShape::Box), size(size) {
+    explicit BoxCollider(Vec3 size = {1, 1, 1}, Vec3 center = {}) : Collider(ColliderShape::Box), size(size) {
         this->center = center;
     }
     // Full edge lengths along the object's local axes, scaled with the object.
@@ -78,8 +76,7 @@ public:
 class CapsuleCollider : public Collider {
 public:
     enum Axis { X = 0, Y = 1, Z = 2 };
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, int direction = Y,
-                             Vec3 center = {})
+    explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, int direction = Y, Vec3 center = {})
         : Collider(ColliderShape::Capsule), radius(radius), height(height), direction(direction) {
         this->center = center;
     }

@@ -47,10 +47,8 @@ float SegmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
 
 // Separating-axis test of two oriented boxes; touching counts as overlapping.
 bool BoxBox(const ColliderSlot& a, const ColliderSlot& b) {
-    const Vec3 A[3] = {a.rotation * Vec3{1, 0, 0}, a.rotation * Vec3{0, 1, 0},
-                       a.rotation * Vec3{0, 0, 1}};
-    const Vec3 B[3] = {b.rotation * Vec3{1, 0, 0}, b.rotation * Vec3{0, 1, 0},
-                       b.rotation * Vec3{0, 0, 1}};
+    const Vec3 A[3] = {a.rotation * Vec3{1, 0, 0}, a.rotation * Vec3{0, 1, 0}, a.rotation * Vec3{0, 0, 1}};
+    const Vec3 B[3] = {b.rotation * Vec3{1, 0, 0}, b.rotation * Vec3{0, 1, 0}, b.rotation * Vec3{0, 0, 1}};
     const float* ea = a.dims;
     const float* eb = b.dims;
     float R[3][3], AbsR[3][3];
@@ -86,7 +84,7 @@ bool RaySphere(Vec3 c, float r, Vec3 o, Vec3 d, float& t, Vec3& n) {
     const float cc = Vec3::Dot(oc, oc) - r * r;
     if (cc <= 0) return false;  // starts inside
     const float b = Vec3::Dot(oc, d);
-    if (b >= 0) return false;   // pointing away
+    if (b >= 0) return false;  // pointing away
     const float h = b * b - cc;
     if (h < 0) return false;
     t = -b - std::sqrt(h);
@@ -182,16 +180,14 @@ bool ShapesOverlap(const ColliderSlot& a, const ColliderSlot& b) {
         const Vec3 ha = a.kind == S::Capsule ? a.SegmentHalf() : Vec3{};
         const Vec3 hb = b.kind == S::Capsule ? b.SegmentHalf() : Vec3{};
         const float r = a.dims[0] + b.dims[0];
-        return SegmentSegmentDistance2(a.position - ha, a.position + ha, b.position - hb,
-                                       b.position + hb) <= r * r;
+        return SegmentSegmentDistance2(a.position - ha, a.position + ha, b.position - hb, b.position + hb) <= r * r;
     }
     if (a.kind == S::Box && b.kind == S::Box) return BoxBox(a, b);
     if (a.kind == S::Sphere || b.kind == S::Sphere) {
         const ColliderSlot& box = a.kind == S::Box ? a : b;
         const ColliderSlot& sphere = a.kind == S::Box ? b : a;
         const Vec3 d = box.rotation.Inverse() * (sphere.position - box.position);
-        const Vec3 clamped{std::clamp(d.x, -box.dims[0], box.dims[0]),
-                           std::clamp(d.y, -box.dims[1], box.dims[1]),
+        const Vec3 clamped{std::clamp(d.x, -box.dims[0], box.dims[0]), std::clamp(d.y, -box.dims[1], box.dims[1]),
                            std::clamp(d.z, -box.dims[2], box.dims[2])};
         const Vec3 gap = d - clamped;
         return Vec3::Dot(gap, gap) <= sphere.dims[0] * sphere.dims[0];
@@ -199,21 +195,18 @@ bool ShapesOverlap(const ColliderSlot& a, const ColliderSlot& b) {
     btGjkEpaSolver2::sResults result;
     btVector3 guess = ToBt(b.position - a.position);
     if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
-    const bool apart = btGjkEpaSolver2::Distance(a.shape.get(), a.BulletPose(), b.shape.get(),
-                                                 b.BulletPose(), guess, result);
+    const bool apart =
+        btGjkEpaSolver2::Distance(a.shape.get(), a.BulletPose(), b.shape.get(), b.BulletPose(), guess, result);
     if (!apart) return true;  // the cores overlap (or the solver gave up on touching shapes)
     return result.distance <= a.shape->getMargin() + b.shape->getMargin();
 }
 
 bool RayHitsShape(const ColliderSlot& s, Vec3 o, Vec3 d, float& t, Vec3& n) {
     switch (s.kind) {
-        case ColliderShape::Sphere:
-            return RaySphere(s.position, s.dims[0], o, d, t, n);
+        case ColliderShape::Sphere: return RaySphere(s.position, s.dims[0], o, d, t, n);
         case ColliderShape::Capsule:
-            return RayCapsule(s.position - s.SegmentHalf(), s.position + s.SegmentHalf(),
-                              s.dims[0], o, d, t, n);
-        case ColliderShape::Box:
-            return RayBox(s, o, d, t, n);
+            return RayCapsule(s.position - s.SegmentHalf(), s.position + s.SegmentHalf(), s.dims[0], o, d, t, n);
+        case ColliderShape::Box: return RayBox(s, o, d, t, n);
     }
     return false;
 }

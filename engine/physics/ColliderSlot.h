@@ -18,9 +18,7 @@ class GameObject;
 class Transform;
 struct BodySlot;
 
-inline Vec3 AxisVector(int axis) {
-    return axis == 0 ? Vec3{1, 0, 0} : (axis == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
-}
+inline Vec3 AxisVector(int axis) { return axis == 0 ? Vec3{1, 0, 0} : (axis == 1 ? Vec3{0, 1, 0} : Vec3{0, 0, 1}); }
 
 // Where a collider is: the world centre of its shape, its world rotation, the product of the
 // scales above it (the shape's size follows it) and the body it moves with.
@@ -52,27 +50,27 @@ struct ColliderSlot {
     bool posed = false;
     std::uint32_t layerBit = 1;
 
-    std::uint64_t serial = 0;  // registration order; identifies pairs
-    size_t index = 0;          // in Impl::colliders
+    std::uint64_t serial = 0;        // registration order; identifies pairs
+    size_t index = 0;                // in Impl::colliders
     size_t sweepIndex = kNotListed;  // in Impl::sweep, once posed
     std::unique_ptr<btConvexInternalShape> shape;
     ColliderShape kind = ColliderShape::Sphere;
     float dims[3] = {-1, -1, -1};  // sphere r | box half extents | capsule r, half segment
     int axis = 1;
     enum class Role { None, Static, QueryOnly } role = Role::None;  // Static: a solid, no body
-    bool inSimulation = false;  // a static solid near a body, in Bullet's world
-    size_t nearIndex = 0;       // in Impl::nearStatics
-    std::uint64_t wanted = 0;   // last step a body was near it
-    Vec3 position;  // world centre of the shape
+    bool inSimulation = false;                                      // a static solid near a body, in Bullet's world
+    size_t nearIndex = 0;                                           // in Impl::nearStatics
+    std::uint64_t wanted = 0;                                       // last step a body was near it
+    Vec3 position;                                                  // world centre of the shape
     Quat rotation;
-    BodySlot* body = nullptr;    // the body it moves with
+    BodySlot* body = nullptr;          // the body it moves with
     GameObject* bodyObject = nullptr;  // the body's object, when it is not the collider's own
-    BodySlot* partOf = nullptr;  // the body whose shape it is part of (non-triggers)
+    BodySlot* partOf = nullptr;        // the body whose shape it is part of (non-triggers)
     // Pose in partOf's frame; identity until the first sync places it (btTransform's own
     // default leaves it unset).
     btTransform local = btTransform::getIdentity();
     Place place;
-    bool participates = false;   // in this step's trigger pass
+    bool participates = false;  // in this step's trigger pass
     // Moved, reshaped, re-attached or joined/left the trigger pass since the last one: its
     // pairs are tested again; pairs of two unchanged colliders keep their last result. A
     // changed collider is in Impl::changedSlots.
@@ -101,15 +99,13 @@ Vec3 TurnedBoxExtents(const ColliderSlot& s);
 // other halves, which stalls.
 inline Vec3 ShapeExtents(const ColliderSlot& s) {
     switch (s.kind) {
-        case ColliderShape::Sphere:
-            return {s.dims[0], s.dims[0], s.dims[0]};
+        case ColliderShape::Sphere: return {s.dims[0], s.dims[0], s.dims[0]};
         case ColliderShape::Capsule: {
             const Vec3 h = s.SegmentHalf();
             const float r = s.dims[0];
             return {std::fabs(h.x) + r, std::fabs(h.y) + r, std::fabs(h.z) + r};
         }
-        case ColliderShape::Box:
-            break;
+        case ColliderShape::Box: break;
     }
     const Quat q = s.rotation;
     if (q.x == 0 && q.y == 0 && q.z == 0) return {s.dims[0], s.dims[1], s.dims[2]};

@@ -54,7 +54,6 @@ float Extent(float v) { return Finite(v) ? std::max(std::fabs(v), kMinExtent) : 
 float AxisOf(Vec3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
-
 // Bitwise, so that a NaN size reads as unchanged rather than rebuilt every step. Value by
 // value: a memcmp of the freshly written array stalls on reading back what was just stored.
 template <size_t N>
@@ -294,8 +293,7 @@ struct PhysicsWorld::Impl {
             case ColliderShape::Capsule: {
                 const auto& capsule = static_cast<const CapsuleCollider&>(c);
                 axis = capsule.direction >= 0 && capsule.direction <= 2 ? capsule.direction : 1;
-                const float across = std::max(AxisOf(scale, (axis + 1) % 3),
-                                              AxisOf(scale, (axis + 2) % 3));
+                const float across = std::max(AxisOf(scale, (axis + 1) % 3), AxisOf(scale, (axis + 2) % 3));
                 const float r = Extent(capsule.radius * across);
                 const float h = Extent(capsule.height * AxisOf(scale, axis));
                 dims[0] = r;
@@ -303,16 +301,14 @@ struct PhysicsWorld::Impl {
                 break;
             }
         }
-        if (s.shape && s.kind == c.shape() && s.axis == axis && dims[0] == s.dims[0] &&
-            dims[1] == s.dims[1] && dims[2] == s.dims[2])
+        if (s.shape && s.kind == c.shape() && s.axis == axis && dims[0] == s.dims[0] && dims[1] == s.dims[1] &&
+            dims[2] == s.dims[2])
             return false;
         s.kind = c.shape();
         s.axis = axis;
         std::copy(dims, dims + 3, s.dims);
         switch (s.kind) {
-            case ColliderShape::Sphere:
-                s.shape = std::make_unique<btSphereShape>(dims[0]);
-                break;
+            case ColliderShape::Sphere: s.shape = std::make_unique<btSphereShape>(dims[0]); break;
             case ColliderShape::Box: {
                 auto box = std::make_unique<btBoxShape>(btVector3(dims[0], dims[1], dims[2]));
                 box->setMargin(std::min(kBoxMargin, 0.25f * std::min({dims[0], dims[1], dims[2]})));
@@ -445,8 +441,7 @@ struct PhysicsWorld::Impl {
         s.posed = true;
         MarkChanged(s);
         const Vec3 extent = ShapeExtents(s);
-        const float pad = kBoundsPad +
-                          kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+        const float pad = kBoundsPad + kBoundsPadShare * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
         // Written in place, value by value: a box built aside and copied in whole stalls on
         // reading back what was just stored.
         const float px = extent.x + pad, py = extent.y + pad, pz = extent.z + pad;
@@ -467,8 +462,7 @@ struct PhysicsWorld::Impl {
     bool Relocate(ColliderSlot& s) const {
         const Collider& c = *s.collider;
         const std::uint64_t version = s.transform->worldVersion();
-        if (version == s.placeVersion && s.placeBodies == bodySet && c.center == s.placeCenter)
-            return false;
+        if (version == s.placeVersion && s.placeBodies == bodySet && c.center == s.placeCenter) return false;
         Locate(c, s.place);
         s.placeVersion = version;
         s.placeCenter = c.center;
@@ -480,9 +474,7 @@ struct PhysicsWorld::Impl {
     static void ShapeFields(const Collider& c, float (&fields)[4]) {
         fields[1] = fields[2] = 0;
         switch (c.shape()) {
-            case ColliderShape::Sphere:
-                fields[0] = static_cast<const SphereCollider&>(c).radius;
-                break;
+            case ColliderShape::Sphere: fields[0] = static_cast<const SphereCollider&>(c).radius; break;
             case ColliderShape::Box: {
                 const Vec3 size = static_cast<const BoxCollider&>(c).size;
                 fields[0] = size.x;
@@ -507,8 +499,8 @@ struct PhysicsWorld::Impl {
     // from the rest of the sync, so that this is all they cost.
     bool Unchanged(ColliderSlot& s) const {
         const Collider& c = *s.collider;
-        if (!s.shape || c.isTrigger != s.isTrigger || s.placeBodies != bodySet ||
-            !(c.center == s.placeCenter) || s.transform->worldVersion() != s.placeVersion)
+        if (!s.shape || c.isTrigger != s.isTrigger || s.placeBodies != bodySet || !(c.center == s.placeCenter) ||
+            s.transform->worldVersion() != s.placeVersion)
             return false;
         float fields[4];
         ShapeFields(c, fields);
@@ -757,10 +749,9 @@ void PhysicsWorld::StepPhysics(float dt) {
     im.triggers.Run(im.sweep, im.changedSlots, im.colliders.size());
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                                std::uint32_t layerMask, bool hitTriggers) {
-    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0))
-        return std::nullopt;
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,
+                                                bool hitTriggers) {
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0)) return std::nullopt;
     const float len = direction.Length();
     if (!(len > 0) || !Finite(len)) return std::nullopt;
     Impl& im = *impl_;

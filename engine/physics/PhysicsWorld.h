@@ -68,8 +68,7 @@ public:
     // a zero or non-finite direction, or a maxDistance that is not positive.
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
-                                      std::uint32_t layerMask = kAllLayers,
-                                      bool hitTriggers = true);
+                                      std::uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 
     int colliderCount() const;  // colliders taking part
     int bodyCount() const;

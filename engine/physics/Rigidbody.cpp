@@ -25,9 +25,7 @@ void Rigidbody::AddForce(Vec3 force) {
     force_ += force;
 }
 
-void Rigidbody::OnEnable() {
-    context().Get<PhysicsWorld>().Add(*this);
-}
+void Rigidbody::OnEnable() { context().Get<PhysicsWorld>().Add(*this); }
 
 void Rigidbody::OnDisable() {
     if (world_) world_->Remove(*this);

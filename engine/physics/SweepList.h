@@ -59,8 +59,7 @@ public:
             const Box& a = entries_[i].box;
             for (std::size_t j = i + 1; j < entries_.size() && entries_[j].box.lo[ax] <= a.hi[ax]; ++j) {
                 const Box& b = entries_[j].box;
-                if (a.lo[b1] <= b.hi[b1] && b.lo[b1] <= a.hi[b1] && a.lo[b2] <= b.hi[b2] &&
-                    b.lo[b2] <= a.hi[b2])
+                if (a.lo[b1] <= b.hi[b1] && b.lo[b1] <= a.hi[b1] && a.lo[b2] <= b.hi[b2] && b.lo[b2] <= a.hi[b2])
                     visit(*entries_[i].item, *entries_[j].item);
             }
         }
@@ -163,8 +162,7 @@ private:
         std::sort(spans_.begin(), spans_.end());
         std::size_t count = 0;
         for (std::size_t i = 0; i < spans_.size(); ++i)
-            for (std::size_t j = i + 1; j < spans_.size() && spans_[j].first <= spans_[i].second; ++j)
-                ++count;
+            for (std::size_t j = i + 1; j < spans_.size() && spans_[j].first <= spans_[i].second; ++j) ++count;
         return count;
     }
 

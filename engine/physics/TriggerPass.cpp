@@ -16,8 +16,7 @@ constexpr size_t kSweepShare = 4;
 
 void TriggerPass::KeepAlive(Collider& c) {
     keepAlive.push_back(c.weak_from_this().lock());
-    for (GameObject* o = &c.gameObject(); o; o = o->parent())
-        keepAlive.push_back(o->weak_from_this().lock());
+    for (GameObject* o = &c.gameObject(); o; o = o->parent()) keepAlive.push_back(o->weak_from_this().lock());
 }
 
 TriggerPass::Event TriggerPass::MakeEvent(const Pair& p, Kind kind) {
@@ -107,8 +106,7 @@ void TriggerPass::Tell(Collider& self, GameObject* bodyObject, Collider& other, 
     receivers.resize(start);
 }
 
-void TriggerPass::Run(SweepList<ColliderSlot>& sweep, std::vector<ColliderSlot*>& changedSlots,
-                      size_t colliderCount) {
+void TriggerPass::Run(SweepList<ColliderSlot>& sweep, std::vector<ColliderSlot*>& changedSlots, size_t colliderCount) {
     FindOverlaps(sweep, changedSlots, colliderCount);
     exits.clear();
     enters.clear();

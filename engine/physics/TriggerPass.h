@@ -25,8 +25,7 @@ public:
     // Finds this step's overlaps and delivers their events. `changed` lists the colliders
     // that moved, changed, or joined or left the pass since the last run (their
     // `participates` up to date); it is emptied.
-    void Run(SweepList<ColliderSlot>& sweep, std::vector<ColliderSlot*>& changed,
-             size_t colliderCount);
+    void Run(SweepList<ColliderSlot>& sweep, std::vector<ColliderSlot*>& changed, size_t colliderCount);
     // The collider is taken out: its pairs exit at the next run, unless it is `dying` (in
     // its destructor, when it can no longer be handed to anyone).
     void Forget(const ColliderSlot& s, bool dying);
@@ -59,8 +58,7 @@ private:
     std::vector<std::shared_ptr<void>> keepAlive, keepAliveDelivering;
     std::vector<Component*> receivers;
 
-    void FindOverlaps(SweepList<ColliderSlot>& sweep, std::vector<ColliderSlot*>& changed,
-                      size_t colliderCount);
+    void FindOverlaps(SweepList<ColliderSlot>& sweep, std::vector<ColliderSlot*>& changed, size_t colliderCount);
     void KeepAlive(Collider& c);
     static Event MakeEvent(const Pair& p, Kind kind);
     void Collect(GameObject& obj);

@@ -31,9 +31,11 @@ void SdlPainter::Impl::DrawBlurred(const std::vector<DrawCommand>& commands, siz
         for (size_t i = 0; i < blurAt; ++i) Draw(commands[i]);
     if (!EnsureBlurTargets()) {
         WarnOnce("blur", std::string("no render targets (") + SDL_GetError() + "); the backdrop is only darkened");
-        FillQuad(std::array<Vec2, 4>{Vec2{blur.rect.x, blur.rect.y}, {blur.rect.x + blur.rect.w, blur.rect.y},
+        FillQuad(std::array<Vec2, 4>{Vec2{blur.rect.x, blur.rect.y},
+                                     {blur.rect.x + blur.rect.w, blur.rect.y},
                                      {blur.rect.x + blur.rect.w, blur.rect.y + blur.rect.h},
-                                     {blur.rect.x, blur.rect.y + blur.rect.h}}.data(),
+                                     {blur.rect.x, blur.rect.y + blur.rect.h}}
+                     .data(),
                  {0, 0, 0, 0.6f * opacity});
     } else {
         int w = 0, h = 0;

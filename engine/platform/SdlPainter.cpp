@@ -117,7 +117,8 @@ void SdlPainter::Impl::Draw(const DrawCommand& c) {
             const Vec2 local[4] = {{-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
             Vec2 corners[4];
             for (int i = 0; i < 4; ++i)
-                corners[i] = {centre.x + local[i].x * cs - local[i].y * sn, centre.y + local[i].x * sn + local[i].y * cs};
+                corners[i] = {centre.x + local[i].x * cs - local[i].y * sn,
+                              centre.y + local[i].x * sn + local[i].y * cs};
             FillQuad(corners, c.color);
             return;
         }
@@ -136,8 +137,7 @@ void SdlPainter::Impl::Draw(const DrawCommand& c) {
             return;
         case DrawCommand::Kind::BlurBehind:  // only the first counts, and Render has drawn it
         case DrawCommand::Kind::Clip:
-        case DrawCommand::Kind::Unclip:
-            return;
+        case DrawCommand::Kind::Unclip: return;
     }
 }
 

@@ -100,8 +100,8 @@ void SdlPainter::Impl::DrawSprite(const DrawCommand& c) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         else
             WarnOnce("image:" + name, "cannot load image " + name + " (" +
-                                            (file.empty() ? "not in any resource folder" : IMG_GetError()) +
-                                            "); it is not drawn");
+                                          (file.empty() ? "not in any resource folder" : IMG_GetError()) +
+                                          "); it is not drawn");
         it = sprites.emplace(c.text, t).first;
     }
     SDL_Texture* t = it->second;

@@ -13,12 +13,13 @@ namespace {
 using L = SystemLanguage;
 
 constexpr std::array<std::string_view, static_cast<size_t>(L::Unknown) + 1> kNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown",
 };
 
 struct CodeRow {
@@ -27,20 +28,19 @@ struct CodeRow {
 };
 
 constexpr CodeRow kCodes[] = {
-    {"af", L::Afrikaans},  {"ar", L::Arabic},      {"eu", L::Basque},     {"be", L::Belarusian},
-    {"bg", L::Bulgarian},  {"ca", L::Catalan},     {"zh", L::Chinese},    {"cs", L::Czech},
-    {"da", L::Danish},     {"nl", L::Dutch},       {"en", L::English},    {"et", L::Estonian},
-    {"fo", L::Faroese},    {"fi", L::Finnish},     {"fr", L::French},     {"de", L::German},
-    {"el", L::Greek},      {"he", L::Hebrew},      {"iw", L::Hebrew},     {"hu", L::Hungarian},
-    {"is", L::Icelandic},  {"id", L::Indonesian},  {"in", L::Indonesian}, {"it", L::Italian},
-    {"ja", L::Japanese},   {"ko", L::Korean},      {"lv", L::Latvian},    {"lt", L::Lithuanian},
-    {"no", L::Norwegian},  {"nb", L::Norwegian},   {"nn", L::Norwegian},  {"pl", L::Polish},
-    {"pt", L::Portuguese}, {"ro", L::Romanian},    {"ru", L::Russian},    {"sh", L::SerboCroatian},
-    {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian},
-    {"sk", L::Slovak},     {"sl", L::Slovenian},   {"es", L::Spanish},    {"sv", L::Swedish},
-    {"th", L::Thai},       {"tr", L::Turkish},     {"uk", L::Ukrainian},  {"vi", L::Vietnamese},
-    {"zho", L::Chinese},   {"chi", L::Chinese},    {"por", L::Portuguese}, {"pol", L::Polish},
-    {"eng", L::English},
+    {"af", L::Afrikaans},     {"ar", L::Arabic},        {"eu", L::Basque},        {"be", L::Belarusian},
+    {"bg", L::Bulgarian},     {"ca", L::Catalan},       {"zh", L::Chinese},       {"cs", L::Czech},
+    {"da", L::Danish},        {"nl", L::Dutch},         {"en", L::English},       {"et", L::Estonian},
+    {"fo", L::Faroese},       {"fi", L::Finnish},       {"fr", L::French},        {"de", L::German},
+    {"el", L::Greek},         {"he", L::Hebrew},        {"iw", L::Hebrew},        {"hu", L::Hungarian},
+    {"is", L::Icelandic},     {"id", L::Indonesian},    {"in", L::Indonesian},    {"it", L::Italian},
+    {"ja", L::Japanese},      {"ko", L::Korean},        {"lv", L::Latvian},       {"lt", L::Lithuanian},
+    {"no", L::Norwegian},     {"nb", L::Norwegian},     {"nn", L::Norwegian},     {"pl", L::Polish},
+    {"pt", L::Portuguese},    {"ro", L::Romanian},      {"ru", L::Russian},       {"sh", L::SerboCroatian},
+    {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},
+    {"sl", L::Slovenian},     {"es", L::Spanish},       {"sv", L::Swedish},       {"th", L::Thai},
+    {"tr", L::Turkish},       {"uk", L::Ukrainian},     {"vi", L::Vietnamese},    {"zho", L::Chinese},
+    {"chi", L::Chinese},      {"por", L::Portuguese},   {"pol", L::Polish},       {"eng", L::English},
 };
 
 // Chinese written in traditional characters: said by the script, else by the region.

@@ -125,9 +125,7 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() = default;
 
-Vec2 Window::LogicalSize() const {
-    return {static_cast<float>(impl_->logicalW), static_cast<float>(impl_->logicalH)};
-}
+Vec2 Window::LogicalSize() const { return {static_cast<float>(impl_->logicalW), static_cast<float>(impl_->logicalH)}; }
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
@@ -164,8 +162,8 @@ void Window::Place(const WindowPlacement& placement) {
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect d;
         if (SDL_GetDisplayUsableBounds(i, &d) == 0)
-            displays.push_back({static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
-                                static_cast<float>(d.h)});
+            displays.push_back(
+                {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w), static_cast<float>(d.h)});
     }
     const WindowPlacement p = placement.FittedTo(displays);
     SetFullscreen(false);

@@ -15,11 +15,11 @@
 namespace engine {
 
 struct WindowEvents {
-    bool quit = false;         // window closed or the process asked to quit
+    bool quit = false;  // window closed or the process asked to quit
     bool focusLost = false;
     bool focusGained = false;
-    bool minimized = false;    // also: the app went to the background
-    bool restored = false;     // also: the app came back to the foreground
+    bool minimized = false;       // also: the app went to the background
+    bool restored = false;        // also: the app came back to the foreground
     bool pauseRequested = false;  // Start on a controller, or a controller in use unplugged
 };
 
@@ -28,8 +28,8 @@ public:
     // nullptr, with a line in `log`, when there is no display (or SDL cannot start). `log` must
     // outlive the window. The window is sized to fit the desktop; logical sizes <= 0 mean
     // 1080x1920. With `vsync` presenting waits for the display when the renderer can.
-    static std::unique_ptr<Window> Open(const std::string& title, int logicalW, int logicalH,
-                                        bool fullscreen, std::ostream& log, bool vsync = true);
+    static std::unique_ptr<Window> Open(const std::string& title, int logicalW, int logicalH, bool fullscreen,
+                                        std::ostream& log, bool vsync = true);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -65,9 +65,7 @@ WindowEvents Window::PollEvents() {
         if (m.gamepads && m.gamepads->Handle(e, out.pauseRequested)) continue;
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                out.quit = true;
-                break;
+            case SDL_APP_TERMINATING: out.quit = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.windowID != ourId) break;
                 switch (e.window.event) {
@@ -91,9 +89,7 @@ WindowEvents Window::PollEvents() {
                 out.minimized = true;
                 m.CancelHeldTouches();
                 break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                out.restored = true;
-                break;
+            case SDL_APP_DIDENTERFOREGROUND: out.restored = true; break;
             // With a logical size set, SDL already reports mouse positions in logical pixels.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m.mouseHeld) break;

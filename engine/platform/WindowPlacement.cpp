@@ -38,8 +38,7 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path
                     fullscreen->is_boolean();
     if (!ok) {
         log << "window: " << file.string() << " is not a window placement"
-            << (problem.empty() ? "" : " (it " + problem + ")")
-            << "; the window opens at its default place\n";
+            << (problem.empty() ? "" : " (it " + problem + ")") << "; the window opens at its default place\n";
         return std::nullopt;
     }
     p.fullscreen = fullscreen->get<bool>();
@@ -47,7 +46,8 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::filesystem::path
 }
 
 bool WindowPlacement::Save(const std::filesystem::path& file, std::ostream& log) const {
-    const nlohmann::json object = {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"fullscreen", fullscreen}};
+    const nlohmann::json object = {
+        {"x", x}, {"y", y}, {"width", width}, {"height", height}, {"fullscreen", fullscreen}};
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const auto temporary = std::filesystem::path(file).concat(".new");
@@ -63,7 +63,8 @@ bool WindowPlacement::Save(const std::filesystem::path& file, std::ostream& log)
     }
     std::filesystem::rename(temporary, file, ec);
     if (ec) {
-        log << "window: cannot write " << file.string() << " (" << ec.message() << "); the window's place is not kept\n";
+        log << "window: cannot write " << file.string() << " (" << ec.message()
+            << "); the window's place is not kept\n";
         std::filesystem::remove(temporary, ec);
         return false;
     }

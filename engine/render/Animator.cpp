@@ -16,8 +16,7 @@ void Animator::AddState(const std::string& name) {
     if (current_.empty()) current_ = name;
 }
 
-void Animator::AddTransition(const std::string& from, const std::string& trigger,
-                             const std::string& to) {
+void Animator::AddTransition(const std::string& from, const std::string& trigger, const std::string& to) {
     if (trigger.empty() || !HasState(to) || (!from.empty() && !HasState(from))) return;
     transitions_.push_back({from, trigger, to});
 }

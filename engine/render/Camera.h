@@ -43,7 +43,7 @@ public:
 
     float orthographicSize = 5;
     Rect viewport{0, 0, 1, 1};
-    int depth = 0;                 // cameras draw in increasing depth
+    int depth = 0;  // cameras draw in increasing depth
     Color backgroundColor{0, 0, 0, 1};
 
     // The first active and enabled camera tagged "MainCamera", else the first one, in the

@@ -16,12 +16,12 @@ enum class TextAlign { Left, Center, Right };
 struct DrawCommand {
     enum class Kind { Rect, Ellipse, Line, Text, Sprite, BlurBehind, Clip, Unclip };
     Kind kind = Kind::Rect;
-    Rect rect;             // Rect, Ellipse, Sprite, Clip, Text (the box the text is aligned in; lines
-                           // break only at '\n', never to fit the box)
-    Vec2 from, to;         // Line
-    float thickness = 1;   // Line
+    Rect rect;            // Rect, Ellipse, Sprite, Clip, Text (the box the text is aligned in; lines
+                          // break only at '\n', never to fit the box)
+    Vec2 from, to;        // Line
+    float thickness = 1;  // Line
     Color color;
-    float angleDeg = 0;    // Rect and Sprite rotation about their centre
+    float angleDeg = 0;  // Rect and Sprite rotation about their centre
     // The characters live in the list that holds the command, each followed by a '\0' (so a
     // backend may hand data() to a C interface), until that list is cleared or destroyed.
     std::string_view text;  // Text: the string; Sprite: the image path
@@ -69,7 +69,9 @@ public:
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
 private:
-    DrawCommand& Add(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }
+    DrawCommand& Add(DrawCommand::Kind kind, Rect rect, Color color) {
+        return commands_.emplace_back(kind, rect, color);
+    }
     // A copy of `s` in the list's own characters.
     std::string_view Keep(std::string_view s);
     // Points every command's texts at `to`, a copy of the characters now at `from`.

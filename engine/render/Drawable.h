@@ -7,9 +7,9 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/render/RenderRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 

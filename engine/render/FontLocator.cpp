@@ -15,21 +15,13 @@ namespace {
 // Paths relative to a font folder, best first. Both the Debian layout (folder per package) and
 // a flat folder (an override directory, Arch's TTF/) are covered.
 const std::vector<std::string> kSans = {
-    "dejavu/DejaVuSans.ttf",
-    "DejaVuSans.ttf",
-    "dejavu-sans-fonts/DejaVuSans.ttf",
-    "noto/NotoSans-Regular.ttf",
-    "NotoSans-Regular.ttf",
-    "liberation/LiberationSans-Regular.ttf",
+    "dejavu/DejaVuSans.ttf",      "DejaVuSans.ttf",       "dejavu-sans-fonts/DejaVuSans.ttf",
+    "noto/NotoSans-Regular.ttf",  "NotoSans-Regular.ttf", "liberation/LiberationSans-Regular.ttf",
     "LiberationSans-Regular.ttf",
 };
 const std::vector<std::string> kSansBold = {
-    "dejavu/DejaVuSans-Bold.ttf",
-    "DejaVuSans-Bold.ttf",
-    "dejavu-sans-fonts/DejaVuSans-Bold.ttf",
-    "noto/NotoSans-Bold.ttf",
-    "NotoSans-Bold.ttf",
-    "liberation/LiberationSans-Bold.ttf",
+    "dejavu/DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf", "dejavu-sans-fonts/DejaVuSans-Bold.ttf",
+    "noto/NotoSans-Bold.ttf",     "NotoSans-Bold.ttf",   "liberation/LiberationSans-Bold.ttf",
     "LiberationSans-Bold.ttf",
 };
 const std::vector<std::string> kCjk = {
@@ -51,8 +43,7 @@ bool IsFile(const std::filesystem::path& p) {
 
 std::vector<std::string> CandidatesFor(const std::string& family) {
     std::string f = family;
-    std::transform(f.begin(), f.end(), f.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(f.begin(), f.end(), f.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (f == "cjk") return kCjk;  // a Latin font would only draw boxes for these texts
     std::vector<std::string> list;
     if (f == "sans-bold") list = kSansBold;
@@ -64,8 +55,7 @@ std::vector<std::string> CandidatesFor(const std::string& family) {
 
 FaceRequest RequestFor(const std::string& family) {
     std::string f = family;
-    std::transform(f.begin(), f.end(), f.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(f.begin(), f.end(), f.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (f == "cjk") return {"WenQuanYi Micro Hei", false, "zh-cn", "fonts-wqy-microhei"};
     return {"DejaVu Sans", f == "sans-bold", "en", "fonts-dejavu-core"};
 }

@@ -50,9 +50,7 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
 }
 
-bool ParticleSystem::isEmitting() const {
-    return playing_ && emission.enabled;
-}
+bool ParticleSystem::isEmitting() const { return playing_ && emission.enabled; }
 
 float ParticleSystem::NextUnit() {
     seed_ = seed_ * 1664525u + 1013904223u;

@@ -24,8 +24,8 @@ public:
     Emission emission;
     bool playOnAwake = false;
     bool loop = true;
-    float duration = 1;   // seconds a system that does not loop plays for
-    int burst = 0;        // particles emitted at once when played
+    float duration = 1;  // seconds a system that does not loop plays for
+    int burst = 0;       // particles emitted at once when played
     float startLifetime = 0.5f;
     float startSpeed = 4;
     Vec3 direction{0, -1, 0};  // the cone's axis, in the object's space
@@ -34,10 +34,10 @@ public:
     float endSize = 0.1f;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};
-    Vec3 acceleration;         // world units per second squared, e.g. smoke rising
-    bool worldSpace = true;    // false: the particles move along with the object
+    Vec3 acceleration;       // world units per second squared, e.g. smoke rising
+    bool worldSpace = true;  // false: the particles move along with the object
     int maxParticles = 200;
-    std::string texture;       // image the particles show; empty draws discs
+    std::string texture;  // image the particles show; empty draws discs
 
     // Starts an effect that is not playing (a playing one goes on undisturbed).
     void Play(bool withChildren = true);
@@ -49,7 +49,7 @@ public:
     bool isPlaying() const { return playing_; }
     // Playing with the emission on.
     bool isEmitting() const;
-    float time() const { return elapsed_; }  // game seconds since it was last started
+    float time() const { return elapsed_; }       // game seconds since it was last started
     int playCount() const { return playCount_; }  // times it has been started
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::uint64_t emittedCount() const { return emitted_; }  // since creation

@@ -110,8 +110,8 @@ std::uint64_t ComponentIndex(const GameObject& o, const Component* c) {
 // Visited once per object of the walk: its members get the object's place.
 void Visit(Registry& r, const GameObject& o) {
     const auto less = [](const Registry::Seat& s, const GameObject* p) { return s.object < p; };
-    for (auto it = std::lower_bound(r.seats.begin(), r.seats.end(), &o, less);
-         it != r.seats.end() && it->object == &o; ++it)
+    for (auto it = std::lower_bound(r.seats.begin(), r.seats.end(), &o, less); it != r.seats.end() && it->object == &o;
+         ++it)
         *it->rank = (r.walked << 16) | ComponentIndex(o, it->component);
     ++r.walked;
 }
@@ -122,7 +122,8 @@ void Order(Roster<T>& roster) {
     for (const auto& m : roster.members)
         if (m.rank != kUnseen) roster.ordered.push_back(m);
     // Ranks are unique, so this order is the walk's whatever the sort.
-    std::sort(roster.ordered.begin(), roster.ordered.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+    std::sort(roster.ordered.begin(), roster.ordered.end(),
+              [](const auto& a, const auto& b) { return a.rank < b.rank; });
 }
 
 template <class T, class Out>

@@ -13,9 +13,9 @@ SpriteRenderer::Bounds SpriteRenderer::bounds() const {
     const Affine turn = RotationAxes(t.rotation());
     const Vec3 halfX = turn.x * (size_.x * scale.x * 0.5f);
     const Vec3 halfY = turn.y * (size_.y * scale.y * 0.5f);
-    return {t.position(), {2 * (std::abs(halfX.x) + std::abs(halfY.x)),
-                           2 * (std::abs(halfX.y) + std::abs(halfY.y)),
-                           2 * (std::abs(halfX.z) + std::abs(halfY.z))}};
+    return {t.position(),
+            {2 * (std::abs(halfX.x) + std::abs(halfY.x)), 2 * (std::abs(halfX.y) + std::abs(halfY.y)),
+             2 * (std::abs(halfX.z) + std::abs(halfY.z))}};
 }
 
 void SpriteRenderer::Draw(DrawList& out, const Camera& camera) const {

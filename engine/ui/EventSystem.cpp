@@ -169,11 +169,11 @@ void EventSystem::Began(const Touch& touch) {
 void EventSystem::Held(Pointer& p, const Touch& touch) {
     if (touch.phase != TouchPhase::Moved) return;
     const Vec2 at = ToScreen(touch.position);
-    if (!p.dragging && p.dragTarget && (at - p.start).Length() >= dragThreshold && !DraggedByOther(p))
-        BeginDrag(p, at);
+    if (!p.dragging && p.dragTarget && (at - p.start).Length() >= dragThreshold && !DraggedByOther(p)) BeginDrag(p, at);
     if (p.dragging) {
         if (GameObject* target = p.dragTarget.get())
-            NotifyDrag(*target, [&](ScrollRect& s) { s.Drag(at); }, [](DragHandler& d) { d.OnDrag(); });
+            NotifyDrag(
+                *target, [&](ScrollRect& s) { s.Drag(at); }, [](DragHandler& d) { d.OnDrag(); });
         return;
     }
     // A control shows itself pressed only while the finger is over it.
@@ -183,9 +183,10 @@ void EventSystem::Held(Pointer& p, const Touch& touch) {
 void EventSystem::Finished(Pointer& p, const Touch& touch) {
     const Vec2 at = ToScreen(touch.position);
     if (p.dragging) {
-        if (GameObject* target = p.dragTarget.get(); target && touch.phase == TouchPhase::Ended &&
-                                                      touch.deltaPosition != Vec2{})
-            NotifyDrag(*target, [&](ScrollRect& s) { s.Drag(at); }, [](DragHandler& d) { d.OnDrag(); });
+        if (GameObject* target = p.dragTarget.get();
+            target && touch.phase == TouchPhase::Ended && touch.deltaPosition != Vec2{})
+            NotifyDrag(
+                *target, [&](ScrollRect& s) { s.Drag(at); }, [](DragHandler& d) { d.OnDrag(); });
         EndDrag(p);
         return;
     }
@@ -198,19 +199,20 @@ void EventSystem::BeginDrag(Pointer& p, Vec2 at) {
     SetPressed(p.press, false);
     p.press = nullptr;  // a drag is never a click
     p.dragging = true;
-    NotifyDrag(*p.dragTarget, [&](ScrollRect& s) { s.BeginDrag(at); }, [](DragHandler& d) { d.OnBeginDrag(); });
+    NotifyDrag(
+        *p.dragTarget, [&](ScrollRect& s) { s.BeginDrag(at); }, [](DragHandler& d) { d.OnBeginDrag(); });
 }
 
 void EventSystem::EndDrag(Pointer& p) {
     p.dragging = false;
     if (GameObject* target = p.dragTarget.get())
-        NotifyDrag(*target, [](ScrollRect& s) { s.EndDrag(); }, [](DragHandler& d) { d.OnEndDrag(); });
+        NotifyDrag(
+            *target, [](ScrollRect& s) { s.EndDrag(); }, [](DragHandler& d) { d.OnEndDrag(); });
 }
 
 bool EventSystem::DraggedByOther(const Pointer& p) const {
-    return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& o) {
-        return &o != &p && o.dragging && o.dragTarget == p.dragTarget;
-    });
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [&](const Pointer& o) { return &o != &p && o.dragging && o.dragTarget == p.dragTarget; });
 }
 
 void EventSystem::Navigate() {

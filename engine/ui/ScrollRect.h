@@ -21,8 +21,8 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // fraction of the speed kept after one second of gliding
     MovementType movementType = MovementType::Unrestricted;
-    bool clipContent = true;          // what lies outside the view is neither drawn nor touched
-    Vec2 velocity;                    // of the content, logical pixels per second (real time)
+    bool clipContent = true;  // what lies outside the view is neither drawn nor touched
+    Vec2 velocity;            // of the content, logical pixels per second (real time)
 
     // The content's rect x, y relative to the scroll view.
     Vec2 ContentPosition() const;

@@ -127,7 +127,9 @@ private:
         float skip;
     };
     static std::size_t SlotOf(const Face& face, int px, std::string_view line) {
-        const std::size_t h = std::hash<std::string_view>{}(line) ^ (std::hash<const void*>{}(&face) * 31u + static_cast<std::size_t>(px)) * 0x9E3779B97F4A7C15ull;
+        const std::size_t h =
+            std::hash<std::string_view>{}(line) ^
+            (std::hash<const void*>{}(&face) * 31u + static_cast<std::size_t>(px)) * 0x9E3779B97F4A7C15ull;
         return h % kSlots;
     }
     std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
@@ -249,7 +251,8 @@ Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view
             }
         }
     }
-    return {kEstimatedAdvance * static_cast<float>(px * CodepointCount(line)), kEstimatedLineSkip * static_cast<float>(px)};
+    return {kEstimatedAdvance * static_cast<float>(px * CodepointCount(line)),
+            kEstimatedLineSkip * static_cast<float>(px)};
 }
 
 float TextLayout::LineHeight(const std::string& family, int px) {

@@ -56,9 +56,7 @@ UIFrame UIElement::FrameInside() const { return Inside(*this, FrameGiven()); }
 
 Rect UIElement::ScreenRect() const { return Place(*this, FrameGiven()); }
 
-bool UIElement::IsVisible() const {
-    return IsActiveAndEnabled() && CanvasGroup::EffectiveAlpha(gameObject()) > 0;
-}
+bool UIElement::IsVisible() const { return IsActiveAndEnabled() && CanvasGroup::EffectiveAlpha(gameObject()) > 0; }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& obj) {
     float a = 1;

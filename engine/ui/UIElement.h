@@ -37,7 +37,7 @@ struct UIFrame {
 
 // Where the interface's walk has placed an element, and what the groups above it make of it.
 struct UIPlacement {
-    Rect rect;                 // on the screen
+    Rect rect;  // on the screen
     float alpha = 1;
     bool interactable = true;  // every group above is interactable
     float scale = 1;           // screen pixels a layout pixel takes
@@ -71,8 +71,8 @@ private:
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
-    bool interactable = true;   // the controls inside react
-    bool blocksRaycasts = true; // the elements inside take touches, keeping them from what lies behind
+    bool interactable = true;    // the controls inside react
+    bool blocksRaycasts = true;  // the elements inside take touches, keeping them from what lies behind
     // Product of the alphas of this object's groups and its parents'.
     static float EffectiveAlpha(const GameObject& obj);
     // Every group on the object and above it is interactable (a group may block touches and
@@ -88,12 +88,12 @@ public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
     Image() { raycastTarget = true; }
     Color color;
-    std::string sprite;        // path relative to the resource folder; empty draws a plain rectangle
+    std::string sprite;  // path relative to the resource folder; empty draws a plain rectangle
     // An image made for its picture (words lettered on it) draws nothing without one, rather
     // than a rectangle of its colour.
     bool pictureOnly = false;
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1;      // the drawn fraction, for filled images
+    float fillAmount = 1;  // the drawn fraction, for filled images
     // An unfilled sprite is drawn as large as fits inside the rectangle at its own proportions,
     // centred; false stretches it over the rectangle.
     bool preserveAspect = true;
@@ -116,8 +116,8 @@ struct TextBlock {
     float fontSize = 0;
     float lineHeight = 0;
     std::vector<std::string> lines;
-    Vec2 size;          // of the widest line and all lines together
-    bool fits = true;   // inside the rectangle at fontSize (false only when even minFontSize overflows)
+    Vec2 size;         // of the widest line and all lines together
+    bool fits = true;  // inside the rectangle at fontSize (false only when even minFontSize overflows)
 };
 
 class Text : public UIElement {
@@ -126,11 +126,11 @@ public:
     float fontSize = 48;
     // Shrinks down to this size, never below, so the text stays inside its rectangle.
     float minFontSize = 10;
-    bool wrap = true;          // breaks lines at spaces (or anywhere in a word wider than the rectangle)
+    bool wrap = true;  // breaks lines at spaces (or anywhere in a word wider than the rectangle)
     Color color;
     TextAlign alignment = TextAlign::Center;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
-    std::string font;          // family name: "sans", "sans-bold", "cjk"
+    std::string font;  // family name: "sans", "sans-bold", "cjk"
     // The laid-out lines, computed again only when something they depend on changed.
     const TextBlock& Layout() const;
     // Laid out as soon as it is made (on inactive panels, when they are first shown), so the

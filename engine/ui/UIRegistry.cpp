@@ -83,8 +83,8 @@ struct Registry {
     // Every interface object and every object above one: a move of any of them can change a root.
     std::vector<Link> closure;
     std::vector<const GameObject*> roots;
-    std::vector<const Scene*> scenes;  // the loaded scenes, in order
-    PointerTable seen, isRoot;  // scratch for collecting the roots, kept with its room
+    std::vector<const Scene*> scenes;    // the loaded scenes, in order
+    PointerTable seen, isRoot;           // scratch for collecting the roots, kept with its room
     std::uint64_t hierarchyVersion = 0;  // the hierarchy's, when the closure last held
 };
 

@@ -25,11 +25,11 @@ class UIElement;
 // One interface component of an object, with what it is, found once.
 struct UIPart {
     Component* component = nullptr;
-    UIElement* element = nullptr;        // an element (drawn, hit, placed)...
-    CanvasGroup* group = nullptr;        // ...or a group
-    ScrollRect* scrollView = nullptr;    // the element is a scroll view
-    Selectable* control = nullptr;       // the element is a control
-    CanvasScaler* canvas = nullptr;      // the element is a canvas
+    UIElement* element = nullptr;      // an element (drawn, hit, placed)...
+    CanvasGroup* group = nullptr;      // ...or a group
+    ScrollRect* scrollView = nullptr;  // the element is a scroll view
+    Selectable* control = nullptr;     // the element is a control
+    CanvasScaler* canvas = nullptr;    // the element is a canvas
 };
 
 // An object's interface components in their order on the object. The accessors answer as
@@ -73,7 +73,7 @@ public:
     // The roots of the loaded scenes that hold interface objects, in the loaded scenes' order
     // (persistent ones last), each in its scene's order.
     static std::size_t RootCount();
-    static const GameObject* Root(std::size_t i);  // nullptr once destroyed
+    static const GameObject* Root(std::size_t i);   // nullptr once destroyed
     static UIParts PartsOf(const GameObject& obj);  // empty for an object without any
 
 private:

@@ -12,10 +12,10 @@
 namespace engine {
 
 struct UINode {
-    float alpha = 1;          // product of the groups' opacities
-    bool blocks = true;       // every group blocks touches
-    bool interactable = true; // every group is interactable
-    UIFrame frame;            // what the object's elements are placed in
+    float alpha = 1;           // product of the groups' opacities
+    bool blocks = true;        // every group blocks touches
+    bool interactable = true;  // every group is interactable
+    UIFrame frame;             // what the object's elements are placed in
 };
 
 namespace ui_tree_detail {

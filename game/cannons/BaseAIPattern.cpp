@@ -10,9 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "game/cannons/EnemyManager.h"
 #include "game/cannons/CannonParts.h"
 #include "game/cannons/CannonShoot.h"
+#include "game/cannons/EnemyManager.h"
 #include "game/cannons/EngageLight.h"
 #include "game/cannons/ExtraCannonParts.h"
 #include "game/cannons/LaserEffect.h"
@@ -93,8 +93,7 @@ engine::Sequence BaseAIPattern::Disappear() {
     while (p < 0.5f) {
         p += context().time.deltaTime * 2;
         if (left) left->SetPosition(SequenceHelper::SequenceLerp(left->position(), leftTarget, p * 0.5f));
-        if (right)
-            right->SetPosition(SequenceHelper::SequenceLerp(right->position(), rightTarget, p * 0.5f));
+        if (right) right->SetPosition(SequenceHelper::SequenceLerp(right->position(), rightTarget, p * 0.5f));
         co_await engine::NextFrame{};
     }
     // Deactivates this object and so stops this very sequence: nothing may follow.
@@ -146,8 +145,7 @@ void BaseAIPattern::FixPositionsOnDevice(Cannon& cannon) { FixParts(cannon.gameO
 void BaseAIPattern::FixParts(const engine::GameObject& root) {
     auto [left, right] = Parts(root);
     if (left) ExtensionMethods::SetPositionX(*left, ViewportToWorld({0.02f, 0, left->position().z}).x);
-    if (right)
-        ExtensionMethods::SetPositionX(*right, ViewportToWorld({0.98f, 0, right->position().z}).x);
+    if (right) ExtensionMethods::SetPositionX(*right, ViewportToWorld({0.98f, 0, right->position().z}).x);
 }
 
 std::pair<engine::Transform*, engine::Transform*> BaseAIPattern::Parts(const engine::GameObject& root) {
@@ -198,12 +196,11 @@ void BaseAIPattern::Blink(engine::Light* left, engine::Light* right) const {
 bool BaseAIPattern::LaserHitsPlayer(const engine::GameObject* origin, const engine::ParticleSystem* farSide) {
     if (!origin) return false;
     const engine::Transform& t = origin->transform();
-    const float reach =
-        farSide ? Vec3::Distance(t.position(), farSide->transform().position()) : kLaserRange;
+    const float reach = farSide ? Vec3::Distance(t.position(), farSide->transform().position()) : kLaserRange;
     // Triggers block as solid colliders do; scene volumes the lasers must cross are kept on
     // the ignore-raycast layer.
     auto hit = origin->scene()->context().Get<engine::PhysicsWorld>().Raycast(t.position(), t.forward(), reach,
-                                                          engine::kDefaultRaycastLayers, true);
+                                                                              engine::kDefaultRaycastLayers, true);
     return hit && hit->collider && hit->collider->gameObject().CompareTag("Player");
 }
 
@@ -304,7 +301,9 @@ void BaseAIPattern::SetMoves(int32_t moves) {
 std::pair<engine::Light*, engine::Light*> BaseAIPattern::ExtraLights(Cannon* extra) {
     if (!extra) return {nullptr, nullptr};
     auto [first, second] = FirstTwoBelow<EngageLight>(extra->gameObject(), false);
-    auto light = [](EngageLight* marker) { return marker ? marker->gameObject().GetComponent<engine::Light>() : nullptr; };
+    auto light = [](EngageLight* marker) {
+        return marker ? marker->gameObject().GetComponent<engine::Light>() : nullptr;
+    };
     return {light(first), light(second)};
 }
 
@@ -336,8 +335,7 @@ Cannon* BaseAIPattern::DeployExtraCannon() {
     return extra;
 }
 
-engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPattern&),
-                                                CannonParts parts) {
+engine::Sequence BaseAIPattern::BlinkingSlideTo(float (*targetY)(const BaseAIPattern&), CannonParts parts) {
     endPosition = transform().position();
     PlaySfx(sfxMovement, GameplaySfx::CannonMovement);
     // One second; with moveDuration 2 the factor 2p reaches 1 in the last frame.
@@ -409,9 +407,8 @@ engine::Sequence BaseAIPattern::SlideInExtraCannon(ExtraCannonParts& parts) {
     auto& random = context().random;
     const int side = 2 * random.Range(0, 2) - 1;
     const float offset = random.Range(parts.duplicatedCannonMinYPosition, parts.duplicatedCannonMaxYPosition);
-    co_await EaseTo(extra ? &extra->transform() : nullptr,
-                    extra ? ExtraCannonTarget(*extra, side, offset) : Vec3{}, Rate(moveDuration), 1,
-                    moveDuration);
+    co_await EaseTo(extra ? &extra->transform() : nullptr, extra ? ExtraCannonTarget(*extra, side, offset) : Vec3{},
+                    Rate(moveDuration), 1, moveDuration);
 }
 
 engine::Sequence BaseAIPattern::LightUpExtraCannon(ExtraCannonParts& parts) {
@@ -452,8 +449,10 @@ Vec3 BaseAIPattern::ExtraCannonTarget(const Cannon& extra, int side, float offse
     float y = at.y + static_cast<float>(side) * offset;
     // min and max are viewport fractions elsewhere; here they bound a world height, so the
     // extra cannon always ends up between heights 0 and 1.
-    if (y < min) y = min;
-    else if (y > max) y = max;
+    if (y < min)
+        y = min;
+    else if (y > max)
+        y = max;
     return {at.x, y, at.z};
 }
 

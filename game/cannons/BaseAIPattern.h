@@ -206,8 +206,10 @@ private:
     static std::pair<T*, T*> FirstTwoBelow(const engine::GameObject& root, bool includeInactive) {
         std::pair<T*, T*> found{};
         root.ForEachComponentInChildren<T>(includeInactive, [&](T& t) {
-            if (!found.first) found.first = &t;
-            else if (!found.second) found.second = &t;
+            if (!found.first)
+                found.first = &t;
+            else if (!found.second)
+                found.second = &t;
         });
         return found;
     }

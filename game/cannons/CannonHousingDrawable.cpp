@@ -27,7 +27,8 @@ void CannonHousingDrawable::Draw(engine::DrawList& out, const engine::Camera& ca
     const float mountW = w * 0.3f;
     out.FillRect({firesRight ? left : left + w - mountW, top - h * 0.12f, mountW, h * 1.24f}, Shade(body, 0.35f));
     out.FillRect({left, top, w, h * 0.12f}, Shade(body, 1.45f));
-    out.FillRect({firesRight ? left + mountW : left + w * 0.2f, top + h * 0.62f, w * 0.5f, h * 0.07f}, Shade(body, 0.55f));
+    out.FillRect({firesRight ? left + mountW : left + w * 0.2f, top + h * 0.62f, w * 0.5f, h * 0.07f},
+                 Shade(body, 0.55f));
 
     // The lens: dark glass at rest, the charge's colour as the light rises.
     float level = 0;

@@ -15,7 +15,7 @@ class CannonHousingDrawable : public engine::Drawable {
 public:
     engine::Vec2 size{0.65f, 1.2f};  // world units, the housing mesh's footprint
     engine::Color body{0.45f, 0.55f, 0.70f, 1};
-    float inward = 1;  // +1: it fires to the right (on the left wall), -1: to the left
+    float inward = 1;                       // +1: it fires to the right (on the left wall), -1: to the left
     const engine::Light* charge = nullptr;  // the engage light
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;

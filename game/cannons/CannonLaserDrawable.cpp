@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
 void CannonLaserDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) const {

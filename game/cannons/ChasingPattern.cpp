@@ -8,14 +8,11 @@ void ChasingPattern::UpgradeLevel() {
 }
 
 engine::Sequence ChasingPattern::Move() {
-    return BlinkingSlideTo([](const BaseAIPattern& self) {
-        return self.PlayerPosition(self.transform().position()).y;
-    }, *this);
+    return BlinkingSlideTo([](const BaseAIPattern& self) { return self.PlayerPosition(self.transform().position()).y; },
+                           *this);
 }
 
-engine::Sequence ChasingPattern::Engage() {
-    return BlinkingEngage(*this);
-}
+engine::Sequence ChasingPattern::Engage() { return BlinkingEngage(*this); }
 
 engine::Sequence ChasingPattern::Shoot() {
     co_await ShotStart(*this);

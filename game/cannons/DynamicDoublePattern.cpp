@@ -4,9 +4,21 @@ void DynamicDoublePattern::Awake() { SetCurrentLevel(1); }
 
 void DynamicDoublePattern::UpgradeLevel() {
     switch (currentLevel) {
-        case 1: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(1); SetExtraCannonRange(2.5f, 2.5f); break;
-        case 2: SetTimings(0.8f, 1.0f, 1.0f, 1.0f); SetMoves(1); SetExtraCannonRange(2.5f, 4.5f); break;
-        case 3: SetTimings(0.8f, 0.8f, 0.8f, 0.3f); SetMoves(2); SetExtraCannonRange(4.5f, 6.5f); break;
+        case 1:
+            SetTimings(1.0f, 1.0f, 1.0f, 1.0f);
+            SetMoves(1);
+            SetExtraCannonRange(2.5f, 2.5f);
+            break;
+        case 2:
+            SetTimings(0.8f, 1.0f, 1.0f, 1.0f);
+            SetMoves(1);
+            SetExtraCannonRange(2.5f, 4.5f);
+            break;
+        case 3:
+            SetTimings(0.8f, 0.8f, 0.8f, 0.3f);
+            SetMoves(2);
+            SetExtraCannonRange(4.5f, 6.5f);
+            break;
         default: break;  // level 4 keeps the timings it had
     }
 }

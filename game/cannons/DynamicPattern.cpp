@@ -4,10 +4,22 @@ void DynamicPattern::Awake() { SetCurrentLevel(1); }
 
 void DynamicPattern::UpgradeLevel() {
     switch (currentLevel) {
-        case 1: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(0); break;
-        case 2: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(1); break;
-        case 3: SetTimings(0.8f, 0.8f, 0.8f, 0.3f); SetMoves(2); break;
-        case 4: SetTimings(1.0f, 1.5f, 0.5f, 0.3f); SetMoves(2); break;
+        case 1:
+            SetTimings(1.0f, 1.0f, 1.0f, 1.0f);
+            SetMoves(0);
+            break;
+        case 2:
+            SetTimings(1.0f, 1.0f, 1.0f, 1.0f);
+            SetMoves(1);
+            break;
+        case 3:
+            SetTimings(0.8f, 0.8f, 0.8f, 0.3f);
+            SetMoves(2);
+            break;
+        case 4:
+            SetTimings(1.0f, 1.5f, 0.5f, 0.3f);
+            SetMoves(2);
+            break;
         default: break;
     }
 }
@@ -30,10 +42,10 @@ engine::Sequence DynamicPattern::Engage() {
 engine::Sequence DynamicPattern::Shoot() {
     co_await ShotStart(*this);
     ReserveTrackingTarget(transform().position());
-    co_await LaserLoop({.rate = 0.5f,
-                        .bound = 1,
-                        .main = {cannonShoot, "Dynamic", rightLaser},
-                        .onMiss = [this](float p) { MoveShooting(p); }});
+    co_await LaserLoop(
+        {.rate = 0.5f, .bound = 1, .main = {cannonShoot, "Dynamic", rightLaser}, .onMiss = [this](float p) {
+             MoveShooting(p);
+         }});
     ShotFinish(*this);
 }
 

@@ -181,10 +181,12 @@ BaseAIPattern* EnemyManager::SpawnCannon(CannonKind kind, engine::Vec3 position)
         case CannonKind::Static: return staticCannon ? ObjectPool::Spawn(*staticCannon, position, identity) : nullptr;
         case CannonKind::StaticDouble:
             return staticDoubleCannon ? ObjectPool::Spawn(*staticDoubleCannon, position, identity) : nullptr;
-        case CannonKind::Dynamic: return dynamicCannon ? ObjectPool::Spawn(*dynamicCannon, position, identity) : nullptr;
+        case CannonKind::Dynamic:
+            return dynamicCannon ? ObjectPool::Spawn(*dynamicCannon, position, identity) : nullptr;
         case CannonKind::DynamicDouble:
             return dynamicDoubleCannon ? ObjectPool::Spawn(*dynamicDoubleCannon, position, identity) : nullptr;
-        case CannonKind::Chasing: return chasingCannon ? ObjectPool::Spawn(*chasingCannon, position, identity) : nullptr;
+        case CannonKind::Chasing:
+            return chasingCannon ? ObjectPool::Spawn(*chasingCannon, position, identity) : nullptr;
     }
     return nullptr;
 }

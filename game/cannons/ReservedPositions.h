@@ -11,7 +11,8 @@
 class ReservedPositions {
 public:
     ReservedPositions() { positions_.reserve(kInitialCapacity); }
-    ReservedPositions(std::initializer_list<engine::Vec3> positions) : ReservedPositions(positions.begin(), positions.end()) {}
+    ReservedPositions(std::initializer_list<engine::Vec3> positions)
+        : ReservedPositions(positions.begin(), positions.end()) {}
     template <class It>
     ReservedPositions(It first, It last) : ReservedPositions() {
         for (; first != last; ++first) insert(*first);

@@ -1,9 +1,9 @@
 #include "game/cannons/RespawnObject.h"
 
-#include "engine/Scene.h"
 #include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"

@@ -6,8 +6,16 @@ void StaticDoublePattern::UpgradeLevel() {
     switch (currentLevel) {
         // Level 1 plays as level 2: the cannon reads back level 2 afterwards.
         case 1: SetCurrentLevel(2); break;
-        case 2: SetTimings(1.5f, 1.0f, 1.5f, 1.0f); SetMoves(1); SetExtraCannonRange(2.5f, 5.5f); break;
-        case 3: SetTimings(1.0f, 0.5f, 1.0f, 0.5f); SetMoves(1); SetExtraCannonRange(5.5f, 8.5f); break;
+        case 2:
+            SetTimings(1.5f, 1.0f, 1.5f, 1.0f);
+            SetMoves(1);
+            SetExtraCannonRange(2.5f, 5.5f);
+            break;
+        case 3:
+            SetTimings(1.0f, 0.5f, 1.0f, 0.5f);
+            SetMoves(1);
+            SetExtraCannonRange(5.5f, 8.5f);
+            break;
         default: break;  // level 4 keeps the timings it had
     }
 }

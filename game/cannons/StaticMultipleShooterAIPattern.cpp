@@ -49,8 +49,8 @@ engine::Sequence StaticMultipleShooterAIPattern::Engage() {
         Cannon* previous = arrayCannons[a - 1].get();
         if (!previous || !(base = arrayCannons[0].get())) break;
         // A fresh copy each time, not one from the pool.
-        Cannon* next = engine::Resources::Instantiate(*cannonTemplate, previous->transform().position(),
-                                                      engine::Quat::Identity());
+        Cannon* next =
+            engine::Resources::Instantiate(*cannonTemplate, previous->transform().position(), engine::Quat::Identity());
         if (!next) break;
         arrayCannons[a] = next->SelfRef<Cannon>();
         next->gameObject().SetParent(&gameObject(), true);

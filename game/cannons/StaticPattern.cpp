@@ -4,10 +4,22 @@ void StaticPattern::Awake() { SetCurrentLevel(1); }
 
 void StaticPattern::UpgradeLevel() {
     switch (currentLevel) {
-        case 1: SetTimings(2.0f, 1.5f, 2.0f, 1.5f); SetMoves(0); break;
-        case 2: SetTimings(1.0f, 1.0f, 1.0f, 1.0f); SetMoves(1); break;
-        case 3: SetTimings(0.8f, 0.8f, 0.8f, 0.3f); SetMoves(2); break;
-        case 4: SetTimings(0.5f, 0.5f, 0.5f, 0.3f); SetMoves(3); break;
+        case 1:
+            SetTimings(2.0f, 1.5f, 2.0f, 1.5f);
+            SetMoves(0);
+            break;
+        case 2:
+            SetTimings(1.0f, 1.0f, 1.0f, 1.0f);
+            SetMoves(1);
+            break;
+        case 3:
+            SetTimings(0.8f, 0.8f, 0.8f, 0.3f);
+            SetMoves(2);
+            break;
+        case 4:
+            SetTimings(0.5f, 0.5f, 0.5f, 0.3f);
+            SetMoves(3);
+            break;
         default: break;
     }
 }

@@ -25,9 +25,7 @@ engine::Sequence TopLaserPattern::Move() {
     return BlinkingSlideTo([](const BaseAIPattern&) { return TopBoundaryHeight() - 0.75f; }, *this);
 }
 
-engine::Sequence TopLaserPattern::Engage() {
-    return BlinkingEngage(*this);
-}
+engine::Sequence TopLaserPattern::Engage() { return BlinkingEngage(*this); }
 
 engine::Sequence TopLaserPattern::Shoot() {
     co_await ShotStart(*this);

@@ -81,9 +81,8 @@ const std::array<LevelRow, WaveTable::kLastLevel + 1>& Levels() {
 // One row per AI level, scores in rising order.
 constexpr int kAILevel1Scores[] = {3};
 constexpr int kAILevel2Scores[] = {6, 9, 84, 87, 90, 93, 96, 105, 108, 135, 138};
-constexpr int kAILevel3Scores[] = {12, 15, 18, 21, 33, 36, 39, 42, 45, 48, 51, 54, 69, 72,
-                                   75, 78, 81, 99, 102, 111, 114, 117, 126, 129, 132, 141,
-                                   150, 153};
+constexpr int kAILevel3Scores[] = {12, 15, 18, 21, 33,  36,  39,  42,  45,  48,  51,  54,  69,  72,
+                                   75, 78, 81, 99, 102, 111, 114, 117, 126, 129, 132, 141, 150, 153};
 constexpr int kAILevel4Scores[] = {24, 27, 30, 57, 60, 63, 66, 120, 123, 144, 147};
 
 struct AIRow {

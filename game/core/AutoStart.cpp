@@ -15,6 +15,5 @@ void AutoStart::HandleOnChangeState(GameState state) {
 engine::Sequence AutoStart::StartRun() {
     co_await engine::NextFrame{};
     auto* game = GameManager::Instance();
-    if (game && game->CurrentGameState() == GameState::MainMenu)
-        game->SetCurrentGameState(GameState::PrepareStart);
+    if (game && game->CurrentGameState() == GameState::MainMenu) game->SetCurrentGameState(GameState::PrepareStart);
 }

@@ -58,14 +58,59 @@ private:
 
 std::array<std::uint8_t, BinaryBoolean::kStreamSize> BinaryBoolean::Serialize(bool value) {
     return {
-        0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // header
-        0x04, 0x01, 0x00, 0x00, 0x00,                                                                      // class record, id 1
-        0x0E, 'S', 'y', 's', 't', 'e', 'm', '.', 'B', 'o', 'o', 'l', 'e', 'a', 'n',                        // class name
-        0x01, 0x00, 0x00, 0x00,                                                                            // one member
-        0x07, 'm', '_', 'v', 'a', 'l', 'u', 'e',                                                           // its name
-        0x00, 0x01,                                                 // primitive, boolean
-        static_cast<std::uint8_t>(value ? 0x01 : 0x00),             // the value
-        0x0B,                                                       // message end
+        0x00,
+        0x01,
+        0x00,
+        0x00,
+        0x00,
+        0xFF,
+        0xFF,
+        0xFF,
+        0xFF,
+        0x01,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,
+        0x00,  // header
+        0x04,
+        0x01,
+        0x00,
+        0x00,
+        0x00,  // class record, id 1
+        0x0E,
+        'S',
+        'y',
+        's',
+        't',
+        'e',
+        'm',
+        '.',
+        'B',
+        'o',
+        'o',
+        'l',
+        'e',
+        'a',
+        'n',  // class name
+        0x01,
+        0x00,
+        0x00,
+        0x00,  // one member
+        0x07,
+        'm',
+        '_',
+        'v',
+        'a',
+        'l',
+        'u',
+        'e',  // its name
+        0x00,
+        0x01,                                            // primitive, boolean
+        static_cast<std::uint8_t>(value ? 0x01 : 0x00),  // the value
+        0x0B,                                            // message end
     };
 }
 

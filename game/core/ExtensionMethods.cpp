@@ -19,6 +19,4 @@ void ExtensionMethods::SetPositionZ(engine::Transform& t, float z) {
 
 int ExtensionMethods::GetZeroOrOne(engine::Random& random) { return random.Range(0, 2); }
 
-float ExtensionMethods::GetRandomNumber(engine::Random& random, float from, float to) {
-    return random.Range(from, to);
-}
+float ExtensionMethods::GetRandomNumber(engine::Random& random, float from, float to) { return random.Range(from, to); }

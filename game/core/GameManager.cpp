@@ -1,7 +1,7 @@
 #include "game/core/GameManager.h"
 
-#include "engine/Preferences.h"
 #include "engine/Context.h"
+#include "engine/Preferences.h"
 #include "game/core/DataKey.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"

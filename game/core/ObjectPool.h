@@ -69,18 +69,17 @@ public:
 
 private:
     template <class Pred>
-    static engine::Component* SpawnObject(engine::Component& prefab, engine::Vec3 position,
-                                          engine::Quat rotation, Pred isOfType);
+    static engine::Component* SpawnObject(engine::Component& prefab, engine::Vec3 position, engine::Quat rotation,
+                                          Pred isOfType);
     engine::Context* attachedTo_ = nullptr;
 };
 
 template <class Pred>
-engine::Component* ObjectPool::SpawnObject(engine::Component& prefab, engine::Vec3 position,
-                                           engine::Quat rotation, Pred isOfType) {
+engine::Component* ObjectPool::SpawnObject(engine::Component& prefab, engine::Vec3 position, engine::Quat rotation,
+                                           Pred isOfType) {
     ObjectPool& pool = instance(prefab);
     auto list = pool.objectLookup.find(&prefab.gameObject());
-    if (list == pool.objectLookup.end())
-        return engine::Resources::Instantiate(prefab, position, rotation);
+    if (list == pool.objectLookup.end()) return engine::Resources::Instantiate(prefab, position, rotation);
     engine::Component* copy = nullptr;
     while (!copy && !list->second.empty()) {
         engine::Component* candidate = list->second.front().get();

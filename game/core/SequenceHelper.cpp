@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 float StepFactor(float duration) {
     // Single precision on purpose: sin(pi) comes out slightly negative, so progress 1 clamps to 0.

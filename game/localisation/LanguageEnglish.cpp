@@ -63,8 +63,7 @@ LanguageEnglish::LanguageEnglish() {
     controlTxtTapToShootLeftDescription =
         "select this option to fire by pressing a button on the bottom left of the screen";
     controlTxtSlideToShootTitle = "slide to shoot";
-    controlTxtSlideToShootDescription =
-        "select this option to fire by sliding horizontally on any part of the screen";
+    controlTxtSlideToShootDescription = "select this option to fire by sliding horizontally on any part of the screen";
     creditTxtMenu = "menu";
     creditTxtArtist = "artist";
     creditTxtAudio = "audio";
@@ -100,12 +99,10 @@ LanguageEnglish::LanguageEnglish() {
     alertTxtAdsFailure = "no ads available. try again later";
     alertTxtAdsFailureClose = "tap to close";
     alertTxtConnectionErrorContinueTitle = "connection required";
-    alertTxtConnectionErrorContinueDescription =
-        "you must be connected on internet to continue playing voltrix";
+    alertTxtConnectionErrorContinueDescription = "you must be connected on internet to continue playing voltrix";
     alertTxtConnectionErrorContinueClose = "tap to close";
     alertTxtConnectionErrorCrystalsAlertTitle = "connection required";
-    alertTxtConnectionErrorCrystalsAlertDescription =
-        "you must be connected on internet to collect the bonus reward";
+    alertTxtConnectionErrorCrystalsAlertDescription = "you must be connected on internet to collect the bonus reward";
     alertTxtConnectionErrorCrystalsAlertClose = "tap to close";
     alertTxtLoading = "loading";
     alertTxtQuitGame = "quit game?";

@@ -11,9 +11,9 @@
 
 #include "engine/Object.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/localisation/DeviceLanguage.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
+#include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/LanguageImageSlots.h"
 
 class LanguageManager : public BaseManager<LanguageManager> {

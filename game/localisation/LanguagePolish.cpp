@@ -7,10 +7,17 @@ namespace {
 
 // Keys the translation has not reached at all; every other untranslated key holds an empty text.
 constexpr std::array<std::string_view, 11> kNotReached = {
-    "menuTxtEquippedBarTitle", "menuTxtEquippedBarDescription", "menuTxtEquippedBarClose",
-    "menuTxtPrivacyPolicy",    "storeTxtMenu",                  "controlTxtLogo",
-    "controlTxtMenu",          "creditTxtMenu",                 "helpTxtMenu",
-    "helpTxtPlay",             "scoreTxtGameOverLabel",
+    "menuTxtEquippedBarTitle",
+    "menuTxtEquippedBarDescription",
+    "menuTxtEquippedBarClose",
+    "menuTxtPrivacyPolicy",
+    "storeTxtMenu",
+    "controlTxtLogo",
+    "controlTxtMenu",
+    "creditTxtMenu",
+    "helpTxtMenu",
+    "helpTxtPlay",
+    "scoreTxtGameOverLabel",
 };
 
 }  // namespace

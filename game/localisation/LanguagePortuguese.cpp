@@ -50,8 +50,7 @@ LanguagePortuguese::LanguagePortuguese() {
     storeTxtHowToEquipDescriptionPowerup = "você pode atirar 2 vezes";
     storeTxtHowToEquipDescription = "toque o ícone do item para equipar e usar";
     storeTxtHowToEquipClose = "toque para fechar";
-    storeTxtHowToGetYellowCrystalDescription =
-        "destrua o canhão para coletar cristais amarelos e comprar itens";
+    storeTxtHowToGetYellowCrystalDescription = "destrua o canhão para coletar cristais amarelos e comprar itens";
     storeTxtHowToGetYellowCrystalClose = "toque para fechar";
     controlTxtLogo = "controls";
     controlTxtMenu = "menu";
@@ -99,12 +98,10 @@ LanguagePortuguese::LanguagePortuguese() {
     alertTxtAdsFailure = "nenhum anúncio disponível. tente novamente mais tarde";
     alertTxtAdsFailureClose = "toque para fechar";
     alertTxtConnectionErrorContinueTitle = "conexão necessária";
-    alertTxtConnectionErrorContinueDescription =
-        "você precisa estar conectado para continuar jogando Voltrix";
+    alertTxtConnectionErrorContinueDescription = "você precisa estar conectado para continuar jogando Voltrix";
     alertTxtConnectionErrorContinueClose = "toque para fechar";
     alertTxtConnectionErrorCrystalsAlertTitle = "conexão necessária";
-    alertTxtConnectionErrorCrystalsAlertDescription =
-        "você precisa estar conectado para receber a recompensa bônus";
+    alertTxtConnectionErrorCrystalsAlertDescription = "você precisa estar conectado para receber a recompensa bônus";
     alertTxtConnectionErrorCrystalsAlertClose = "toque para fechar";
     alertTxtLoading = "carregando...";
     alertTxtQuitGame = "sair do jogo?";

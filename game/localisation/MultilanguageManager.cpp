@@ -9,8 +9,8 @@
 namespace {
 
 constexpr std::string_view kYouHaveLabels[] = {
-    "storeTxtYouHavePowerShot",  "storeTxtYouHaveSuperShot",  "storeTxtYouHavePowerShield",
-    "storeTxtYouHaveMegaShield", "storeTxtYouHaveUltraShield", "storeTxtYouHaveFastStart",
+    "storeTxtYouHavePowerShot",  "storeTxtYouHaveSuperShot",      "storeTxtYouHavePowerShield",
+    "storeTxtYouHaveMegaShield", "storeTxtYouHaveUltraShield",    "storeTxtYouHaveFastStart",
     "storeTxtYouHaveTurboStart", "storeTxtYouHaveOneCrystalShot",
 };
 

@@ -10,9 +10,9 @@
 
 #include "engine/Object.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/localisation/DeviceLanguage.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/BaseManager.h"
+#include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageMaster.h"
 

@@ -8,9 +8,7 @@
 #include "game/pickups/EffectCollectCrystal.h"
 #include "game/pickups/PowerupManager.h"
 
-void CollectPowerup::OnTriggerEnter(engine::Collider& other) {
-    StartSequence(Collect(other.gameObject().tag()));
-}
+void CollectPowerup::OnTriggerEnter(engine::Collider& other) { StartSequence(Collect(other.gameObject().tag())); }
 
 engine::Sequence CollectPowerup::Collect(std::string otherTag) {
     if (otherTag != "Player" || taken) co_return;

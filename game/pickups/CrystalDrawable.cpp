@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 
 namespace {
 
 engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
-engine::Color Lighter(engine::Color c, float t) {
-    return engine::Color::Lerp(c, {1, 1, 1, c.a}, t);
-}
+engine::Color Lighter(engine::Color c, float t) { return engine::Color::Lerp(c, {1, 1, 1, c.a}, t); }
 
 }  // namespace
 

@@ -69,7 +69,8 @@ engine::Sequence PowerupManager::InstantiateStar(engine::Vec3 startPosition) {
     engine::GameObject* pilot = Pilot();
     const engine::Vec3 p = pilot ? pilot->transform().position() : engine::Vec3{};
     const engine::Vec3 target{p.x, HeightAwayFromPilot(p.y), p.z};
-    Star* spawned = ObjectPool::Spawn(*yellowCrystal, {startPosition.x, startPosition.y, p.z}, engine::Quat::Identity());
+    Star* spawned =
+        ObjectPool::Spawn(*yellowCrystal, {startPosition.x, startPosition.y, p.z}, engine::Quat::Identity());
     if (!spawned) co_return;
     const engine::Ref<Star> star = spawned->SelfRef<Star>();
     float i = 0;
@@ -118,8 +119,8 @@ engine::Sequence PowerupManager::SpawnPowerups() {
         // touched in time stays out until its collector reports the take (bounded, should the
         // collector be stopped): the take counts, and no late report hides the next crystal.
         takePending = false;
-        while (!isCollected && (timer <= activeTime ||
-                                (takePending && timer <= activeTime + 2 * CollectPowerup::kTakeSeconds))) {
+        while (!isCollected &&
+               (timer <= activeTime || (takePending && timer <= activeTime + 2 * CollectPowerup::kTakeSeconds))) {
             timer += context().time.deltaTime;
             co_await engine::NextFrame{};
         }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -42,8 +42,7 @@ void ForceFieldDrawable::Draw(engine::DrawList& out, const engine::Camera& camer
         const float a0 = 2 * kPi * static_cast<float>(i) / kRimSegments;
         const float a1 = 2 * kPi * static_cast<float>(i + 1) / kRimSegments;
         out.Line({centre.x + r * std::cos(a0), centre.y + r * std::sin(a0)},
-                 {centre.x + r * std::cos(a1), centre.y + r * std::sin(a1)}, thickness,
-                 {c.r, c.g, c.b, 0.85f});
+                 {centre.x + r * std::cos(a1), centre.y + r * std::sin(a1)}, thickness, {c.r, c.g, c.b, 0.85f});
     }
 }
 

@@ -77,13 +77,9 @@ void InputManager::HandleTouch() {
                 player->EnableThruster();
             break;
         }
-        case engine::TouchPhase::Stationary:
-            player->EnableThruster();
-            break;
+        case engine::TouchPhase::Stationary: player->EnableThruster(); break;
         case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Canceled:
-            player->DisableThruster(true);
-            break;
+        case engine::TouchPhase::Canceled: player->DisableThruster(true); break;
     }
 }
 

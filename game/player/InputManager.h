@@ -7,8 +7,8 @@
 
 class InputManager : public BaseManager<InputManager> {
 public:
-    float swipeLength = 0;        // screen pixels a swipe must travel sideways
-    engine::Vec2 startPosition;   // where the current touch began, screen pixels
+    float swipeLength = 0;       // screen pixels a swipe must travel sideways
+    engine::Vec2 startPosition;  // where the current touch began, screen pixels
 
     void Awake() override;
     void Update() override;

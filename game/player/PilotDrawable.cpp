@@ -24,13 +24,11 @@ void PilotDrawable::Draw(engine::DrawList& out, const engine::Camera& camera) co
     const float w = size.x * scale, h = size.y * scale;
     auto rect = [&](Part p) {
         // Screen y grows downwards.
-        return engine::Rect{centre.x + (p.x - p.w / 2) * w, centre.y - (p.y + p.h / 2) * h, p.w * w,
-                            p.h * h};
+        return engine::Rect{centre.x + (p.x - p.w / 2) * w, centre.y - (p.y + p.h / 2) * h, p.w * w, p.h * h};
     };
 
     std::string state;
-    if (const auto* animator = gameObject().GetComponent<engine::Animator>())
-        state = animator->CurrentStateName();
+    if (const auto* animator = gameObject().GetComponent<engine::Animator>()) state = animator->CurrentStateName();
     const bool dying = state == PlayerAnimationName(PlayerAnimation::Dying);
     const bool armsUp = state == PlayerAnimationName(PlayerAnimation::FlyingArmUp) ||
                         state == PlayerAnimationName(PlayerAnimation::Shooting);

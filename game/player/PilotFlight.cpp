@@ -93,7 +93,8 @@ void PilotFlight::FixGravity() {
 
 void PilotFlight::ToggleGravity() {
     pilot_.context().time.timeScale = 1;
-    pilot_.context().Get<engine::PhysicsWorld>().SetGravity(pilot_.context().Get<engine::PhysicsWorld>().gravity() * -1.0f);
+    pilot_.context().Get<engine::PhysicsWorld>().SetGravity(pilot_.context().Get<engine::PhysicsWorld>().gravity() *
+                                                            -1.0f);
     gravityReversed = !gravityReversed;
     if (GameTrace::Enabled()) GameTrace::Emit("gravity", {{"reversed", gravityReversed}});
     if (gravityReversed)

@@ -11,7 +11,7 @@ class PlayerManager;
 class PilotFlight {
 public:
     // Jet-pack tuning the game fixes (the scene sets the two fields below to the same values).
-    static constexpr float kRisingBrake = 35;        // pull while still rising after a release
+    static constexpr float kRisingBrake = 35;         // pull while still rising after a release
     static constexpr float kInitialForceFactor = 40;  // boost per unit of vertical speed
     static constexpr float kReversedForceUp = 20;
     static constexpr float kReversedForceDown = 5;

@@ -49,8 +49,7 @@ engine::Sequence PilotLaunch::StartIntro() {
     pilot_.flight.HoldBody();
     co_await engine::WaitSeconds{0.7};
 
-    if (auto* environment = EnvironmentManager::Instance())
-        pilot_.StartSequence(environment->BasePlatformFall(0.2f));
+    if (auto* environment = EnvironmentManager::Instance()) pilot_.StartSequence(environment->BasePlatformFall(0.2f));
     co_await engine::WaitSeconds{1.5};
 
     pilot_.flight.EnableThruster();

@@ -82,10 +82,9 @@ engine::Sequence PilotWeapons::CastSpell() {
     // hit volume sits: one ray to the right decides the shot. Crystals and the shaft's volumes
     // are on the ignore-raycast layer; the pilot's own collider holds the origin and is skipped.
     engine::GameObject* player = pilot_.player;
-    const engine::Vec3 right =
-        player ? player->transform().rotation() * engine::Vec3{1, 0, 0} : engine::Vec3{1, 0, 0};
-    const auto hit =
-        pilot_.context().Get<engine::PhysicsWorld>().Raycast(pilot_.PlayerPosition(), right, kShotRange, engine::kDefaultRaycastLayers);
+    const engine::Vec3 right = player ? player->transform().rotation() * engine::Vec3{1, 0, 0} : engine::Vec3{1, 0, 0};
+    const auto hit = pilot_.context().Get<engine::PhysicsWorld>().Raycast(pilot_.PlayerPosition(), right, kShotRange,
+                                                                          engine::kDefaultRaycastLayers);
     const bool cannonHit = hit && hit->collider && hit->collider->gameObject().CompareTag("CannonShoot");
     GameTrace::Emit("shot", {{"hit", cannonHit}});
 

@@ -50,9 +50,7 @@ public:
     int32_t hitsTaken = 0;
 
     // A shot is ready: the charge is full, shots of it are left and none is under way.
-    bool CanShoot() const {
-        return !shooting && blueCrystals == crystalsToShot && totalOfShots < numberOfShots;
-    }
+    bool CanShoot() const { return !shooting && blueCrystals == crystalsToShot && totalOfShots < numberOfShots; }
     void AddCrystal();  // a blue crystal collected
     engine::Sequence Shoot();
     engine::Sequence CastSpell();

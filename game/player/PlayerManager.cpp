@@ -3,13 +3,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
 
-engine::Vec3 PlayerManager::PlayerPosition() const {
-    return player ? player->transform().position() : engine::Vec3{};
-}
+engine::Vec3 PlayerManager::PlayerPosition() const { return player ? player->transform().position() : engine::Vec3{}; }
 
-engine::Rigidbody* PlayerManager::Body() const {
-    return player ? player->GetComponent<engine::Rigidbody>() : nullptr;
-}
+engine::Rigidbody* PlayerManager::Body() const { return player ? player->GetComponent<engine::Rigidbody>() : nullptr; }
 
 void PlayerManager::Awake() {
     if (auto* game = GameManager::Instance())
@@ -31,14 +27,9 @@ void PlayerManager::HandleOnChangeState(GameState state) {
             LoadPowerups();
             StartSequence(StartCountingPlaySection());
             break;
-        case GameState::Intro:
-            StartSequence(StartIntro());
-            break;
-        case GameState::GameOver:
-            runEnd.GameOver();
-            break;
-        default:
-            break;
+        case GameState::Intro: StartSequence(StartIntro()); break;
+        case GameState::GameOver: runEnd.GameOver(); break;
+        default: break;
     }
 }
 

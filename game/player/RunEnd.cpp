@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Preferences.h"
 #include "engine/Context.h"
+#include "engine/Preferences.h"
 #include "game/core/DataKey.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"

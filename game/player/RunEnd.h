@@ -21,7 +21,7 @@ public:
     engine::AudioSource* sfxDying = nullptr;
     engine::ParticleSystem* dyingEffect = nullptr;
 
-    bool dying = false;  // from the fatal hit until the next run is prepared
+    bool dying = false;            // from the fatal hit until the next run is prepared
     float timePlayingSection = 0;  // for the run's analytics record
     EnemyType killedBy = EnemyType::Static;
     bool continueUsed = false;

@@ -29,8 +29,7 @@ std::optional<Music> AudioManager::PlayingMusic() const {
     return musicSource && musicSource->isPlaying() ? music : std::nullopt;
 }
 
-void AudioManager::PlayOnce(engine::AudioSource* sfxSource, const std::vector<engine::AudioClip>& table,
-                            size_t index) {
+void AudioManager::PlayOnce(engine::AudioSource* sfxSource, const std::vector<engine::AudioClip>& table, size_t index) {
     if (!sfxSource) return;
     // A table without the entry plays silence, so the source still shows it was asked to play.
     if (index < table.size())

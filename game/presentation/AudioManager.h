@@ -17,10 +17,10 @@ class AudioManager : public BaseManager<AudioManager> {
 public:
     static constexpr float kSnapshotSeconds = 0.01f;
 
-    std::vector<std::string> snapshots;           // mixer snapshot names, indexed by AudioSnapshot
-    std::vector<engine::AudioClip> musics;        // indexed by Music
-    std::vector<engine::AudioClip> gameplaySfx;   // indexed by GameplaySfx
-    std::vector<engine::AudioClip> guiSfx;        // indexed by GUISfx
+    std::vector<std::string> snapshots;          // mixer snapshot names, indexed by AudioSnapshot
+    std::vector<engine::AudioClip> musics;       // indexed by Music
+    std::vector<engine::AudioClip> gameplaySfx;  // indexed by GameplaySfx
+    std::vector<engine::AudioClip> guiSfx;       // indexed by GUISfx
     engine::AudioSource* musicSource = nullptr;
 
     // The music from its start, looping, in place of any music that plays.

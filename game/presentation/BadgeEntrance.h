@@ -15,7 +15,7 @@ class BadgeEntrance : public engine::Component {
 public:
     engine::CanvasGroup* group = nullptr;
     engine::UIElement* element = nullptr;  // the badge's own rectangle, moved on the way in
-    float fromRight = 420;  // logical pixels to the right of its place where it starts
+    float fromRight = 420;                 // logical pixels to the right of its place where it starts
     float seconds = 0.45f;
 
     void Update() override;

@@ -2,14 +2,12 @@
 
 #include "engine/Context.h"
 #include "engine/Preferences.h"
-#include "game/core/PersistenceHelper.h"
 #include "engine/Random.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
+#include "game/core/PersistenceHelper.h"
 
-void CameraManager::FlashScreen(engine::Color color, float duration) {
-    StartSequence(Flash(color, duration));
-}
+void CameraManager::FlashScreen(engine::Color color, float duration) { StartSequence(Flash(color, duration)); }
 
 engine::Sequence CameraManager::Flash(engine::Color color, float duration) {
     if (GameTrace::Enabled())

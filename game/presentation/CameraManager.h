@@ -17,7 +17,7 @@ public:
     float shake = 0;                          // seconds of shaking left (with the default decay)
     float shakeAmount = 0.1f;                 // radius of the random offset, world units
     float decreaseFactor = 1;
-    engine::Image* flashImage = nullptr;      // full-screen overlay of a flash
+    engine::Image* flashImage = nullptr;            // full-screen overlay of a flash
     engine::CanvasGroup* backgroundBlur = nullptr;  // the backdrop behind full-screen panels
     // The player's "reduce flashing and shake": flashes at most kReducedFlash opaque, the shake
     // at kReducedShake of its amplitude. Off unless the player asks; kept in the preferences.

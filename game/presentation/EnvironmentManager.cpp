@@ -122,11 +122,10 @@ void EnvironmentManager::Update() {
     auto* game = GameManager::Instance();
     if (!game) return;
     const GameState state = game->CurrentGameState();
-    if (state != GameState::PrepareStart && state != GameState::Start && state != GameState::Resume)
-        return;
+    if (state != GameState::PrepareStart && state != GameState::Start && state != GameState::Resume) return;
     const float dt = context().time.deltaTime;
-    for (engine::GameObject* image : {backgroundImage1, backgroundImage2, backgroundImage3,
-                                      backgroundImage4, backgroundImage5, backgroundImage6})
+    for (engine::GameObject* image :
+         {backgroundImage1, backgroundImage2, backgroundImage3, backgroundImage4, backgroundImage5, backgroundImage6})
         TranslateSelf(image, -backgroundSpeed * dt);
     TranslateSelf(frontStructure1, frontStructureSpeed * dt);
     TranslateSelf(frontStructure2, frontStructureSpeed * dt);

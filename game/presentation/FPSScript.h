@@ -7,7 +7,7 @@
 
 class FPSScript : public engine::Component {
 public:
-    float deltaTime = 0;               // the smoothed frame time
+    float deltaTime = 0;  // the smoothed frame time
     engine::Text* fpsText = nullptr;
 
     void Update() override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "game/player/PlayerManager.h"
 
 void ScorePopDrawable::Start() {
@@ -29,8 +29,7 @@ void ScorePopDrawable::Draw(engine::DrawList& out, const engine::Camera& camera)
     const float eased = 1 - (1 - t) * (1 - t);
     const float grow = 0.7f + 0.3f * std::min(1.0f, t / 0.15f);
     const float alpha = t < 0.5f ? 1 : 1 - (t - 0.5f) * 2;
-    const engine::Vec2 at = camera.WorldToScreen(
-        {from_.x + offset.x, from_.y + offset.y + rise * eased, from_.z});
+    const engine::Vec2 at = camera.WorldToScreen({from_.x + offset.x, from_.y + offset.y + rise * eased, from_.z});
     const float px = textHeight * scale * grow;
     const engine::Rect box{at.x - 2 * px, at.y - px / 2, 4 * px, px};
     // A darker copy just below keeps it readable over a lit beam.

@@ -10,11 +10,11 @@ class ScorePopDrawable : public engine::Drawable {
 public:
     engine::GameObject* pilot = nullptr;  // where each pop starts
     engine::Color color{0.55f, 1.0f, 0.6f, 1};
-    std::string font;           // a family the painter resolves; empty: its default
-    float textHeight = 1.3f;    // world units, at full size
+    std::string font;                 // a family the painter resolves; empty: its default
+    float textHeight = 1.3f;          // world units, at full size
     engine::Vec2 offset{1.3f, 1.4f};  // from the pilot's centre to where the pop starts
-    float rise = 2.2f;          // world units over the pop's life
-    float seconds = 0.75f;      // game time, so a pause holds it
+    float rise = 2.2f;                // world units over the pop's life
+    float seconds = 0.75f;            // game time, so a pause holds it
 
     void Start() override;
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;

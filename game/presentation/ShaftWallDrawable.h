@@ -8,11 +8,11 @@
 
 class ShaftWallDrawable : public engine::Drawable {
 public:
-    float side = 1;           // +1: the right wall, -1: the left
-    float height = 95;        // world units, the piece's height, split into `bays`
+    float side = 1;     // +1: the right wall, -1: the left
+    float height = 95;  // world units, the piece's height, split into `bays`
     int bays = 10;
-    float innerX = 6.8f;      // |x| of the wall's inner edge, where the rim light runs
-    float outerX = 8.5f;      // |x| of its outer edge, past the screen's
+    float innerX = 6.8f;  // |x| of the wall's inner edge, where the rim light runs
+    float outerX = 8.5f;  // |x| of its outer edge, past the screen's
     engine::Color plate{0.17f, 0.19f, 0.26f, 1};
     engine::Color seam{0.06f, 0.07f, 0.10f, 1};
     engine::Color rivet{0.46f, 0.50f, 0.60f, 1};

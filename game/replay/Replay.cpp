@@ -7,10 +7,10 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <stdexcept>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/JsonFile.h"
 
@@ -33,7 +33,9 @@ void PutVarint(std::string& out, std::uint64_t v) {
     out.push_back(static_cast<char>(v));
 }
 
-std::uint64_t ZigZag(std::int64_t v) { return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63); }
+std::uint64_t ZigZag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
 std::int64_t UnZigZag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
 
 template <class T>
@@ -233,7 +235,8 @@ std::optional<Json> ReadHeader(Reader& in, std::string& problem) {
         return std::nullopt;
     }
     std::string why;
-    Json j = engine::jsonfile::Parse(std::string_view(in.bytes).substr(in.at, length), engine::jsonfile::kMaxDepth, why);
+    Json j =
+        engine::jsonfile::Parse(std::string_view(in.bytes).substr(in.at, length), engine::jsonfile::kMaxDepth, why);
     in.at += length;
     if (j.is_discarded() || !j.is_object()) {
         problem = "has a damaged header";
@@ -245,9 +248,12 @@ std::optional<Json> ReadHeader(Reader& in, std::string& problem) {
 bool IsRegularFile(const std::filesystem::path& file, std::string& problem) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) problem = "cannot be found";
-    else if (!std::filesystem::is_regular_file(status)) problem = "is not a file";
-    else if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) problem = "is too large to be a replay";
+    if (ec || !std::filesystem::exists(status))
+        problem = "cannot be found";
+    else if (!std::filesystem::is_regular_file(status))
+        problem = "is not a file";
+    else if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec)
+        problem = "is too large to be a replay";
     return problem.empty();
 }
 
@@ -266,7 +272,8 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file, std::uin
 }  // namespace
 
 void Replay::AddFrame(float unscaled, double real, const std::vector<ReplayEvent>& input) {
-    frames.push_back({unscaled, real, static_cast<std::uint32_t>(events.size()), static_cast<std::uint32_t>(input.size())});
+    frames.push_back(
+        {unscaled, real, static_cast<std::uint32_t>(events.size()), static_cast<std::uint32_t>(input.size())});
     events.insert(events.end(), input.begin(), input.end());
 }
 
@@ -313,7 +320,8 @@ bool Save(const Replay& replay, const std::filesystem::path& file, std::string& 
     std::error_code ec;
     if (written) std::filesystem::rename(part, file, ec);
     if (!written || ec) {
-        problem = "cannot write " + file.string() + (ec ? " (" + ec.message() + ")" : std::string(" (") + std::strerror(errno) + ")");
+        problem = "cannot write " + file.string() +
+                  (ec ? " (" + ec.message() + ")" : std::string(" (") + std::strerror(errno) + ")");
         std::filesystem::remove(part, ec);
         return false;
     }

@@ -30,7 +30,7 @@ struct ReplayEvent {
         ControlScheme,  // the run's control scheme set (code holds the InputType)
     };
     Kind kind = Kind::PointerDown;
-    int code = 0;   // the pointer's id, the key, or the scheme
+    int code = 0;     // the pointer's id, the key, or the scheme
     engine::Vec2 at;  // pointers: as fed to the input, origin bottom-left
 };
 
@@ -45,8 +45,8 @@ struct ReplayFrame {
 struct ReplaySummary {
     std::string version;  // of the game that played it
     int score = 0;
-    std::uint64_t gameOverFrame = 0;  // counted from the replay's first frame, 1
-    std::string date;                 // UTC, ISO 8601 extended, at the game over
+    std::uint64_t gameOverFrame = 0;    // counted from the replay's first frame, 1
+    std::string date;                   // UTC, ISO 8601 extended, at the game over
     std::vector<std::string> powerups;  // applied at the start, by name
     std::string controlScheme;
 };
@@ -59,8 +59,8 @@ struct ReplayStart {
     std::uint64_t frameCount = 0;
     float timeScale = 1;
     double stepRemainder = 0;
-    std::string random;             // the random source's state
-    nlohmann::json preferences;     // key: its int or string
+    std::string random;                   // the random source's state
+    nlohmann::json preferences;           // key: its int or string
     std::map<std::string, int> balances;  // of the store's goods
     std::vector<std::string> equipped;
     int screenWidth = 1080;

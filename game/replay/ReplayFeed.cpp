@@ -1,7 +1,7 @@
 #include "game/replay/ReplayFeed.h"
 
-#include "engine/Preferences.h"
 #include "engine/Context.h"
+#include "engine/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/inventory/Inventory.h"
 #include "game/store/StoreAssets.h"

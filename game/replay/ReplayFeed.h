@@ -10,7 +10,7 @@
 namespace engine {
 class Preferences;
 struct Context;
-}
+}  // namespace engine
 
 class ReplayFeed {
 public:

@@ -49,7 +49,8 @@ std::filesystem::path ReplayShelf::NewFile(const ReplaySummary& summary) const {
     const std::string stem = "run-" + Compact(summary.date) + "-" + std::to_string(summary.score);
     std::filesystem::path file = folder_ / (stem + kExtension);
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(file, ec); ++n) file = folder_ / (stem + "-" + std::to_string(n) + kExtension);
+    for (int n = 2; std::filesystem::exists(file, ec); ++n)
+        file = folder_ / (stem + "-" + std::to_string(n) + kExtension);
     return file;
 }
 

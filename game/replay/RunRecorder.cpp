@@ -1,7 +1,7 @@
 #include "game/replay/RunRecorder.h"
 
-#include "engine/Preferences.h"
 #include "engine/Context.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/UtcTime.h"
 #include "engine/inventory/Inventory.h"
@@ -27,7 +27,11 @@ GameState StateNow() {
 
 RunRecorder::RunRecorder(ReplayShelf shelf, Setup setup, engine::Preferences& preferences, engine::Context& context,
                          std::ostream& log)
-    : shelf_(std::move(shelf)), setup_(std::move(setup)), preferences_(preferences), context_(context), log_(log),
+    : shelf_(std::move(shelf)),
+      setup_(std::move(setup)),
+      preferences_(preferences),
+      context_(context),
+      log_(log),
       next_(engine::Input::Observer()) {
     engine::Input::SetObserver(this);
 }
@@ -97,7 +101,8 @@ void RunRecorder::AfterFrame(float unscaled, double real) {
     if (!powerupsTaken_ && state != GameState::MainMenu && state != GameState::Tutorial) {
         powerupsTaken_ = true;
         for (const PowerupInfo& p : kPowerups)
-            if (engine::Inventory::Instance().IsEquipped(std::string(p.equipId))) run_->summary.powerups.emplace_back(p.name);
+            if (engine::Inventory::Instance().IsEquipped(std::string(p.equipId)))
+                run_->summary.powerups.emplace_back(p.name);
         if (scheme_) run_->summary.controlScheme = InputTypeName(*scheme_);
     }
     if (state == GameState::GameOver) Finish();

@@ -17,7 +17,7 @@
 namespace engine {
 class Preferences;
 struct Context;
-}
+}  // namespace engine
 
 class RunRecorder : public engine::InputObserver {
 public:

@@ -29,7 +29,8 @@ const std::vector<RecordShape>& RecordShapes() {
     using K = AnalyticsKeys;
     static const std::vector<RecordShape> shapes = {
         {AnalyticsEvents::ItemsEquipped, EntryType::Text, {K::Attack, K::Defense, K::Misc}},
-        {AnalyticsEvents::GameOver, EntryType::Integer,
+        {AnalyticsEvents::GameOver,
+         EntryType::Integer,
          {K::Score, K::YellowCrystals, K::ShootsReleased, K::CannonsHit, K::YellowCrystalsSection,
           K::BlueCrystalsSection, K::RedCrystalsSection, K::TimePlaySection}},
         {AnalyticsEvents::Cannon, EntryType::Text, {K::Cannon}},

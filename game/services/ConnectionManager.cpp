@@ -34,9 +34,7 @@ bool ConnectionManager::CheckInternetConnection() {
     return answer;
 }
 
-std::string ConnectionManager::GetHtmlFromUri(const std::string& resource) {
-    return check->GetHtmlFromUri(resource);
-}
+std::string ConnectionManager::GetHtmlFromUri(const std::string& resource) { return check->GetHtmlFromUri(resource); }
 
 void ConnectionManager::LoadServerConfigurations() {
     Install(check->LoadServerConfigurations(CheckInternetConnection()));

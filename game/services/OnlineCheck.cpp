@@ -40,10 +40,14 @@ bool IsValidUtf8(const std::string& text) {
         std::size_t extra = 0;
         std::uint32_t code = lead;
         if (lead >= 0x80) {
-            if ((lead & 0xE0) == 0xC0) extra = 1, code = lead & 0x1F;
-            else if ((lead & 0xF0) == 0xE0) extra = 2, code = lead & 0x0F;
-            else if ((lead & 0xF8) == 0xF0) extra = 3, code = lead & 0x07;
-            else return false;
+            if ((lead & 0xE0) == 0xC0)
+                extra = 1, code = lead & 0x1F;
+            else if ((lead & 0xF0) == 0xE0)
+                extra = 2, code = lead & 0x0F;
+            else if ((lead & 0xF8) == 0xF0)
+                extra = 3, code = lead & 0x07;
+            else
+                return false;
         }
         if (i + extra >= text.size()) return false;
         for (std::size_t k = 1; k <= extra; ++k) {

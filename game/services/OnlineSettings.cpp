@@ -58,8 +58,7 @@ OnlineSettings OnlineSettings::Read(const std::filesystem::path& file, std::ostr
     if (object.is_discarded() && problem.empty()) return settings;  // none: offline, silently
     if (!object.is_object()) {
         log << "settings: " << file.string() << " is not a JSON object"
-            << (problem.empty() ? "" : " (it " + problem + ")")
-            << "; using no online services\n";
+            << (problem.empty() ? "" : " (it " + problem + ")") << "; using no online services\n";
         return settings;
     }
     ReadText(object, "pingAddress", settings.pingAddress, log);

@@ -14,7 +14,7 @@
 struct OnlineSettings {
     static constexpr int kDefaultPingPort = 443;
 
-    std::string pingAddress;       // host the connectivity check connects to; empty: offline
+    std::string pingAddress;  // host the connectivity check connects to; empty: offline
     int pingPort = kDefaultPingPort;
     std::string configServer;      // base address; the configuration is its "/game/file.txt"
     std::string analyticsUrl;      // where analytics events are POSTed; empty: kept on disk only

@@ -12,8 +12,7 @@ StartupResult Run(OnlineServices services) {
     StartupResult result;
     result.online = check.CheckInternetConnection();
     result.milliseconds = check.LastCheckMilliseconds();
-    if (!services.settings.configServer.empty())
-        result.configuration = check.LoadServerConfigurations(result.online);
+    if (!services.settings.configServer.empty()) result.configuration = check.LoadServerConfigurations(result.online);
     return result;
 }
 
@@ -30,8 +29,7 @@ void OnlineStartup::Begin(const OnlineServices& services) {
 }
 
 bool OnlineStartup::Finished() const {
-    return !pending_.valid() ||
-           pending_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 void OnlineStartup::Wait() const {

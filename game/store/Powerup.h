@@ -25,9 +25,9 @@ enum class PowerupCategory : std::int32_t { Attack = 0, Defense = 1, Misc = 2 };
 
 struct PowerupInfo {
     Powerup powerup;
-    std::string_view name;         // the enumeration name, as used for keys and events
-    std::string_view itemId;       // the single-use good the player owns and spends
-    std::string_view equipId;      // its equippable twin: the choice for the next run
+    std::string_view name;     // the enumeration name, as used for keys and events
+    std::string_view itemId;   // the single-use good the player owns and spends
+    std::string_view equipId;  // its equippable twin: the choice for the next run
     PowerupCategory category;
     std::int32_t Configuration::*priceField;
     std::string_view displayName;
@@ -39,12 +39,12 @@ inline constexpr std::array<PowerupInfo, 8> kPowerups = {{
      &Configuration::powerShotPrice, "Double Shot"},
     {Powerup::SuperShot, "SuperShot", "triple_shot", "triple_shot_equip", PowerupCategory::Attack,
      &Configuration::superShotPrice, "Triple Shot"},
-    {Powerup::PowerShield, "PowerShield", "power_shield", "power_shield_equip",
-     PowerupCategory::Defense, &Configuration::powerShieldPrice, "Power Shield"},
+    {Powerup::PowerShield, "PowerShield", "power_shield", "power_shield_equip", PowerupCategory::Defense,
+     &Configuration::powerShieldPrice, "Power Shield"},
     {Powerup::MegaShield, "MegaShield", "mega_shield", "mega_shield_equip", PowerupCategory::Defense,
      &Configuration::megaShieldPrice, "Mega Shield"},
-    {Powerup::UltraShield, "UltraShield", "ultra_shield", "ultra_shield_equip",
-     PowerupCategory::Defense, &Configuration::ultraShieldPrice, "Ultra Shield"},
+    {Powerup::UltraShield, "UltraShield", "ultra_shield", "ultra_shield_equip", PowerupCategory::Defense,
+     &Configuration::ultraShieldPrice, "Ultra Shield"},
     {Powerup::FastStart, "FastStart", "fast_start", "fast_start_equip", PowerupCategory::Misc,
      &Configuration::fastStartPrice, "Fast Start"},
     {Powerup::TurboStart, "TurboStart", "turbo_start", "turbo_start_equip", PowerupCategory::Misc,

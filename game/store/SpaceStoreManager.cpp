@@ -26,8 +26,7 @@ public:
 
 protected:
     int_type overflow(int_type ch) override {
-        if (target && !traits_type::eq_int_type(ch, traits_type::eof()))
-            target->put(traits_type::to_char_type(ch));
+        if (target && !traits_type::eq_int_type(ch, traits_type::eof())) target->put(traits_type::to_char_type(ch));
         return traits_type::not_eof(ch);
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
@@ -116,15 +115,10 @@ void SpaceStoreManager::Subscribe() {
     engine::Inventory& inventory = engine::Inventory::Instance();
     storeInitializedToken = inventory.storeInitialized.Subscribe([this] { HandleOnStoreInitialized(); });
     currencyBalanceChangedToken = inventory.currencyBalanceChanged.Subscribe(
-        [this](const std::string& id, int balance, int added) {
-            HandleOnCurrencyBalanceChanged(id, balance, added);
-        });
+        [this](const std::string& id, int balance, int added) { HandleOnCurrencyBalanceChanged(id, balance, added); });
     goodBalanceChangedToken = inventory.goodBalanceChanged.Subscribe(
-        [this](const std::string& id, int balance, int added) {
-            HandleOnGoodBalanceChanged(id, balance, added);
-        });
-    goodEquippedToken =
-        inventory.goodEquipped.Subscribe([this](const std::string& id) { HandleOnGoodEquipped(id); });
+        [this](const std::string& id, int balance, int added) { HandleOnGoodBalanceChanged(id, balance, added); });
+    goodEquippedToken = inventory.goodEquipped.Subscribe([this](const std::string& id) { HandleOnGoodEquipped(id); });
     goodUnequippedToken =
         inventory.goodUnequipped.Subscribe([this](const std::string& id) { HandleOnGoodUnequipped(id); });
     subscribed = true;

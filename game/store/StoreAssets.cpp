@@ -15,8 +15,8 @@ StoreAssets::StoreAssets() {
         const std::string equipId{info.equipId};
         const int price = configuration.*info.priceField;
         goods_.push_back(engine::SingleUseGood{name, "", itemId, {CRYSTAL_CURRENCY_ID, price}});
-        goods_.push_back(engine::EquippableGood{name + " Equippable", "", equipId, {CRYSTAL_CURRENCY_ID, 0},
-                                                engine::EquippingModel::Category});
+        goods_.push_back(engine::EquippableGood{
+            name + " Equippable", "", equipId, {CRYSTAL_CURRENCY_ID, 0}, engine::EquippingModel::Category});
         categories_[static_cast<size_t>(info.category)].goodItemIds.push_back(equipId);
     }
 }

@@ -41,7 +41,8 @@ void EquippedBar::LoadEquippedBar() {
     SetSlot(equippedBarAttackSlot, SlotIcon(PowerupCategory::Attack, attackDefaultIcon));
     SetSlot(equippedBarDefenseSlot, SlotIcon(PowerupCategory::Defense, defenseDefaultIcon));
     SetSlot(equippedBarMiscSlot, SlotIcon(PowerupCategory::Misc, miscDefaultIcon));
-    if (PersistenceHelper::Exists(DataKey::FirstGameExecution) && PersistenceHelper::Load<bool>(DataKey::FirstEquippedItem) &&
+    if (PersistenceHelper::Exists(DataKey::FirstGameExecution) &&
+        PersistenceHelper::Load<bool>(DataKey::FirstEquippedItem) &&
         !PersistenceHelper::Load<bool>(DataKey::EquippedBarTutorial))
         gui_.StartSequence(gui_.tutorials.StartEquippedBarTutorial());
 }

@@ -47,8 +47,8 @@ public:
     // The part of the interface that owns a control's action.
     template <class Part>
     Part& PartOf() {
-        return std::get<Part&>(std::tie(panels, hud, flow, menus, settings, help, store, tutorials, equippedBar,
-                                        alerts, sounds));
+        return std::get<Part&>(
+            std::tie(panels, hud, flow, menus, settings, help, store, tutorials, equippedBar, alerts, sounds));
     }
 
     void Awake() override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/SceneManager.h"
 #include "engine/Context.h"
+#include "engine/SceneManager.h"
 #include "game/cannons/EnemyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"

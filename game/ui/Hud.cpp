@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/GUIManager.h"

@@ -7,7 +7,9 @@
 void SaveNotice::Update() {
     const engine::Preferences* store = PersistenceHelper::Store();
     const engine::Inventory& inventory = engine::Inventory::Instance();
-    auto either = [&](auto preferences, auto balances) { return (store && (store->*preferences)()) || (inventory.*balances)(); };
+    auto either = [&](auto preferences, auto balances) {
+        return (store && (store->*preferences)()) || (inventory.*balances)();
+    };
     // In order of gravity: the first that holds is the one shown.
     const std::pair<engine::Text*, bool> lines[] = {
         {unsaved, either(&engine::Preferences::IsLosingChanges, &engine::Inventory::IsLosingChanges)},

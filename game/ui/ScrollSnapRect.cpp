@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Context.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -38,7 +38,8 @@ void ScrollSnapRect::Start() {
     if (horizontal != vertical) {
         _horizontal = horizontal;
     } else {
-        engine::Log::Warning(context(), "Confusing setting of horizontal/vertical direction. Default set to horizontal.");
+        engine::Log::Warning(context(),
+                             "Confusing setting of horizontal/vertical direction. Default set to horizontal.");
         _horizontal = true;
     }
 
@@ -133,8 +134,8 @@ void ScrollSnapRect::InitPageSelection() {
     for (size_t i = 0; i < icons.size(); ++i) {
         auto* image = icons[i]->GetComponent<engine::Image>();
         if (!image)
-            engine::Log::Warning(context(), "Page selection icon at position " + std::to_string(i) +
-                                 " is missing Image component");
+            engine::Log::Warning(
+                context(), "Page selection icon at position " + std::to_string(i) + " is missing Image component");
         _pageSelectionImages.push_back(image);
     }
 }

@@ -19,9 +19,9 @@
 class ScrollSnapRect : public engine::Component, public engine::DragHandler {
 public:
     int32_t startingPage = 0;
-    float fastSwipeThresholdTime = 0.3f;      // seconds
+    float fastSwipeThresholdTime = 0.3f;       // seconds
     int32_t fastSwipeThresholdDistance = 100;  // interface units
-    float decelerationRate = 10;              // of the glide to a page, per second
+    float decelerationRate = 10;               // of the glide to a page, per second
     engine::GameObject* prevButton = nullptr;
     engine::GameObject* nextButton = nullptr;
     std::string unselectedPage;  // indicator sprites; empty: no indicators

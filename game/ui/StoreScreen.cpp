@@ -54,8 +54,9 @@ int CataloguePrice(Powerup powerup) {
 }
 
 bool OwnsAnyPowerup() {
-    return std::any_of(kPowerups.begin(), kPowerups.end(),
-                       [](const PowerupInfo& info) { return Inventory().Balance(std::string(PowerupItemId(info.powerup))) > 0; });
+    return std::any_of(kPowerups.begin(), kPowerups.end(), [](const PowerupInfo& info) {
+        return Inventory().Balance(std::string(PowerupItemId(info.powerup))) > 0;
+    });
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ public:
         engine::Toggle* equip = nullptr;
         engine::UIParticles* spark = nullptr;
     };
-    std::array<Row, kPowerups.size()> rows;  // indexed by Powerup
+    std::array<Row, kPowerups.size()> rows;      // indexed by Powerup
     engine::Text* crystalsSpaceStore = nullptr;  // crystal balance on the store screen
     Panels::Panel* spaceStorePanel = nullptr;
     engine::ScrollRect* scrollSpaceStore = nullptr;  // still while a store bubble is shown

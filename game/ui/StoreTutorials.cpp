@@ -23,15 +23,14 @@ constexpr float kBubbleDelaySeconds = 0.3f;
 
 const T::Bubble kSpaceStoreBubble{"SpaceStore", &T::helpSpaceStorePanel, &T::helpSpaceStore,
                                   DataKey::SpaceStoreTutorial, true};
-const T::Bubble kHowToBuyBubble{"HowToBuy", &T::helpHowToBuyPanel, &T::helpHowToBuy, DataKey::HowToBuyTutorial,
-                                true};
+const T::Bubble kHowToBuyBubble{"HowToBuy", &T::helpHowToBuyPanel, &T::helpHowToBuy, DataKey::HowToBuyTutorial, true};
 const T::Bubble kHowToEquipBubble{"HowToEquip", &T::helpHowToEquipPanel, &T::helpHowToEquip,
                                   DataKey::HowToEquipTutorial, true};
 const T::Bubble kEquippedBarBubble{"EquippedBar", &T::helpEquippedBarPanel, &T::helpEquippedBar,
                                    DataKey::EquippedBarTutorial, false};
 const T::Bubble kHowToGetYellowCrystalsBubble{"HowToGetYellowCrystals", &T::helpHowToGetYellowCrystalsPanel,
-                                              &T::helpHowToGetYellowCrystals,
-                                              DataKey::HowToGetYellowCrystalTutorial, true};
+                                              &T::helpHowToGetYellowCrystals, DataKey::HowToGetYellowCrystalTutorial,
+                                              true};
 
 }  // namespace
 

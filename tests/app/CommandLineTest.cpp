@@ -49,8 +49,10 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
     const std::string badReplay = (dir / "bad.jsonl").string();
     std::ofstream(badReplay) << "{\"frame\":1,\"touch\":\"down\",\"x\":10,\"y\":10}\n{\"frame\":1,\"touch\":\"up\"}\n";
     const std::vector<Case> cases = {
-        {{"--headless", data, "--frames", "2", "--seed", "18446744073709551615", "--screen", "720x1280",
-          "--frame-time", "0.02"}, 0, ""},
+        {{"--headless", data, "--frames", "2", "--seed", "18446744073709551615", "--screen", "720x1280", "--frame-time",
+          "0.02"},
+         0,
+         ""},
         {{"--frame-time", "nan"}, 2, "--frame-time: expects a number"},
         {{"--frame-time", "inf"}, 2, "--frame-time: expects a number"},
         {{"--frame-time", "0.5"}, 2, "--frame-time: expects a number"},
@@ -71,7 +73,8 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         {{"--screenshot", "a.png"}, 2, "requires --screenshot-frame"},
         {{"--no-such-flag"}, 2, "--no-such-flag"},
         {{"--headless", data, "--trace", "/nonexistent-folder/trace.jsonl"}, 1, "cannot write to"},
-        {{"--headless", data, "--autostart", "--frames", "600", "--trace", "/dev/full"}, 1,
+        {{"--headless", data, "--autostart", "--frames", "600", "--trace", "/dev/full"},
+         1,
          "cannot write the trace to /dev/full"},
         {{"--headless", data, "--resources", (dir / "missing").string()}, 1, "does not exist"},
         {{"--resources", ""}, 2, "--resources: expects a path"},
@@ -85,7 +88,8 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
         {{"--data-dir=", "--autostart"}, 2, "--data-dir: expects a value, not an empty text"},
         {{"--trace=", "--frames", "5"}, 2, "--trace: expects a value, not an empty text"},
         {{"--headless", data, "--replay", "/dev/zero"}, 2, "line 1: longer than 4096 bytes"},
-        {{"--headless", data, "--autopilot", "--frames", "600", "--record", "/dev/full"}, 1,
+        {{"--headless", data, "--autopilot", "--frames", "600", "--record", "/dev/full"},
+         1,
          "cannot write the recording to /dev/full"},
     };
     for (const Case& c : cases) {
@@ -106,8 +110,8 @@ TEST_F(CommandLineTest, EachValueIsCheckedWholeAndAnOutputThatCannotBeWrittenFai
 // What a shell hands over as an output: a pipe gets the lines (opened once, never probed,
 // which would end its reader), a full device a failure.
 TEST_F(CommandLineTest, APipeTakesTheOutputAndAFullDeviceFails) {
-    const std::string game = std::string(VOLTRIX_EXECUTABLE) + " --headless --frames 3 --data-dir " +
-                             (dir / "data").string();
+    const std::string game =
+        std::string(VOLTRIX_EXECUTABLE) + " --headless --frames 3 --data-dir " + (dir / "data").string();
     const auto fifo = dir / "trace.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string piped = "cat " + fifo.string() + " > " + (dir / "trace.jsonl").string() + " & timeout 60 " +
@@ -132,7 +136,8 @@ TEST_F(CommandLineTest, APipeTakesTheOutputAndAFullDeviceFails) {
 TEST_F(CommandLineTest, HelpNamesTheValuesAndVersionGivesTheLicence) {
     std::string err, help, version;
     ASSERT_EQ(Run({"--help"}, err, &help), 0);
-    for (const char* shown : {"--frames N ", "--data-dir DIR ", "--screen WxH ", "--trace FILE ", "--ping-address HOST[:PORT] "})
+    for (const char* shown :
+         {"--frames N ", "--data-dir DIR ", "--screen WxH ", "--trace FILE ", "--ping-address HOST[:PORT] "})
         EXPECT_NE(help.find(shown), std::string::npos) << shown << " missing from\n" << help;
     for (const char* hidden : {"TEXT", "Needs:", "Excludes:", "README"})
         EXPECT_EQ(help.find(hidden), std::string::npos) << hidden << " in\n" << help;

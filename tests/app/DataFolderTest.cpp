@@ -75,7 +75,8 @@ TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsD
         const std::string db = Contents(dir / "voltrix.db");
         const std::string wal = Contents(dir / "voltrix.db-wal");
 
-        const Outcome second = RunGame({"--headless", "--autostart", "--frames", "600", "--data-dir", dir.path().string()});
+        const Outcome second =
+            RunGame({"--headless", "--autostart", "--frames", "600", "--data-dir", dir.path().string()});
         EXPECT_EQ(second.exitCode, 1);
         EXPECT_NE(second.err.find("is in use by another game (process " + std::to_string(getpid()) + ")"),
                   std::string::npos)
@@ -98,7 +99,6 @@ TEST(DataFolderTest, ASecondGameOnTheFolderExitsWithAMessageAndTheFirstKeepsItsD
     EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--data-dir", dir.path().string()}).exitCode, 0);
     engine::Inventory::ResetForTesting();
 }
-
 
 // The crystals belong to the folder: a game shows its own folder's balance, also after a game
 // on another folder earlier in the same process.

@@ -67,7 +67,8 @@ TEST(FlightPlannerTest, GravityTurningBackSoonNeverDropsAPilotDivingUpsideDownIn
                 const PilotState diving{-6, vy, true, true, 9.81f, 20, 5, turnsBackIn};
                 float lowest = diving.y;
                 for (int step = 1; step <= 100; ++step)
-                    lowest = std::min(lowest, FlightPlanner::HeightAfter(diving, target, 0.02f * static_cast<float>(step)));
+                    lowest =
+                        std::min(lowest, FlightPlanner::HeightAfter(diving, target, 0.02f * static_cast<float>(step)));
                 EXPECT_GT(lowest, bottom - 0.5f)
                     << "turning back in " << turnsBackIn << " s at speed " << vy << " for " << target;
             }

@@ -14,7 +14,10 @@ TEST(FramePacingTest, NoVsyncIsUncappedOtherwiseTheDisplaysRefreshIsWaitedFor) {
         long long expected;
     };
     const Case cases[] = {
-        {true, 60, 0}, {false, 144, 6944444}, {false, 60, 16666666}, {false, 0, 16666666},
+        {true, 60, 0},
+        {false, 144, 6944444},
+        {false, 60, 16666666},
+        {false, 0, 16666666},
     };
     for (const auto& c : cases)
         EXPECT_EQ(voltrix::FrameInterval(c.uncapped, c.hz), nanoseconds(c.expected))

@@ -48,7 +48,8 @@ std::vector<std::string> NetworkCalls(const fs::path& dir, const std::string& se
 }
 
 TEST(NoNetworkTest, AGameWithoutSettingsOrForcedOfflineOpensNoNetworkSocket) {
-    if (ExitCode("strace -o /dev/null true 2>/dev/null") != 0) GTEST_SKIP() << "strace is missing or may not trace here";
+    if (ExitCode("strace -o /dev/null true 2>/dev/null") != 0)
+        GTEST_SKIP() << "strace is missing or may not trace here";
     const TempFolder dir("voltrix-no-network");
     const std::string everything =
         R"({"pingAddress": "127.0.0.1", "pingPort": 9, "configServer": "http://127.0.0.1:9",

@@ -9,8 +9,8 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/ReplayWatch.h"
-#include "engine/Random.h"
 #include "engine/Context.h"
+#include "engine/Random.h"
 #include "engine/inventory/Inventory.h"
 #include "game/player/PlayerManager.h"
 #include "game/replay/ReplayShelf.h"
@@ -43,7 +43,8 @@ protected:
         engine::Inventory& inventory = engine::Inventory::Instance();
         std::ostringstream quiet;
         inventory.Initialize(StoreAssets(), dataDir / "voltrix.db", quiet);
-        for (const std::string& item : {StoreAssets::DOUBLE_SHOT_ID, StoreAssets::MEGA_SHIELD_ID, StoreAssets::FAST_START_ID})
+        for (const std::string& item :
+             {StoreAssets::DOUBLE_SHOT_ID, StoreAssets::MEGA_SHIELD_ID, StoreAssets::FAST_START_ID})
             inventory.Give(item, 2);
         for (const std::string& equip :
              {StoreAssets::DOUBLE_SHOT_EQUIP_ID, StoreAssets::MEGA_SHIELD_EQUIP_ID, StoreAssets::FAST_START_EQUIP_ID}) {

@@ -13,13 +13,14 @@ namespace fs = std::filesystem;
 TEST(ResourceLookupTest, ChosenThenBesideTheExecutableThenBuildTreeThenThePrefix) {
     const TempFolder temp;
     const fs::path& base = temp.path();
-    for (const char* folder : {"usr/games", "usr/share/games/voltrix", "mine", "bare/games", "prefix", "build", "empty"})
+    for (const char* folder :
+         {"usr/games", "usr/share/games/voltrix", "mine", "bare/games", "prefix", "build", "empty"})
         fs::create_directories(base / folder);
     for (const char* folder : {"usr/share/games/voltrix", "mine", "prefix"})
         std::ofstream(base / folder / "voltrix-resources.marker") << "resources\n";
     std::ofstream(base / "file") << "not a folder\n";
     std::ofstream(base / "build" / "voltrix-resources.txt") << (base / "build" / "resources").string() << "\n"
-                                                             << (base / "source").string() << "\n";
+                                                            << (base / "source").string() << "\n";
     const std::vector<fs::path> buildTree = {base / "build" / "resources", base / "source"};
     const fs::path prefix = base / "prefix", noPrefix = base / "missing";
 

@@ -44,9 +44,19 @@ protected:
     // A seeded autopilot run of 400 frames (past the first wave), headless or in a window; returns its events.
     std::vector<std::string> Play(const std::string& name, bool headless) {
         const auto trace = dir / (name + ".jsonl");
-        std::vector<std::string> args{"voltrix", "--autopilot", "--seed", "3", "--frames", "400", "--offline",
-                                      "--frame-time", "0.016666668", "--data-dir", (dir / name).string(),
-                                      "--trace", trace.string()};
+        std::vector<std::string> args{"voltrix",
+                                      "--autopilot",
+                                      "--seed",
+                                      "3",
+                                      "--frames",
+                                      "400",
+                                      "--offline",
+                                      "--frame-time",
+                                      "0.016666668",
+                                      "--data-dir",
+                                      (dir / name).string(),
+                                      "--trace",
+                                      trace.string()};
         args.push_back(headless ? "--headless" : "--no-vsync");  // the window as fast as it goes
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());

@@ -16,8 +16,8 @@ using engine::SceneRenderer;
 
 bool Same(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.rect == b.rect && a.from == b.from && a.to == b.to && a.thickness == b.thickness &&
-           a.color == b.color && a.angleDeg == b.angleDeg && a.text == b.text && a.font == b.font &&
-           a.size == b.size && a.align == b.align;
+           a.color == b.color && a.angleDeg == b.angleDeg && a.text == b.text && a.font == b.font && a.size == b.size &&
+           a.align == b.align;
 }
 
 class WorldCullingTest : public HeadlessRunFixture {};

@@ -18,8 +18,7 @@ TEST(BlockPoolTest, AFreedBlockServesTheNextRequestOfItsClassOnly) {
         bool same;
     };
     const Case cases[] = {
-        {64, 64, true},   {64, 1, true},    {65, 128, true},   {64, 65, false},
-        {128, 64, false}, {2048, 2047, true},
+        {64, 64, true}, {64, 1, true}, {65, 128, true}, {64, 65, false}, {128, 64, false}, {2048, 2047, true},
     };
     for (const auto& c : cases) {
         void* freed = BlockPool::Take(c.freed);

@@ -37,12 +37,13 @@ struct Fault {
 };
 
 void Journals(const fs::path& dir, const std::function<void(const fs::path&)>& each) {
-    for (const char* suffix : {".pending-preferences", ".pending-inventory"}) each(dir / ("voltrix.db" + std::string(suffix)));
+    for (const char* suffix : {".pending-preferences", ".pending-inventory"})
+        each(dir / ("voltrix.db" + std::string(suffix)));
 }
 
 const Fault kFaults[] = {
-    {"a write-protected file", [](const fs::path&, FaultyDisk& disk) { disk.readOnly = true; },
-     [](const fs::path&) {}, true, true},
+    {"a write-protected file", [](const fs::path&, FaultyDisk& disk) { disk.readOnly = true; }, [](const fs::path&) {},
+     true, true},
     {"a -wal that is a folder", [](const fs::path& dir, FaultyDisk&) { fs::create_directory(dir / "voltrix.db-wal"); },
      [](const fs::path& dir) { fs::remove(dir / "voltrix.db-wal"); }, true, true},
     {"a link to a drive that is not there",

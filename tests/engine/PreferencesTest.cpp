@@ -178,7 +178,8 @@ TEST_F(PreferencesTest, WriteSurvivesAbruptDeathOfTheProcess) {
     };
     const Death deaths[] = {
         {"exit", [] { _exit(0); }},
-        {"abort", [] {
+        {"abort",
+         [] {
              std::signal(SIGABRT, SIG_DFL);
              std::abort();
          }},
@@ -258,7 +259,9 @@ TEST_F(PreferencesTest, ADamagedFileIsCarriedOverTableByTable) {
             raw.Exec("INSERT INTO inventory_balance VALUES('crystal_currency', 1000), ('power_shield', 7)");
             pageSize = std::stol(raw.Text("PRAGMA page_size"));
             offset = (std::stol(raw.Text(std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + c.damaged +
-                                         "'")) - 1) * pageSize;
+                                         "'")) -
+                      1) *
+                     pageSize;
         }  // the last connection to close writes the log into the file
         {
             std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -276,7 +279,8 @@ TEST_F(PreferencesTest, ADamagedFileIsCarriedOverTableByTable) {
         EXPECT_EQ(raw.Text("SELECT balance FROM inventory_balance WHERE item_id = 'crystal_currency'"), c.crystals);
         EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
         const auto aside = SetAside();  // the damaged file is kept, with its journal files
-        EXPECT_EQ(std::count_if(aside.begin(), aside.end(), [](const fs::path& p) { return p.string().ends_with("Z"); }), 1);
+        EXPECT_EQ(
+            std::count_if(aside.begin(), aside.end(), [](const fs::path& p) { return p.string().ends_with("Z"); }), 1);
     }
 }
 
@@ -341,7 +345,8 @@ TEST_F(PreferencesTest, SharesTheFileWithAnotherConnection) {
     ASSERT_EQ(inventory.Exec("CREATE TABLE IF NOT EXISTS goods(id TEXT PRIMARY KEY, balance INTEGER)"), SQLITE_OK);
     for (int i = 0; i < 20; ++i) {
         prefs->SetInt("turn", i);
-        ASSERT_EQ(inventory.Exec("INSERT OR REPLACE INTO goods VALUES('crystal', " + std::to_string(i) + ")"), SQLITE_OK);
+        ASSERT_EQ(inventory.Exec("INSERT OR REPLACE INTO goods VALUES('crystal', " + std::to_string(i) + ")"),
+                  SQLITE_OK);
     }
     EXPECT_EQ(inventory.Text("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(inventory.Text("SELECT balance FROM goods"), "19");
@@ -474,12 +479,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:

@@ -24,8 +24,7 @@ TEST(ResourceFolderTest, FindsTheFirstRootHoldingThePath) {
     EXPECT_TRUE(engine::ResourceFolder::Find("missing.png").empty());
     EXPECT_TRUE(engine::ResourceFolder::Find("Language-English").empty());  // a folder is no file
     EXPECT_TRUE(engine::ResourceFolder::Find("").empty());
-    EXPECT_EQ(engine::ResourceFolder::Find((base / "kept" / "music.ogg").string()),
-              base / "kept" / "music.ogg");
+    EXPECT_EQ(engine::ResourceFolder::Find((base / "kept" / "music.ogg").string()), base / "kept" / "music.ogg");
     engine::ResourceFolder::SetRoots({});
     fs::remove_all(base);
 }

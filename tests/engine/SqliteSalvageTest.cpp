@@ -66,7 +66,8 @@ std::vector<fs::path> KeptAside(const fs::path& dir) {
 // A bad page in the middle of a table costs the rows on it, not every row after it: for a
 // table with rowids (as the balances are) and one without (as the preferences are).
 TEST(SqliteSalvage, TheRowsPastABadPageComeAlong) {
-    for (const char* layout : {"(id INTEGER PRIMARY KEY, text TEXT)", "(id INTEGER PRIMARY KEY, text TEXT) WITHOUT ROWID"}) {
+    for (const char* layout :
+         {"(id INTEGER PRIMARY KEY, text TEXT)", "(id INTEGER PRIMARY KEY, text TEXT) WITHOUT ROWID"}) {
         SCOPED_TRACE(layout);
         const TempFolder dir("voltrix-salvage");
         const fs::path file = dir / "voltrix.db";
@@ -90,8 +91,8 @@ TEST(SqliteSalvage, TheRowsPastABadPageComeAlong) {
 TEST(SqliteSalvage, AKillAnywhereInTheSalvageLosesNothing) {
     struct Stop {
         const char* where;
-        bool copyWhole;     // "<file>.salvaged" is there
-        bool damagedKept;   // and the damaged file already has its other name
+        bool copyWhole;    // "<file>.salvaged" is there
+        bool damagedKept;  // and the damaged file already has its other name
     };
     const Stop stops[] = {
         {"while the copy is made", false, false},
@@ -104,14 +105,18 @@ TEST(SqliteSalvage, AKillAnywhereInTheSalvageLosesNothing) {
         const fs::path file = dir / "voltrix.db";
         std::ostringstream log;
         engine::Preferences::Open(file, log)->SetInt("HighScore", 42);
-        Exec(file, "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL);"
-                   "INSERT INTO inventory_balance VALUES('crystal_currency', 777)");
+        Exec(file,
+             "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY, balance INTEGER NOT NULL);"
+             "INSERT INTO inventory_balance VALUES('crystal_currency', 777)");
         // The index of the balances' keys: every row still reads, the file does not pass its check.
-        DamagePage(file, std::stol(Query(file, "SELECT rootpage FROM sqlite_master WHERE name = "
-                                               "'sqlite_autoindex_inventory_balance_1'")));
+        DamagePage(file, std::stol(Query(file,
+                                         "SELECT rootpage FROM sqlite_master WHERE name = "
+                                         "'sqlite_autoindex_inventory_balance_1'")));
         const std::string damaged = Contents(file);
-        if (stop.copyWhole) engine::sqlitefile::CarryOver(file, dir / "voltrix.db.salvaged");
-        else std::ofstream(dir / "voltrix.db.salvage-partial") << "SQLite format 3";
+        if (stop.copyWhole)
+            engine::sqlitefile::CarryOver(file, dir / "voltrix.db.salvaged");
+        else
+            std::ofstream(dir / "voltrix.db.salvage-partial") << "SQLite format 3";
         if (stop.damagedKept) fs::create_hard_link(file, dir / "voltrix.db.corrupt-20270104T200000Z");
 
         auto preferences = engine::Preferences::Open(file, log);

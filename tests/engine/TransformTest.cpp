@@ -67,11 +67,20 @@ TEST_F(TransformTest, TheKeptWorldPoseAndItsInverseFollowEveryChangeAbove) {
         bool movesTheLeaf = true;
     };
     const Case cases[] = {
-        {"root moved", [](TransformTest& t) { t.root->transform().Translate({0, 3, 0}); }},
+        {"root moved",
+         [](TransformTest& t) {
+             t.root->transform().Translate({0, 3, 0});
+         }},
         {"root turned", [](TransformTest& t) { t.root->transform().SetRotation(Quat::Euler(10, 0, 0)); }},
-        {"middle scaled", [](TransformTest& t) { t.middle->transform().SetLocalScale({1, 3, 1}); }},
+        {"middle scaled",
+         [](TransformTest& t) {
+             t.middle->transform().SetLocalScale({1, 3, 1});
+         }},
         {"middle turned", [](TransformTest& t) { t.middle->transform().SetLocalRotation(Quat::Euler(0, 90, 0)); }},
-        {"leaf moved", [](TransformTest& t) { t.leaf->transform().SetLocalPosition({0, 0, 4}); }},
+        {"leaf moved",
+         [](TransformTest& t) {
+             t.leaf->transform().SetLocalPosition({0, 0, 4});
+         }},
         {"middle under another parent", [](TransformTest& t) { t.middle->SetParent(t.other, false); }},
         {"middle made a root", [](TransformTest& t) { t.middle->SetParent(nullptr, false); }},
         {"middle back, keeping its place", [](TransformTest& t) { t.middle->SetParent(t.root, true); }, false},

@@ -337,8 +337,7 @@ TEST_F(CannonPatternTest, TheSpacingRuleRejectsUpTo2Point7UnitsAndStopsAtFiveRes
     EXPECT_FALSE(enemies.NearEnemy(at)) << "no run started: no reservations at all";
     for (const auto& c : cases) {
         enemies.enemiesPositions.emplace(c.reserved.begin(), c.reserved.end());
-        EXPECT_EQ(enemies.NearEnemy(at), c.near) << c.reserved.size() << " reserved, first at y "
-                                                << c.reserved[0].y;
+        EXPECT_EQ(enemies.NearEnemy(at), c.near) << c.reserved.size() << " reserved, first at y " << c.reserved[0].y;
     }
 }
 
@@ -352,7 +351,8 @@ TEST_F(CannonPatternTest, FindNextPositionAvoidsReservedHeightsUnlessFiveOrMoreA
     const float firstY = BaseAIPattern::ViewportToWorld({0, context.random.Range(0.0f, 1.0f), root.z}).y;
     const Vec3 first{root.x, firstY, root.z};
 
-    enemies.enemiesPositions.emplace(EnemyManager::PositionSet{first, {0, 100, 0}, {0, 200, 0}, {0, 300, 0}, {0, 400, 0}});
+    enemies.enemiesPositions.emplace(
+        EnemyManager::PositionSet{first, {0, 100, 0}, {0, 200, 0}, {0, 300, 0}, {0, 400, 0}});
     context.random.Seed(99);
     EXPECT_EQ(s.FindNextPosition(), first) << "five reservations: the first draw stands";
     EXPECT_EQ(s.endPosition, first);
@@ -598,8 +598,7 @@ TEST_F(CannonPatternTest, EachLaserReportsItsHitUnderItsCannonsName) {
         pilot->transform().SetPosition({0, target->transform().position().y, kDepth});
         Frames(10);
         parts->cannonShoot = mainOrigin;
-        EXPECT_NE(trace.str().find(std::string(R"("event":"cannon_hit","name":")") + c.name + "\""),
-                  std::string::npos);
+        EXPECT_NE(trace.str().find(std::string(R"("event":"cannon_hit","name":")") + c.name + "\""), std::string::npos);
         ObjectPool::Recycle(pattern);
         loop.Frame(kFrame);
     }

@@ -190,8 +190,8 @@ TEST_F(CannonTriggerTest, TheRespawnZoneLiftsEachKindOfSceneryByItsOwnOffset) {
         Vec3 shift;
     };
     const Case cases[] = {
-        {"ScoreTag", {0, 60, 0}},         {"FrontStructure", {0, 190, 0}}, {"MiddleStructure", {0, 280, 0}},
-        {"BackStructure", {0, 100, 0}},   {"Background", {0, 6 * 2.5f, 0}}, {"Cloud", {400, 0, 0}},
+        {"ScoreTag", {0, 60, 0}},       {"FrontStructure", {0, 190, 0}},  {"MiddleStructure", {0, 280, 0}},
+        {"BackStructure", {0, 100, 0}}, {"Background", {0, 6 * 2.5f, 0}}, {"Cloud", {400, 0, 0}},
         {"Untagged", {0, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -60,9 +60,9 @@ protected:
 };
 
 TEST_F(EnemyManagerTest, CreationFillsTenOfEachWaveKindOneTopLaserAndTheExtraCannonsEachEnabledOnceAndSpawnsNothing) {
-    const std::pair<BaseAIPattern*, int> pools[] = {
-        {enemies->staticCannon, 10},      {enemies->staticDoubleCannon, 10}, {enemies->dynamicCannon, 10},
-        {enemies->dynamicDoubleCannon, 10}, {enemies->chasingCannon, 10},    {enemies->topLaserCannon, 1}};
+    const std::pair<BaseAIPattern*, int> pools[] = {{enemies->staticCannon, 10},  {enemies->staticDoubleCannon, 10},
+                                                    {enemies->dynamicCannon, 10}, {enemies->dynamicDoubleCannon, 10},
+                                                    {enemies->chasingCannon, 10}, {enemies->topLaserCannon, 1}};
     for (auto [prefab, count] : pools) {
         ASSERT_NE(prefab, nullptr);
         EXPECT_EQ(ObjectPool::Count(*prefab), count);
@@ -95,13 +95,14 @@ TEST_F(EnemyManagerTest, EveryLevelSpawnsTheDrawnRowOfTheTableInOrderAndAboveThe
         ASSERT_EQ(waves.size(), 1u) << level;
         const int v = waves[0]["v"];
         const auto& expected = level > WaveTable::kLastLevel ? WaveTable::FallbackWave() : WaveTable::Wave(level, v);
-        EXPECT_EQ(v < 0, level > WaveTable::kLastLevel) << "a draw only for table rows";
+        EXPECT_EQ(v<0, level> WaveTable::kLastLevel) << "a draw only for table rows";
         std::vector<std::string> kinds;
-        for (CannonKind k : expected) kinds.push_back(k == CannonKind::Static         ? "S"
-                                                      : k == CannonKind::StaticDouble ? "SD"
-                                                      : k == CannonKind::Dynamic      ? "D"
-                                                      : k == CannonKind::DynamicDouble ? "DD"
-                                                                                       : "C");
+        for (CannonKind k : expected)
+            kinds.push_back(k == CannonKind::Static          ? "S"
+                            : k == CannonKind::StaticDouble  ? "SD"
+                            : k == CannonKind::Dynamic       ? "D"
+                            : k == CannonKind::DynamicDouble ? "DD"
+                                                             : "C");
         EXPECT_EQ(LiveKinds(), kinds) << "level " << level << " v " << v;
         EXPECT_EQ(waves[0]["kinds"].get<std::vector<std::string>>(), kinds);
         EXPECT_EQ(waves[0]["level"], level);
@@ -159,7 +160,8 @@ TEST_F(EnemyManagerTest, ScoresZeroOneAndTwoChangeNothingAndThreeBringsLevelTwoA
         const bool staticDouble = dynamic_cast<StaticDoublePattern*>(cannon) != nullptr;
         EXPECT_EQ(cannon->CurrentLevel(), staticDouble ? 2 : 1) << "a static double reads level 1 as 2";
     }
-    for (const auto& old : before) EXPECT_EQ(old->GetComponent<BaseAIPattern>()->CurrentLevel(), 3) << "dismissed keep theirs";
+    for (const auto& old : before)
+        EXPECT_EQ(old->GetComponent<BaseAIPattern>()->CurrentLevel(), 3) << "dismissed keep theirs";
 }
 
 // Level 51 is a row of the table; only past it come the fallback and the wrap to 40.

@@ -50,11 +50,10 @@ TEST_F(GameManagerTest, EachStateSetsTheTimeScaleItOwns) {
         float before, after;
     };
     const Case cases[] = {
-        {GameState::MainMenu, 0, 1},     {GameState::Tutorial, 0.5f, 0.5f},
-        {GameState::PrepareStart, 0, 0}, {GameState::Intro, 0.4f, 0.4f},
-        {GameState::Start, 0, 1},        {GameState::Paused, 1, 0},
-        {GameState::Resume, 0, 1},       {GameState::Continue, 1, 0},
-        {GameState::Ready, 0, 0},        {GameState::GameOver, 1, 0},
+        {GameState::MainMenu, 0, 1},    {GameState::Tutorial, 0.5f, 0.5f}, {GameState::PrepareStart, 0, 0},
+        {GameState::Intro, 0.4f, 0.4f}, {GameState::Start, 0, 1},          {GameState::Paused, 1, 0},
+        {GameState::Resume, 0, 1},      {GameState::Continue, 1, 0},       {GameState::Ready, 0, 0},
+        {GameState::GameOver, 1, 0},
     };
     GameManager& gm = MakeGame();
     for (const Case& c : cases) {
@@ -87,9 +86,8 @@ TEST_F(GameManagerTest, AChangeInsideTheBroadcastCompletesBeforeTheOuterOneGoesO
                        std::string(GameStateName(gm.CurrentGameState())));
     });
     gm.SetCurrentGameState(GameState::PrepareStart);
-    EXPECT_EQ(seen, (std::vector<std::string>{"first:PrepareStart", "player:PrepareStart",
-                                              "first:Intro", "player:Intro", "last:Intro/Intro",
-                                              "last:PrepareStart/Intro"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:PrepareStart", "player:PrepareStart", "first:Intro",
+                                              "player:Intro", "last:Intro/Intro", "last:PrepareStart/Intro"}));
 }
 
 TEST_F(GameManagerTest, EntersMainMenuBeforeTheFirstFrameAndMovesToUnpaused) {
@@ -134,10 +132,12 @@ protected:
         return store;
     }
     static constexpr DataKey kDefaults[] = {
-        DataKey::FirstGameExecution, DataKey::MusicConfigEnabled,  DataKey::SFXConfigEnabled,
-        DataKey::GameplayTutorial,   DataKey::SpaceStoreTutorial,  DataKey::HowToBuyTutorial,
-        DataKey::HowToEquipTutorial, DataKey::HowToGetYellowCrystalTutorial, DataKey::EffectStore,
-        DataKey::FirstEquippedItem,  DataKey::EquippedBarTutorial,
+        DataKey::FirstGameExecution,  DataKey::MusicConfigEnabled,
+        DataKey::SFXConfigEnabled,    DataKey::GameplayTutorial,
+        DataKey::SpaceStoreTutorial,  DataKey::HowToBuyTutorial,
+        DataKey::HowToEquipTutorial,  DataKey::HowToGetYellowCrystalTutorial,
+        DataKey::EffectStore,         DataKey::FirstEquippedItem,
+        DataKey::EquippedBarTutorial,
     };
     TempFolder dir{"voltrix-first-run"};
     std::ostringstream log;
@@ -204,9 +204,8 @@ TEST_F(GameManagerTest, ApplicationPausePausesOnlyWhilePlaying) {
 TEST_F(GameManagerTest, InstanceIsEmptyWithoutAManagerAndFindsTheNewOneAfterAReload) {
     EXPECT_EQ(GameManager::Instance(), nullptr);
     EXPECT_EQ(GameManager::Instance(), nullptr);
-    engine::SceneManager::RegisterScene(1, "game", [](engine::Scene&) {
-        GameObject::Create("GameManager").AddComponent<GameManager>();
-    });
+    engine::SceneManager::RegisterScene(
+        1, "game", [](engine::Scene&) { GameObject::Create("GameManager").AddComponent<GameManager>(); });
     engine::SceneManager::LoadScene(1);
     Frames(1);
     GameManager* first = GameManager::Instance();

@@ -138,8 +138,8 @@ TEST_F(InputManagerTest, ATouchTheInterfaceTakesNeverFliesThePilot) {
 }
 
 TEST_F(InputManagerTest, OutsidePlayATouchSilentlySwitchesTheThrusterOffEveryFrame) {
-    for (GameState state : {GameState::MainMenu, GameState::PrepareStart, GameState::Intro,
-                            GameState::Paused, GameState::Ready, GameState::GameOver}) {
+    for (GameState state : {GameState::MainMenu, GameState::PrepareStart, GameState::Intro, GameState::Paused,
+                            GameState::Ready, GameState::GameOver}) {
         game->currentGameState = state;  // without the broadcast: only input is under test
         Input::PointerDown(1, kCentre);
         for (int i = 0; i < 3; ++i) {

@@ -30,14 +30,16 @@ TEST_F(LoadingScreenTest, ShowsTheFullBarForAtLeastTwoSecondsThenEntersTheMainMe
     engine::Text* text = bar->loadingBarPercentage;
     float lastFill = -1;
     std::string lastText;
-    ASSERT_TRUE(game.RunUntil([&] {
-        if (engine::SceneManager::FindObjectOfType<LoadingBarScript>()) {
-            lastFill = flow->fillAmount;
-            lastText = text->text;
-            EXPECT_EQ(text->text.find('.'), std::string::npos) << text->text;
-        }
-        return GameManager::Instance() != nullptr;
-    }, 600));
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (engine::SceneManager::FindObjectOfType<LoadingBarScript>()) {
+                lastFill = flow->fillAmount;
+                lastText = text->text;
+                EXPECT_EQ(text->text.find('.'), std::string::npos) << text->text;
+            }
+            return GameManager::Instance() != nullptr;
+        },
+        600));
     EXPECT_EQ(lastFill, 1.0f);
     EXPECT_EQ(lastText, "100%");
     EXPECT_GE(game.context().time.time, 2.0);

@@ -68,7 +68,8 @@ TEST_F(ObjectPoolTest, AnEntryLeftByACopyDestroyedFromOutsideDoesNotAdoptAnother
     Crate* stranger = ObjectPool::Spawn(*prefab);
     ObjectPool::Clear(*prefab);
     // What the map holds once `gone` was destroyed and `stranger` took its memory.
-    ObjectPool::instance(*prefab).templateLookup[stranger] = {&prefab->gameObject(), gone->SelfRef<engine::Component>()};
+    ObjectPool::instance(*prefab).templateLookup[stranger] = {&prefab->gameObject(),
+                                                              gone->SelfRef<engine::Component>()};
     GameObject::Destroy(gone->gameObject());
     Frames(1);
     auto ref = stranger->SelfRef<Crate>();

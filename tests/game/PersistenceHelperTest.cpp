@@ -40,11 +40,13 @@ protected:
 
 TEST(DataKey, NamesAreTheStoreKeys) {
     const std::vector<std::pair<int, const char*>> table = {
-        {0, "FirstGameExecution"}, {1, "Crystals"},           {2, "HighScore"},
-        {3, "GameplayTutorial"},   {4, "SpaceStoreTutorial"}, {5, "HowToBuyTutorial"},
-        {6, "HowToEquipTutorial"}, {7, "FirstEquippedItem"},  {8, "EquippedBarTutorial"},
-        {9, "HowToGetYellowCrystalTutorial"},                 {10, "Continue"},
-        {11, "InputType"},         {12, "DeathsToDisplayAd"}, {13, "EffectStore"},
+        {0, "FirstGameExecution"},  {1, "Crystals"},
+        {2, "HighScore"},           {3, "GameplayTutorial"},
+        {4, "SpaceStoreTutorial"},  {5, "HowToBuyTutorial"},
+        {6, "HowToEquipTutorial"},  {7, "FirstEquippedItem"},
+        {8, "EquippedBarTutorial"}, {9, "HowToGetYellowCrystalTutorial"},
+        {10, "Continue"},           {11, "InputType"},
+        {12, "DeathsToDisplayAd"},  {13, "EffectStore"},
         {14, "MusicConfigEnabled"}, {15, "SFXConfigEnabled"},
     };
     for (const auto& [value, name] : table) EXPECT_EQ(DataKeyName(static_cast<DataKey>(value)), name) << value;
@@ -140,7 +142,10 @@ TEST_F(PersistenceHelperTest, AnythingButAWellFormedBooleanStreamLoadsFalse) {
 
 TEST_F(PersistenceHelperTest, StreamIsParsedNotCompared) {
     // Another object id, used consistently, is the same boolean.
-    StoreText(DataKey::EffectStore, Encoded(TrueWith([](auto& b) { b[1] = 0x05; b[18] = 0x05; })));
+    StoreText(DataKey::EffectStore, Encoded(TrueWith([](auto& b) {
+                  b[1] = 0x05;
+                  b[18] = 0x05;
+              })));
     EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::EffectStore));
 }
 

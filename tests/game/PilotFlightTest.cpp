@@ -21,8 +21,7 @@ protected:
 
 TEST_F(PilotFlightTest, ThrustingHoldsThePilotUpForThirtySecondsAndReleasingDropsIt) {
     voltrix::Game game(options, log);
-    ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20))
-        << "autostart launches a run";
+    ASSERT_TRUE(game.RunUntil([] { return State() == GameState::Start; }, 60 * 20)) << "autostart launches a run";
     PlayerManager& pilot = *PlayerManager::Instance();
     // Cannons are not under test here: shields enough that no laser can end the flight. The
     // glow at the bottom and the top laser still kill, and the pilot must stay clear of both.
@@ -48,8 +47,7 @@ TEST_F(PilotFlightTest, ThrustingHoldsThePilotUpForThirtySecondsAndReleasingDrop
     ASSERT_FALSE(pilot.GravityReversed());
     Touch(false);
     const float released = pilot.PlayerPosition().y;
-    game.RunUntil([&] { return pilot.PlayerPosition().y < released - 10 || State() != GameState::Start; },
-                  60 * 3);
+    game.RunUntil([&] { return pilot.PlayerPosition().y < released - 10 || State() != GameState::Start; }, 60 * 3);
     EXPECT_LT(pilot.PlayerPosition().y, released - 8) << "fell once released";
 }
 

@@ -44,8 +44,7 @@ TEST_F(PlayerManagerTest, ReleasingBrakesARiseWith35ThenPullsAFallWith5AndMirror
         Pilot().flight.jetpackActive = c.thrusting;
         Body().SetVelocity({0, c.vy, 0});
         const engine::Vec3 f = MoveForce();
-        EXPECT_FLOAT_EQ(f.y, c.force) << "reversed " << c.reversed << " thrusting " << c.thrusting
-                                      << " vy " << c.vy;
+        EXPECT_FLOAT_EQ(f.y, c.force) << "reversed " << c.reversed << " thrusting " << c.thrusting << " vy " << c.vy;
         EXPECT_EQ(f.x, 0);
     }
 }
@@ -196,8 +195,8 @@ TEST_F(PlayerManagerTest, OnlyAScoreAboveTheStoredBestIsANewBest) {
         int best, score;
         bool isNew;
     };
-    const Case cases[] = {{false, 0, 0, false}, {false, 0, 1, true}, {true, 3, 5, true},
-                          {true, 5, 5, false},  {true, 7, 5, false}};
+    const Case cases[] = {
+        {false, 0, 0, false}, {false, 0, 1, true}, {true, 3, 5, true}, {true, 5, 5, false}, {true, 7, 5, false}};
     const std::string key = "HighScore";
     for (const Case& c : cases) {
         store->DeleteKey(key);

@@ -42,14 +42,22 @@ struct Row {
 };
 const std::vector<Row>& ExpectedRows() {
     static const std::vector<Row> rows = {
-        {StoreAssets::DOUBLE_SHOT_ID, StoreAssets::DOUBLE_SHOT_EQUIP_ID, "double_shot", "double_shot_equip", "Double Shot", 11},
-        {StoreAssets::TRIPLE_SHOT_ID, StoreAssets::TRIPLE_SHOT_EQUIP_ID, "triple_shot", "triple_shot_equip", "Triple Shot", 14},
-        {StoreAssets::POWER_SHIELD_ID, StoreAssets::POWER_SHIELD_EQUIP_ID, "power_shield", "power_shield_equip", "Power Shield", 10},
-        {StoreAssets::MEGA_SHIELD_ID, StoreAssets::MEGA_SHIELD_EQUIP_ID, "mega_shield", "mega_shield_equip", "Mega Shield", 16},
-        {StoreAssets::ULTRA_SHIELD_ID, StoreAssets::ULTRA_SHIELD_EQUIP_ID, "ultra_shield", "ultra_shield_equip", "Ultra Shield", 20},
-        {StoreAssets::FAST_START_ID, StoreAssets::FAST_START_EQUIP_ID, "fast_start", "fast_start_equip", "Fast Start", 6},
-        {StoreAssets::TURBO_START_ID, StoreAssets::TURBO_START_EQUIP_ID, "turbo_start", "turbo_start_equip", "Turbo Start", 10},
-        {StoreAssets::EXTRA_ENERGY_ID, StoreAssets::EXTRA_ENERGY_EQUIP_ID, "extra_energy", "extra_energy_equip", "Extra Energy", 30},
+        {StoreAssets::DOUBLE_SHOT_ID, StoreAssets::DOUBLE_SHOT_EQUIP_ID, "double_shot", "double_shot_equip",
+         "Double Shot", 11},
+        {StoreAssets::TRIPLE_SHOT_ID, StoreAssets::TRIPLE_SHOT_EQUIP_ID, "triple_shot", "triple_shot_equip",
+         "Triple Shot", 14},
+        {StoreAssets::POWER_SHIELD_ID, StoreAssets::POWER_SHIELD_EQUIP_ID, "power_shield", "power_shield_equip",
+         "Power Shield", 10},
+        {StoreAssets::MEGA_SHIELD_ID, StoreAssets::MEGA_SHIELD_EQUIP_ID, "mega_shield", "mega_shield_equip",
+         "Mega Shield", 16},
+        {StoreAssets::ULTRA_SHIELD_ID, StoreAssets::ULTRA_SHIELD_EQUIP_ID, "ultra_shield", "ultra_shield_equip",
+         "Ultra Shield", 20},
+        {StoreAssets::FAST_START_ID, StoreAssets::FAST_START_EQUIP_ID, "fast_start", "fast_start_equip", "Fast Start",
+         6},
+        {StoreAssets::TURBO_START_ID, StoreAssets::TURBO_START_EQUIP_ID, "turbo_start", "turbo_start_equip",
+         "Turbo Start", 10},
+        {StoreAssets::EXTRA_ENERGY_ID, StoreAssets::EXTRA_ENERGY_EQUIP_ID, "extra_energy", "extra_energy_equip",
+         "Extra Energy", 30},
     };
     return rows;
 }
@@ -264,10 +272,11 @@ TEST_F(StoreTest, BuyEquipAndUnequipAreTraced) {
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);) {
         const auto json = nlohmann::json::parse(line);
-        if (json.contains("item")) events.push_back(json["event"].get<std::string>() + " " + json["item"].get<std::string>());
+        if (json.contains("item"))
+            events.push_back(json["event"].get<std::string>() + " " + json["item"].get<std::string>());
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"buy double_shot", "equip double_shot_equip",
-                                                "unequip double_shot_equip"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"buy double_shot", "equip double_shot_equip", "unequip double_shot_equip"}));
 }
 
 TEST_F(StoreTest, AReloadedSceneKeepsTheFirstStoreManagerAndItsCopyRemovesItself) {

@@ -88,8 +88,9 @@ struct AIRow {
 const AIRow kExpectedAILevels[] = {
     {1, "3"},
     {2, "6, 9, 84, 87, 90, 93, 96, 105, 108, 135, 138"},
-    {3, "12, 15, 18, 21, 33, 36, 39, 42, 45, 48, 51, 54, 69, 72, 75, 78, 81, 99, 102, 111, "
-        "114, 117, 126, 129, 132, 141, 150, 153"},
+    {3,
+     "12, 15, 18, 21, 33, 36, 39, 42, 45, 48, 51, 54, 69, 72, 75, 78, 81, 99, 102, 111, "
+     "114, 117, 126, 129, 132, 141, 150, 153"},
     {4, "24, 27, 30, 57, 60, 63, 66, 120, 123, 144, 147"},
 };
 
@@ -154,8 +155,7 @@ TEST(WaveTableTest, EveryLevelAndDrawMatchesTheLevelTable) {
 
     for (const LevelRow& row : kExpectedLevels) {
         for (int v = 0; v < WaveTable::kAlternatives; ++v) {
-            SCOPED_TRACE("level " + std::to_string(row.level) + ", v = " + std::to_string(v) +
-                         ": " + row.waves[v]);
+            SCOPED_TRACE("level " + std::to_string(row.level) + ", v = " + std::to_string(v) + ": " + row.waves[v]);
             EXPECT_EQ(WaveTable::Wave(row.level, v), ParseWave(row.waves[v]));
         }
     }
@@ -199,8 +199,7 @@ TEST(WaveTableTest, ADrawOutsideTheColumnsIsClampedToTheNearestColumn) {
     };
     for (const Case c : {Case{-1, 0}, Case{INT_MIN, 0}, Case{4, 3}, Case{INT_MAX, 3}}) {
         EXPECT_EQ(WaveTable::Wave(1, c.v), WaveTable::Wave(1, c.column)) << "v = " << c.v;
-        EXPECT_EQ(WaveTable::Wave(WaveTable::kLastLevel, c.v),
-                  WaveTable::Wave(WaveTable::kLastLevel, c.column))
+        EXPECT_EQ(WaveTable::Wave(WaveTable::kLastLevel, c.v), WaveTable::Wave(WaveTable::kLastLevel, c.column))
             << "v = " << c.v;
     }
 }
@@ -209,8 +208,7 @@ TEST(WaveTableTest, OnlyTheListedScoresSetAnAILevel) {
     const std::map<int, int> expected = ExpectedAILevelByScore();
     for (int score = -3; score <= 400; ++score) {
         const auto found = expected.find(score);
-        const std::optional<int> want =
-            found == expected.end() ? std::nullopt : std::optional<int>(found->second);
+        const std::optional<int> want = found == expected.end() ? std::nullopt : std::optional<int>(found->second);
         EXPECT_EQ(WaveTable::AILevelForScore(score), want) << "score " << score;
     }
     for (int score : {INT_MIN, INT_MAX}) {

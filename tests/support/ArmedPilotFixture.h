@@ -28,9 +28,7 @@ protected:
         EXPECT_EQ(inventoryLog.str(), "");
     }
 
-    static void Own(Powerup p, int units) {
-        engine::Inventory::Instance().Give(std::string(PowerupItemId(p)), units);
-    }
+    static void Own(Powerup p, int units) { engine::Inventory::Instance().Give(std::string(PowerupItemId(p)), units); }
     // Owns `units` of the item and equips it, as the store does.
     static void EquipItem(Powerup p, int units) {
         Own(p, units);

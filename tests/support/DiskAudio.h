@@ -2,6 +2,7 @@
 // SDL's disk audio driver for a test: the device writes what it plays to a raw file (signed
 // 16-bit, interleaved stereo at the backend's rate) as fast as it is fed, never waiting for a
 // clock. The driver settings are put back when the test ends.
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/audio/SdlAudioBackend.h"
@@ -44,10 +44,12 @@ public:
         std::ifstream in(file_, std::ios::binary);
         std::vector<std::int16_t> raw;
         std::int16_t pair[2];
-        while (in.read(reinterpret_cast<char*>(pair), sizeof pair)) raw.push_back(static_cast<std::int16_t>((pair[0] + pair[1]) / 2));
+        while (in.read(reinterpret_cast<char*>(pair), sizeof pair))
+            raw.push_back(static_cast<std::int16_t>((pair[0] + pair[1]) / 2));
         std::vector<float> out(raw.size());
         for (size_t i = 0; i < raw.size(); ++i) out[i] = static_cast<float>(raw[i]) / 32768.0f;
-        const auto before = static_cast<std::int64_t>(out.size()) - engine::SdlAudioBackend::RenderedFramesOfLastDevice();
+        const auto before =
+            static_cast<std::int64_t>(out.size()) - engine::SdlAudioBackend::RenderedFramesOfLastDevice();
         if (before > 0) out.erase(out.begin(), out.begin() + before);
         return out;
     }

@@ -19,8 +19,7 @@ public:
     int pings = 0;
 
     bool IsReachable() override { return reachable; }
-    std::unique_ptr<engine::PingRequest> StartPing(const std::string&, int,
-                                                   std::chrono::duration<double>) override {
+    std::unique_ptr<engine::PingRequest> StartPing(const std::string&, int, std::chrono::duration<double>) override {
         ++pings;
         return std::make_unique<Ping>(*this, now + answerAfter);
     }

@@ -103,9 +103,9 @@ private:
     static int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
     static constexpr sqlite3_io_methods kMethods = {
-        3,     &Close,      &Read,     &Write,      &Truncate,   &Sync,    &Size,  &Lock,
-        &Unlock, &CheckLock, &Control, &SectorSize, &Characteristics, &ShmMap, &ShmLock, &ShmBarrier,
-        &ShmUnmap, &Fetch,  &Unfetch};
+        3,         &Close,     &Read,    &Write,      &Truncate,        &Sync,   &Size,    &Lock,
+        &Unlock,   &CheckLock, &Control, &SectorSize, &Characteristics, &ShmMap, &ShmLock, &ShmBarrier,
+        &ShmUnmap, &Fetch,     &Unfetch};
     static constexpr sqlite3_io_methods kMethodsV1 = {
         1,       &Close,     &Read,    &Write,      &Truncate,        &Sync,   &Size,   &Lock,
         &Unlock, &CheckLock, &Control, &SectorSize, &Characteristics, nullptr, nullptr, nullptr,

@@ -27,9 +27,7 @@ protected:
         options.headless = true;
         options.autostart = true;
     }
-    void TearDown() override {
-        Touch(false);
-    }
+    void TearDown() override { Touch(false); }
 
     static GameState State() {
         auto* game = GameManager::Instance();

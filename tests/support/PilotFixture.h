@@ -69,9 +69,7 @@ protected:
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         for (int i = 0; i < frames; ++i) Frame();
     }
-    bool Traced(const std::string& fragment) const {
-        return trace.str().find(fragment) != std::string::npos;
-    }
+    bool Traced(const std::string& fragment) const { return trace.str().find(fragment) != std::string::npos; }
 
     engine::PhysicsWorld& world = context.Get<engine::PhysicsWorld>();
     std::unique_ptr<engine::Preferences> store;

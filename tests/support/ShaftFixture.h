@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/Context.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/pickups/CollectPowerup.h"
 #include "game/pickups/PowerupManager.h"

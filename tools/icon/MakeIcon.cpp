@@ -133,16 +133,19 @@ bool WriteSvg(const std::filesystem::path& file) {
         switch (s.kind) {
             case Shape::kBox: rect(s.x - s.w, s.y - s.h, 2 * s.w, 2 * s.h, s.r, fill); break;
             case Shape::kCircle:
-                out << "<circle cx=\"" << s.x << "\" cy=\"" << s.y << "\" r=\"" << s.w << "\" fill=\"" << fill << "\"/>\n";
+                out << "<circle cx=\"" << s.x << "\" cy=\"" << s.y << "\" r=\"" << s.w << "\" fill=\"" << fill
+                    << "\"/>\n";
                 break;
             case Shape::kFlame:  // x = cx -+ w (1 - t^2) down to the tip: a quadratic curve each side
                 out << "<path d=\"M" << s.x - s.w << " " << s.y << "Q" << s.x - s.w << " " << (s.y + s.h) / 2 << " "
-                    << s.x << " " << s.h << "Q" << s.x + s.w << " " << (s.y + s.h) / 2 << " " << s.x + s.w << " "
-                    << s.y << "Z\" fill=\"" << fill << "\"/>\n";
+                    << s.x << " " << s.h << "Q" << s.x + s.w << " " << (s.y + s.h) / 2 << " " << s.x + s.w << " " << s.y
+                    << "Z\" fill=\"" << fill << "\"/>\n";
                 break;
             case Shape::kBand:
-                if (s.w > 0) rect(s.x - s.w, 0, 2 * s.w, 1, 0, fill);
-                else rect(0, s.y - s.h, 1, 2 * s.h, 0, fill);
+                if (s.w > 0)
+                    rect(s.x - s.w, 0, 2 * s.w, 1, 0, fill);
+                else
+                    rect(0, s.y - s.h, 1, 2 * s.h, 0, fill);
                 break;
             case Shape::kGlow: {
                 const std::string id = "glow" + std::to_string(glows++);

@@ -81,8 +81,14 @@ const Picture kPictures[] = {
              s.FillConvex({{140, 160}, {160, 60}, {180, 160}}, style::kLaserRed);
          });
      }},
-    {"page-dot", 34, 34, [](Canvas& c) { c.FillCircle({17, 17}, 12, {1, 1, 1, 0.35f}); }},
-    {"page-dot-selected", 44, 44, [](Canvas& c) { c.FillCircle({22, 22}, 20, style::kAccent); }},
+    {"page-dot", 34, 34,
+     [](Canvas& c) {
+         c.FillCircle({17, 17}, 12, {1, 1, 1, 0.35f});
+     }},
+    {"page-dot-selected", 44, 44,
+     [](Canvas& c) {
+         c.FillCircle({22, 22}, 20, style::kAccent);
+     }},
     {"slot-attack", 150, 150,
      [](Canvas& c) {
          Slot(c, [](Canvas& s) {  // two shots side by side

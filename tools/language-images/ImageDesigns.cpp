@@ -69,6 +69,7 @@ const ImageDesign kDesigns[] = {
 }  // namespace
 
 const ImageDesign* FindImageDesign(std::string_view path) {
-    auto it = std::find_if(std::begin(kDesigns), std::end(kDesigns), [&](const ImageDesign& d) { return d.path == path; });
+    auto it =
+        std::find_if(std::begin(kDesigns), std::end(kDesigns), [&](const ImageDesign& d) { return d.path == path; });
     return it == std::end(kDesigns) ? nullptr : &*it;
 }

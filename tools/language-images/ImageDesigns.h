@@ -9,17 +9,17 @@
 #include "tools/language-images/Pictograms.h"
 
 enum class ImageKind {
-    Logo,        // a screen's title: large lettering, no backdrop
-    Label,       // a caption in the text colour
-    ItemTitle,   // a store item's name in the crystal yellow
-    Bar,         // a store category bar
-    Button,      // a round button with its word
-    WideButton,  // a control scheme's bar
-    Balloon,     // a help or alert balloon, its title along the top
-    TallBalloon, // the same, as tall as a store bubble's lines and close label need
-    Tutorial,    // a help page's card with its caption
-    RedGlow,     // the red warning over the shaft
-    LoadingBar,  // the yellow loading strip
+    Logo,         // a screen's title: large lettering, no backdrop
+    Label,        // a caption in the text colour
+    ItemTitle,    // a store item's name in the crystal yellow
+    Bar,          // a store category bar
+    Button,       // a round button with its word
+    WideButton,   // a control scheme's bar
+    Balloon,      // a help or alert balloon, its title along the top
+    TallBalloon,  // the same, as tall as a store bubble's lines and close label need
+    Tutorial,     // a help page's card with its caption
+    RedGlow,      // the red warning over the shaft
+    LoadingBar,   // the yellow loading strip
 };
 
 struct ImageDesign {

@@ -20,14 +20,12 @@ Look LookOf(ImageKind kind) {
     switch (kind) {
         case ImageKind::Logo: return {900, 220, {20, 10, 860, 200}, {style::kAccent, kShadow, 0.08f, 150, 40}};
         case ImageKind::Label: return {560, 110, {10, 5, 540, 100}, {style::kText, kShadow, 0.06f, 80, 24}};
-        case ImageKind::ItemTitle:
-            return {640, 100, {10, 5, 620, 90}, {style::kCrystalYellow, kShadow, 0.06f, 70, 22}};
+        case ImageKind::ItemTitle: return {640, 100, {10, 5, 620, 90}, {style::kCrystalYellow, kShadow, 0.06f, 70, 22}};
         case ImageKind::Bar: return {1000, 110, {40, 12, 920, 86}, {style::kAccent, kShadow, 0, 64, 24}};
         case ImageKind::Button: return {520, 170, {40, 25, 440, 120}, {style::kBackground, kShadow, 0, 84, 24}};
         // The bar keeps its right end clear for the lamp that shows the chosen scheme.
         case ImageKind::WideButton: return {1000, 160, {40, 25, 820, 110}, {style::kText, kShadow, 0, 60, 22}};
-        case ImageKind::Balloon:
-            return {900, 520, {50, 30, 800, 130}, {style::kCrystalYellow, kShadow, 0.05f, 72, 24}};
+        case ImageKind::Balloon: return {900, 520, {50, 30, 800, 130}, {style::kCrystalYellow, kShadow, 0.05f, 72, 24}};
         case ImageKind::TallBalloon:
             return {900, 880, {50, 40, 800, 160}, {style::kCrystalYellow, kShadow, 0.05f, 84, 24}};
         case ImageKind::Tutorial: return {800, 600, {50, 420, 700, 150}, {style::kText, kShadow, 0.06f, 84, 28}};

@@ -75,8 +75,8 @@ std::vector<std::string> Lettering::BreakIntoLines(std::string_view words, int w
     return lines;
 }
 
-void Lettering::DrawLine(Canvas& canvas, const std::string& line, int centreX, int top,
-                         const LetteringStyle& style, int outline) {
+void Lettering::DrawLine(Canvas& canvas, const std::string& line, int centreX, int top, const LetteringStyle& style,
+                         int outline) {
     if (outline > 0) {
         TTF_SetFontOutline(font, outline);
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), ToSdl(style.outline))) {

@@ -79,9 +79,11 @@ void DrawPictogram(Canvas& c, Pictogram pictogram, PixelRect area) {
             break;
         case Pictogram::AvoidLasers:
             c.FillRoundedRect({static_cast<int>(f.At(0, 56).x), static_cast<int>(f.At(0, 56).y),
-                               static_cast<int>(f.Size(8)), static_cast<int>(f.Size(16))}, f.Size(2), kFaint);
+                               static_cast<int>(f.Size(8)), static_cast<int>(f.Size(16))},
+                              f.Size(2), kFaint);
             c.FillRoundedRect({static_cast<int>(f.At(92, 56).x), static_cast<int>(f.At(92, 56).y),
-                               static_cast<int>(f.Size(8)), static_cast<int>(f.Size(16))}, f.Size(2), kFaint);
+                               static_cast<int>(f.Size(8)), static_cast<int>(f.Size(16))},
+                              f.Size(2), kFaint);
             Beam(c, f, 8, 92, 64, kLaser);
             Pilot(c, f, 50, 34);
             break;

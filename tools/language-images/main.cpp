@@ -16,8 +16,8 @@
 #include "engine/render/FontLocator.h"
 #include "game/localisation/LanguageChinese.h"
 #include "game/localisation/LanguageEnglish.h"
-#include "game/localisation/LanguagePortuguese.h"
 #include "game/localisation/LanguageImageSlots.h"
+#include "game/localisation/LanguagePortuguese.h"
 #include "tools/language-images/ImagePainter.h"
 
 namespace {
@@ -35,11 +35,8 @@ std::unique_ptr<LanguageMaster> Chinese() { return std::make_unique<LanguageChin
 // Every Chinese desktop, simplified or traditional, reads the one Chinese table. French and
 // Polish desktops get no folder: their interface shows the texts without these images.
 const LanguageFolder kFolders[] = {
-    {"English", English, "sans-bold"},
-    {"Portuguese", Portuguese, "sans-bold"},
-    {"Chinese", Chinese, "cjk"},
-    {"ChineseSimplified", Chinese, "cjk"},
-    {"ChineseTraditional", Chinese, "cjk"},
+    {"English", English, "sans-bold"},     {"Portuguese", Portuguese, "sans-bold"}, {"Chinese", Chinese, "cjk"},
+    {"ChineseSimplified", Chinese, "cjk"}, {"ChineseTraditional", Chinese, "cjk"},
 };
 
 bool Fail(const std::string& message) {
@@ -65,8 +62,9 @@ bool WriteImage(const std::filesystem::path& file, const ImageDesign& design, co
 
 bool WriteFolder(const std::filesystem::path& root, const LanguageFolder& folder) {
     std::string fontFile = engine::FontLocator::Find(folder.fontFamily);
-    if (fontFile.empty()) return Fail("no font for " + std::string(folder.name) + ": " +
-                                      engine::FontLocator::Describe(folder.fontFamily));
+    if (fontFile.empty())
+        return Fail("no font for " + std::string(folder.name) + ": " +
+                    engine::FontLocator::Describe(folder.fontFamily));
     Lettering lettering(fontFile);
     if (!lettering.IsOpen()) return Fail(fontFile + ": " + TTF_GetError());
     auto table = folder.table();

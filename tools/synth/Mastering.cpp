@@ -62,7 +62,8 @@ double MasterTo(StereoSamples& channels, double lufs, float peakLimit) {
     for (auto& c : channels)
         for (float v : c) peak = std::max(peak, std::abs(v));
     if (peak <= 0) return Loudness(channels);
-    const auto gain = static_cast<float>(std::min(std::pow(10.0, (lufs - Loudness(channels)) / 20), static_cast<double>(peakLimit / peak)));
+    const auto gain = static_cast<float>(
+        std::min(std::pow(10.0, (lufs - Loudness(channels)) / 20), static_cast<double>(peakLimit / peak)));
     for (auto& c : channels)
         for (float& v : c) v *= gain;
     return Loudness(channels);

@@ -96,7 +96,8 @@ StereoSamples MenuMusic() {
                 Kick(dry, clock.At(bar, 0), 0.55f);
                 Kick(dry, clock.At(bar, 2.5f), 0.45f);
                 for (int h = 0; h < 8; ++h)
-                    Hat(dry, clock.At(bar, h * 0.5f), h % 2 ? 0.10f : 0.06f, 0.03f, h % 2 ? 0.5f : -0.5f, 77u + bar * 8u + h);
+                    Hat(dry, clock.At(bar, h * 0.5f), h % 2 ? 0.10f : 0.06f, 0.03f, h % 2 ? 0.5f : -0.5f,
+                        77u + bar * 8u + h);
                 if (section >= 3 || bar % 2 == 1) Snare(dry, clock.At(bar, 3), 0.30f, 900u + bar);
             }
         }
@@ -143,7 +144,8 @@ StereoSamples GameplayMusic() {
             Clap(dry, clock.At(bar, 3), 0.35f, 600u + bar);
             for (int h = 0; h < 8; ++h) {
                 const bool open = h % 2 == 1;
-                Hat(dry, clock.At(bar, h * 0.5f), open ? 0.12f : 0.07f, open ? 0.08f : 0.025f, open ? 0.5f : -0.5f, 11u + bar * 8u + h);
+                Hat(dry, clock.At(bar, h * 0.5f), open ? 0.12f : 0.07f, open ? 0.08f : 0.025f, open ? 0.5f : -0.5f,
+                    11u + bar * 8u + h);
             }
         }
         if (full || breakdown) {

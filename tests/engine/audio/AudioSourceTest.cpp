@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineFixture.h"
 

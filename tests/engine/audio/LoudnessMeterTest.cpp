@@ -34,7 +34,7 @@ TEST(LoudnessMeterTest, ASineMeasuresAtItsReferenceLoudness) {
 }
 
 TEST(LoudnessMeterTest, TheQuietPartsOfASoundAreGatedOut) {
-    std::vector<float> s = Sine(997, 0.1, 4);  // -20 LUFS ...
+    std::vector<float> s = Sine(997, 0.1, 4);              // -20 LUFS ...
     const std::vector<float> quiet = Sine(997, 0.001, 4);  // ... then 4 s at -60 LUFS
     s.insert(s.end(), quiet.begin(), quiet.end());
     EXPECT_NEAR(Measure(s).integratedLufs, -20, 0.2);

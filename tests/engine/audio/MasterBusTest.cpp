@@ -45,7 +45,8 @@ TEST(MasterBusTest, AQuietMixPassesUnchangedOnlyLate) {
     const int delay = engine::MasterBus::kLookahead - 1;
     float worst = 0;
     for (std::size_t i = kRate / 10 * 2; i < out.size(); ++i)
-        worst = std::max(worst, std::abs(static_cast<float>(out[i]) - static_cast<float>(in[i - 2 * delay]) / kHeadroom));
+        worst =
+            std::max(worst, std::abs(static_cast<float>(out[i]) - static_cast<float>(in[i - 2 * delay]) / kHeadroom));
     EXPECT_LT(worst / 32768.0f, 0.02f);
 }
 

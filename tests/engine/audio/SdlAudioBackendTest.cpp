@@ -36,15 +36,15 @@ protected:
 
 TEST_F(SdlAudioBackendTest, PlaysMusicAndEffectsAtTheirGroupLevelsAndStopsThem) {
     backend->Start(1, "audio/MusicMenu.ogg", engine::AudioGroup::Music, 1, true);
-    Frames(30);                                               // 0.0 - 0.5 s: music
-    backend->SetGroupGain(engine::AudioGroup::Music, 0);      // the music switch
+    Frames(30);                                           // 0.0 - 0.5 s: music
+    backend->SetGroupGain(engine::AudioGroup::Music, 0);  // the music switch
     Frames(1);
     EXPECT_EQ(backend->GroupGain(engine::AudioGroup::Music), 0) << "in effect on the device";
-    Frames(29);                                               // 0.5 - 1.0 s: nothing heard
+    Frames(29);  // 0.5 - 1.0 s: nothing heard
     backend->Start(2, "audio/JetpackLong.ogg", engine::AudioGroup::Effects, 1, true);
-    Frames(30);                                               // 1.0 - 1.5 s: the loop
+    Frames(30);  // 1.0 - 1.5 s: the loop
     backend->Stop(2);
-    Frames(30);                                               // 1.5 - 2.0 s: silence again
+    Frames(30);  // 1.5 - 2.0 s: silence again
     const auto out = Played();
     ASSERT_GE(out.size(), static_cast<size_t>(1.9 * kRate));
     EXPECT_GT(DiskAudio::Rms(out, 0.05, 0.45, kRate), 0.02f) << "music";
@@ -75,7 +75,8 @@ TEST_F(SdlAudioBackendTest, TheSnapshotFilterMakesTheMixQuieterAndDuller) {
 }
 
 TEST_F(SdlAudioBackendTest, AMissingOrCorruptClipStaysSilentWithOneLineNamingIt) {
-    const auto corrupt = std::filesystem::temp_directory_path() / ("voltrix-corrupt-" + std::to_string(getpid()) + ".ogg");
+    const auto corrupt =
+        std::filesystem::temp_directory_path() / ("voltrix-corrupt-" + std::to_string(getpid()) + ".ogg");
     std::ofstream(corrupt) << "OggS but not really a sound";
     for (int i = 0; i < 3; ++i) {
         backend->Start(10 + i, "audio/NoSuchSound.ogg", engine::AudioGroup::Effects, 1, false);

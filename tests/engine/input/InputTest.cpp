@@ -68,8 +68,7 @@ void Feed(const Ev& e) {
 TEST_F(InputTest, PhasesFollowTheFingerFrameByFrame) {
     const Vec2 a{100, 200}, b{140, 260};
     const std::vector<Script> scripts = {
-        {"hold still",
-         {{{{'d', 0, a}}, "0:Began"}, {{}, "0:Stationary"}, {{}, "0:Stationary"}}},
+        {"hold still", {{{{'d', 0, a}}, "0:Began"}, {{}, "0:Stationary"}, {{}, "0:Stationary"}}},
         {"drag and lift",
          {{{{'d', 0, a}}, "0:Began"},
           {{{'m', 0, b}}, "0:Moved"},
@@ -86,18 +85,14 @@ TEST_F(InputTest, PhasesFollowTheFingerFrameByFrame) {
           {{}, "0:Ended"},
           {{}, ""}}},
         {"lift and land again within a frame",
-         {{{{'d', 0, a}}, "0:Began"},
-          {{{'u', 0, a}, {'d', 0, b}}, "0:Ended"},
-          {{}, "0:Began"},
-          {{}, "0:Stationary"}}},
+         {{{{'d', 0, a}}, "0:Began"}, {{{'u', 0, a}, {'d', 0, b}}, "0:Ended"}, {{}, "0:Began"}, {{}, "0:Stationary"}}},
         {"cancel", {{{{'d', 0, a}}, "0:Began"}, {{{'c', 0}}, "0:Canceled"}, {{}, ""}}},
         {"cancel right after landing", {{{{'d', 0, a}, {'c', 0}}, "0:Began"}, {{}, "0:Canceled"}, {{}, ""}}},
         {"moving back to where it was is stationary",
          {{{{'d', 0, a}}, "0:Began"}, {{{'m', 0, b}, {'m', 0, a}}, "0:Stationary"}}},
         {"a second down without a lift moves the touch",
          {{{{'d', 0, a}}, "0:Began"}, {{{'d', 0, b}}, "0:Moved"}, {{{'u', 0, b}}, "0:Ended"}}},
-        {"moves and lifts of no touch are ignored",
-         {{{{'m', 3, a}, {'u', 3, a}, {'c', 4}}, ""}, {{}, ""}}},
+        {"moves and lifts of no touch are ignored", {{{{'m', 3, a}, {'u', 3, a}, {'c', 4}}, ""}, {{}, ""}}},
         {"touches keep the order they began in, not their ids",
          {{{{'d', 5, a}}, "5:Began"},
           {{{'d', 1, b}}, "5:Stationary 1:Began"},
@@ -200,8 +195,7 @@ TEST_F(InputTest, ResetForgetsEverything) {
 TEST_F(InputTest, ScreenSizeIgnoresNonsense) {
     EXPECT_EQ(Input::ScreenSize(), (Vec2{1080, 1920}));
     Input::SetScreenSize({720, 1280});
-    for (Vec2 bad : {Vec2{0, 100}, Vec2{100, -1}, Vec2{NAN, 100}, Vec2{100, INFINITY}})
-        Input::SetScreenSize(bad);
+    for (Vec2 bad : {Vec2{0, 100}, Vec2{100, -1}, Vec2{NAN, 100}, Vec2{100, INFINITY}}) Input::SetScreenSize(bad);
     EXPECT_EQ(Input::ScreenSize(), (Vec2{720, 1280}));
 }
 

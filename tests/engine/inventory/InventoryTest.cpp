@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <climits>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -79,9 +79,7 @@ protected:
         Inventory::ResetForTesting();
         file_ = dir_ / "save.db";
     }
-    void TearDown() override {
-        Inventory::ResetForTesting();
-    }
+    void TearDown() override { Inventory::ResetForTesting(); }
 
     // A fresh process's view of the same file.
     Inventory& Reopen() {
@@ -338,8 +336,9 @@ TEST_F(InventoryTest, StoredBalancesThatAreNotWholeNumbersInRangeReadAsZero) {
         int expected;
     };
     const Case cases[] = {
-        {"1e30", 0}, {"3000000000", 0}, {"'12abc'", 0}, {"-5", 0}, {"x'0c'", 0}, {"2.5", 0},
-        {"2147483647", INT_MAX}, {"'12'", 12}, {"7.0", 7},  // the column's integer affinity makes these 12 and 7
+        {"1e30", 0}, {"3000000000", 0},       {"'12abc'", 0}, {"-5", 0},  {"x'0c'", 0},
+        {"2.5", 0},  {"2147483647", INT_MAX}, {"'12'", 12},   {"7.0", 7},  // the column's integer affinity makes these
+                                                                           // 12 and 7
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -374,13 +373,22 @@ TEST_F(InventoryTest, TablesOfAnotherLayoutGiveTheirBalancesToFreshOnesAndKeepWh
         const char* keptAside;  // how many tables named *_unusable_* the file holds after
     };
     const Case cases[] = {
-        {"a missing column", "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY); INSERT INTO inventory_balance VALUES('coin')", 0, "1"},
-        {"no primary key", "CREATE TABLE inventory_balance(item_id TEXT, balance INTEGER); INSERT INTO inventory_balance VALUES('coin', 40), ('coin', 12)", 40, "0"},
+        {"a missing column",
+         "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY); INSERT INTO inventory_balance VALUES('coin')", 0,
+         "1"},
+        {"no primary key",
+         "CREATE TABLE inventory_balance(item_id TEXT, balance INTEGER); INSERT INTO inventory_balance VALUES('coin', "
+         "40), ('coin', 12)",
+         40, "0"},
         {"a text balance and a column more",
          "CREATE TABLE inventory_balance(item_id TEXT PRIMARY KEY, balance TEXT, note TEXT);"
-         "INSERT INTO inventory_balance VALUES('coin', '777', 'x'), ('apple', 'lots', '')", 777, "1"},
+         "INSERT INTO inventory_balance VALUES('coin', '777', 'x'), ('apple', 'lots', '')",
+         777, "1"},
         {"an integer key", "CREATE TABLE inventory_balance(item_id INTEGER PRIMARY KEY, balance INTEGER)", 0, "0"},
-        {"a view", "CREATE TABLE old(item_id TEXT, balance INTEGER); INSERT INTO old VALUES('coin', 30); CREATE VIEW inventory_balance AS SELECT * FROM old", 30, "0"},
+        {"a view",
+         "CREATE TABLE old(item_id TEXT, balance INTEGER); INSERT INTO old VALUES('coin', 30); CREATE VIEW "
+         "inventory_balance AS SELECT * FROM old",
+         30, "0"},
         {"equipped without a key", "CREATE TABLE inventory_equipped(item_id TEXT)", 0, "0"},
     };
     for (const Case& c : cases) {
@@ -405,7 +413,8 @@ TEST_F(InventoryTest, TablesOfAnotherLayoutGiveTheirBalancesToFreshOnesAndKeepWh
         sqlite3* db = nullptr;
         sqlite3_open(file_.c_str(), &db);
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND instr(name, '_unusable_')", -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND instr(name, '_unusable_')",
+                           -1, &stmt, nullptr);
         ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
         EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), c.keptAside);
         sqlite3_finalize(stmt);
@@ -425,7 +434,9 @@ TEST_F(InventoryTest, ChangesTheFileRefusesAreKeptAndCommittedInOrderLater) {
         {"a full disk", [](FaultyDisk& disk, sqlite3*) { disk.writesLeft = 0; },
          [](FaultyDisk& disk, sqlite3*) { disk.writesLeft = -1; }},
         {"a lock held by another program",
-         [](FaultyDisk&, sqlite3* other) { ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK); },
+         [](FaultyDisk&, sqlite3* other) {
+             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
          [](FaultyDisk&, sqlite3* other) { sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr); }},
     };
     for (const Case& c : cases) {
@@ -487,7 +498,8 @@ TEST_F(InventoryTest, EachChangeAppliesToTheBalanceTheFileHoldsNow) {
         Inventory::ResetForTesting();
         std::filesystem::remove(file_);
         Reopen().Give("coin", c.start);
-        Exec("UPDATE inventory_balance SET balance = " + std::to_string(c.changedElsewhere) + " WHERE item_id = 'coin'");
+        Exec("UPDATE inventory_balance SET balance = " + std::to_string(c.changedElsewhere) +
+             " WHERE item_id = 'coin'");
         Inventory& inventory = Inventory::Instance();
         c.change(inventory);
         EXPECT_EQ(StoredBalance(c.item), c.expected);
@@ -585,8 +597,9 @@ TEST_F(InventoryTest, SharesTheFileWithAnotherConnection) {
     sqlite3* prefs = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &prefs), SQLITE_OK);
     sqlite3_busy_timeout(prefs, 2000);
-    ASSERT_EQ(sqlite3_exec(prefs, "PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT);"
-                                  "INSERT INTO preferences VALUES('volume', '7')",
+    ASSERT_EQ(sqlite3_exec(prefs,
+                           "PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT);"
+                           "INSERT INTO preferences VALUES('volume', '7')",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
 
@@ -668,8 +681,7 @@ TEST_F(InventoryTest, ChangesTheFileNeverTookWaitInTheJournalForTheNextSession) 
         log_.str("");
         Inventory::ResetForTesting();
     }
-    EXPECT_NE(log_.str().find("wait in " + journal.string() + " for the next start"), std::string::npos)
-        << log_.str();
+    EXPECT_NE(log_.str().find("wait in " + journal.string() + " for the next start"), std::string::npos) << log_.str();
     EXPECT_EQ(StoredBalance("coin"), 777);
     ASSERT_TRUE(std::filesystem::exists(journal));
     std::filesystem::copy_file(journal, dir_ / "journal-copy");

@@ -39,8 +39,8 @@ protected:
         return lines;
     }
     std::unique_ptr<engine::JsonAnalyticsService> Service(const std::string& address) {
-        return std::make_unique<engine::JsonAnalyticsService>(dir, address,
-                                                              std::make_shared<engine::CurlHttpClient>(), log);
+        return std::make_unique<engine::JsonAnalyticsService>(dir, address, std::make_shared<engine::CurlHttpClient>(),
+                                                              log);
     }
 
     TempFolder dir{"voltrix-analytics"};
@@ -133,7 +133,8 @@ TEST_F(JsonAnalyticsServiceTest, WhatASilentServerHoldsBackIsSentAtTheNextStart)
     auto silent = std::make_shared<SilentServer>();
     {
         engine::JsonAnalyticsService service(dir, "http://192.0.2.1/events", silent, log);
-        for (const char* control : {"Slide", "TapLeft", "TapRight"}) service.LogEvent("Control", {{"Control", control}});
+        for (const char* control : {"Slide", "TapLeft", "TapRight"})
+            service.LogEvent("Control", {{"Control", control}});
         std::unique_lock lock(silent->mutex);
         ASSERT_TRUE(silent->changed.wait_for(lock, std::chrono::seconds(5), [&] { return silent->inside; }));
     }

@@ -10,7 +10,6 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -784,29 +783,60 @@ TEST_F(PhysicsTest, RaycastHitsEachShapeAtItsSurface) {
     };
     const float s = std::sqrt(0.5f);
     const Case cases[] = {
-        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(1.0f); },
-         {-5, 0, 0}, {1, 0, 0}, 4, {-1, 0, 0}},
-        {"sphere off centre", [](GameObject& o) { o.AddComponent<SphereCollider>(1.0f, Vec3{0, 0, 2}); },
-         {0, 5, 2}, {0, -1, 0}, 4, {0, 1, 0}},
-        {"scaled sphere", [](GameObject& o) {
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(1.0f); }, {-5, 0, 0}, {1, 0, 0}, 4, {-1, 0, 0}},
+        {"sphere off centre",
+         [](GameObject& o) {
+             o.AddComponent<SphereCollider>(1.0f, Vec3{0, 0, 2});
+         },
+         {0, 5, 2},
+         {0, -1, 0},
+         4,
+         {0, 1, 0}},
+        {"scaled sphere",
+         [](GameObject& o) {
              o.transform().SetLocalScale({3, 1, 1});
              o.AddComponent<SphereCollider>(1.0f);
-         }, {0, -5, 0}, {0, 1, 0}, 2, {0, -1, 0}},
-        {"capsule side", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f); },
-         {-5, 1, 0}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
-        {"capsule cap", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f); },
-         {0, 5, 0}, {0, -1, 0}, 3.5f, {0, 1, 0}},
-        {"capsule along z", [](GameObject& o) {
-             o.AddComponent<CapsuleCollider>(0.5f, 3.0f, CapsuleCollider::Z);
-         }, {0, 0, -5}, {0, 0, 1}, 3.5f, {0, 0, -1}},
-        {"turned box", [](GameObject& o) {
+         },
+         {0, -5, 0},
+         {0, 1, 0},
+         2,
+         {0, -1, 0}},
+        {"capsule side",
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f); },
+         {-5, 1, 0},
+         {1, 0, 0},
+         4.5f,
+         {-1, 0, 0}},
+        {"capsule cap",
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f); },
+         {0, 5, 0},
+         {0, -1, 0},
+         3.5f,
+         {0, 1, 0}},
+        {"capsule along z",
+         [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, CapsuleCollider::Z); },
+         {0, 0, -5},
+         {0, 0, 1},
+         3.5f,
+         {0, 0, -1}},
+        {"turned box",
+         [](GameObject& o) {
              o.transform().SetRotation(Quat::AngleAxis(45, {0, 0, 1}));
              o.AddComponent<BoxCollider>(Vec3{2, 2, 2});
-         }, {0.3f, -5, 0}, {0, 1, 0}, 5.3f - std::sqrt(2.0f), {s, -s, 0}},
-        {"turned box face", [](GameObject& o) {
+         },
+         {0.3f, -5, 0},
+         {0, 1, 0},
+         5.3f - std::sqrt(2.0f),
+         {s, -s, 0}},
+        {"turned box face",
+         [](GameObject& o) {
              o.transform().SetRotation(Quat::AngleAxis(45, {0, 0, 1}));
              o.AddComponent<BoxCollider>(Vec3{2, 2, 2});
-         }, {-3, -3, 0}, {1, 1, 0}, std::sqrt(18.0f) - 1, {-s, -s, 0}},
+         },
+         {-3, -3, 0},
+         {1, 1, 0},
+         std::sqrt(18.0f) - 1,
+         {-s, -s, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -867,19 +897,41 @@ TEST_F(PhysicsTest, RaycastBetweenStepsSeesACollidersMovedFromAboveIt) {
     struct Case {
         const char* name;
         void (*change)(GameObject& root, GameObject& arm, GameObject& part, GameObject& other);
-        float alongX;     // the ray along x from the origin afterwards (-1: misses)
+        float alongX;  // the ray along x from the origin afterwards (-1: misses)
         Vec3 origin, direction;
-        float distance;   // a ray that finds the part at its new place
+        float distance;  // a ray that finds the part at its new place
     };
     const Case cases[] = {
-        {"grandparent moved", [](GameObject& r, GameObject&, GameObject&, GameObject&) {
-             r.transform().Translate({0, 2, 0}); }, -1, {0, 2, 0}, {1, 0, 0}, 4.5f},
-        {"parent turned", [](GameObject&, GameObject& a, GameObject&, GameObject&) {
-             a.transform().SetLocalRotation(Quat::Euler(0, 0, 90)); }, -1, {0, 0, 0}, {0, 1, 0}, 4.5f},
-        {"parent scaled", [](GameObject&, GameObject& a, GameObject&, GameObject&) {
-             a.transform().SetLocalScale({2, 2, 2}); }, 9, {10, 5, 0}, {0, -1, 0}, 4},
-        {"put under another object", [](GameObject&, GameObject&, GameObject& p, GameObject& o) {
-             p.SetParent(&o, false); }, -1, {0, 0, -3}, {1, 0, 0}, 4.5f},
+        {"grandparent moved",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.transform().Translate({0, 2, 0});
+         },
+         -1,
+         {0, 2, 0},
+         {1, 0, 0},
+         4.5f},
+        {"parent turned",
+         [](GameObject&, GameObject& a, GameObject&, GameObject&) {
+             a.transform().SetLocalRotation(Quat::Euler(0, 0, 90));
+         },
+         -1,
+         {0, 0, 0},
+         {0, 1, 0},
+         4.5f},
+        {"parent scaled",
+         [](GameObject&, GameObject& a, GameObject&, GameObject&) {
+             a.transform().SetLocalScale({2, 2, 2});
+         },
+         9,
+         {10, 5, 0},
+         {0, -1, 0},
+         4},
+        {"put under another object",
+         [](GameObject&, GameObject&, GameObject& p, GameObject& o) { p.SetParent(&o, false); },
+         -1,
+         {0, 0, -3},
+         {1, 0, 0},
+         4.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -958,15 +1010,30 @@ TEST_F(PhysicsTest, RaycastBetweenStepsSeesAResizedCollider) {
     const Case cases[] = {
         {"sphere radius", [](GameObject& o) -> Collider& { return o.AddComponent<SphereCollider>(0.5f); },
          [](GameObject& o) { o.GetComponent<SphereCollider>()->radius = 1; }, 4.5f, 4},
-        {"box size", [](GameObject& o) -> Collider& { return o.AddComponent<BoxCollider>(Vec3{1, 1, 1}); },
-         [](GameObject& o) { o.GetComponent<BoxCollider>()->size = {3, 1, 1}; }, 4.5f, 3.5f},
-        {"capsule height", [](GameObject& o) -> Collider& {
-             return o.AddComponent<CapsuleCollider>(0.5f, 2.0f, CapsuleCollider::X); },
+        {"box size",
+         [](GameObject& o) -> Collider& {
+             return o.AddComponent<BoxCollider>(Vec3{1, 1, 1});
+         },
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider>()->size = {3, 1, 1};
+         },
+         4.5f, 3.5f},
+        {"capsule height",
+         [](GameObject& o) -> Collider& { return o.AddComponent<CapsuleCollider>(0.5f, 2.0f, CapsuleCollider::X); },
          [](GameObject& o) { o.GetComponent<CapsuleCollider>()->height = 4; }, 4, 3},
         {"centre", [](GameObject& o) -> Collider& { return o.AddComponent<SphereCollider>(0.5f); },
-         [](GameObject& o) { o.GetComponent<SphereCollider>()->center = {1, 0, 0}; }, 4.5f, 5.5f},
-        {"object scaled", [](GameObject& o) -> Collider& { return o.AddComponent<BoxCollider>(Vec3{1, 1, 1}); },
-         [](GameObject& o) { o.transform().SetLocalScale({4, 1, 1}); }, 4.5f, 3},
+         [](GameObject& o) {
+             o.GetComponent<SphereCollider>()->center = {1, 0, 0};
+         },
+         4.5f, 5.5f},
+        {"object scaled",
+         [](GameObject& o) -> Collider& {
+             return o.AddComponent<BoxCollider>(Vec3{1, 1, 1});
+         },
+         [](GameObject& o) {
+             o.transform().SetLocalScale({4, 1, 1});
+         },
+         4.5f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,8 +43,7 @@ TEST(SystemLanguage, LocalesMapToTheirLanguage) {
         {"portuguese", SystemLanguage::Unknown},
         {"português", SystemLanguage::Unknown},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(engine::LanguageOfLocale(c.locale), c.language) << '"' << c.locale << '"';
+    for (const auto& c : cases) EXPECT_EQ(engine::LanguageOfLocale(c.locale), c.language) << '"' << c.locale << '"';
 }
 
 TEST(SystemLanguage, TheFirstKnownLocaleOfTheListsWins) {
@@ -61,12 +60,9 @@ TEST(SystemLanguage, TheFirstOfferedLanguageOfTheChainWinsElseTheFirstKnown) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {{"fr:pt"}, SystemLanguage::Portuguese},
-        {{"fr_FR", "de:xx", "pt_BR.UTF-8"}, SystemLanguage::Portuguese},
-        {{"pt:en"}, SystemLanguage::Portuguese},
-        {{"fr:de"}, SystemLanguage::French},
-        {{"xx:fr"}, SystemLanguage::French},
-        {{"xx", ""}, SystemLanguage::Unknown},
+        {{"fr:pt"}, SystemLanguage::Portuguese}, {{"fr_FR", "de:xx", "pt_BR.UTF-8"}, SystemLanguage::Portuguese},
+        {{"pt:en"}, SystemLanguage::Portuguese}, {{"fr:de"}, SystemLanguage::French},
+        {{"xx:fr"}, SystemLanguage::French},     {{"xx", ""}, SystemLanguage::Unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::FirstOfferedLanguage(c.locales, offered), c.language) << c.locales.front();

@@ -66,10 +66,10 @@ TEST_F(WindowPlacementTest, ComesBackOntoADisplay) {
         WindowPlacement saved, expected;
     };
     const Case cases[] = {
-        {{100, 50, 540, 960}, {100, 50, 540, 960}},         // where it was
-        {{2000, 30, 500, 900}, {2000, 30, 500, 900}},       // on the second display
-        {{5000, 3000, 540, 960}, {1380, 120, 540, 960}},    // that display is gone: onto the first
-        {{-900, 100, 540, 2000}, {0, 0, 540, 1080}},        // too tall for any: shrunk to fit
+        {{100, 50, 540, 960}, {100, 50, 540, 960}},       // where it was
+        {{2000, 30, 500, 900}, {2000, 30, 500, 900}},     // on the second display
+        {{5000, 3000, 540, 960}, {1380, 120, 540, 960}},  // that display is gone: onto the first
+        {{-900, 100, 540, 2000}, {0, 0, 540, 1080}},      // too tall for any: shrunk to fit
     };
     for (const Case& c : cases) {
         WindowPlacement got = c.saved.FittedTo(displays);

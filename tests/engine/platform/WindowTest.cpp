@@ -289,20 +289,20 @@ private:
 TEST_F(WindowTest, PresentDrawsTheLogicalScreenLetterboxedWithYDown) {
     const Color clear{0, 0.4f, 0, 1};
     DrawList d;
-    d.FillRect({0, 0, 1080, 200}, {1, 0, 0, 1});           // the top band
-    d.FillEllipse({340, 760, 400, 400}, {0, 0, 1, 1});      // a disc round the centre
-    d.FillRect({340, 1300, 400, 32}, {1, 0, 1, 1}, 90);      // turned upright about its centre
+    d.FillRect({0, 0, 1080, 200}, {1, 0, 0, 1});         // the top band
+    d.FillEllipse({340, 760, 400, 400}, {0, 0, 1, 1});   // a disc round the centre
+    d.FillRect({340, 1300, 400, 32}, {1, 0, 1, 1}, 90);  // turned upright about its centre
     d.Line({100, 1700}, {980, 1700}, 40, {1, 1, 0, 1});
-    d.FillRect({0, 1800, 1080, 120}, {1, 1, 1, 0.5f});      // half see-through over the clear colour
+    d.FillRect({0, 1800, 1080, 120}, {1, 1, 1, 0.5f});  // half see-through over the clear colour
     d.Text("WWWW", {0, 1450, 1080, 200}, 150, {1, 1, 1, 1}, TextAlign::Center);
     d.Sprite("/no/such/image.png", {0, 0, 100, 100}, {1, 1, 1, 1});
     DrawList other;
     other.FillRect({0, 0, 1080, 1920}, {0, 1, 1, 1});
     window_->Present(other, {1, 1, 1, 1});  // the screenshot shows the frame it came with, not this
 
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("voltrix-window-" + std::to_string(SDL_GetTicks64()) + ".png"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("voltrix-window-" + std::to_string(SDL_GetTicks64()) + ".png"))
+            .string();
     ASSERT_TRUE(window_->PresentWithScreenshot(d, clear, path));
     Shot shot(path);
     std::filesystem::remove(path);

@@ -59,11 +59,11 @@ TEST_F(FontLocatorTest, FamiliesResolveToTheirFilesWithFallbacks) {
         {"", {debian}, sans},
         {"no-such-family", {debian}, sans},
         {"Sans", {debian}, sans},
-        {"sans-bold", {debian}, sans},          // no bold face: regular text beats no text
-        {"sans", {flat, debian}, sans},         // DejaVu wherever it is beats Noto in an earlier folder
+        {"sans-bold", {debian}, sans},   // no bold face: regular text beats no text
+        {"sans", {flat, debian}, sans},  // DejaVu wherever it is beats Noto in an earlier folder
         {"sans", {flat}, noto},
         {"cjk", {debian}, cjk},
-        {"cjk", {flat}, ""},                    // a Latin font would only draw boxes
+        {"cjk", {flat}, ""},  // a Latin font would only draw boxes
         {"sans", {empty}, ""},
         {"sans", {}, ""},
         {"sans", {(root_ / "missing").string()}, ""},

@@ -117,10 +117,25 @@ TEST_F(RenderPartsTest, ACameraMapsThroughItsPoseSizeViewportAndScreenAsTheyAreN
     };
     const std::vector<Step> steps{
         {"none", [] {}, {800, 1200}, 100},
-        {"the parent moves", [&] { rig.transform().SetPosition({1, 1, 0}); }, {700, 1300}, 100},
+        {"the parent moves",
+         [&] {
+             rig.transform().SetPosition({1, 1, 0});
+         },
+         {700, 1300},
+         100},
         {"the size doubles", [&] { camera.orthographicSize = 20; }, {600, 1150}, 50},
-        {"the screen widens", [] { engine::Input::SetScreenSize({2000, 2000}); }, {1100, 1150}, 50},
-        {"the viewport halves", [&] { camera.viewport = {0.5f, 0, 0.5f, 1}; }, {1600, 1150}, 50},
+        {"the screen widens",
+         [] {
+             engine::Input::SetScreenSize({2000, 2000});
+         },
+         {1100, 1150},
+         50},
+        {"the viewport halves",
+         [&] {
+             camera.viewport = {0.5f, 0, 0.5f, 1};
+         },
+         {1600, 1150},
+         50},
         {"the parent turns", [&] { rig.transform().SetRotation(engine::Quat::Euler(0, 0, 90)); }, {1350, 1100}, 50},
     };
     for (const Step& step : steps) {

@@ -176,9 +176,14 @@ TEST_F(SceneRendererTest, AStructuresPartsAreCulledAsTheyAreWhateverMovesOrGrows
     };
     const Case cases[] = {
         {"the part moved within it",
-         [](GameObject&, engine::MeshRenderer& p, GameObject&) { p.transform().SetLocalPosition({0, -5, 0}); },
+         [](GameObject&, engine::MeshRenderer& p, GameObject&) {
+             p.transform().SetLocalPosition({0, -5, 0});
+         },
          {0.1f, 0.4f}},
-        {"the part grew", [](GameObject&, engine::MeshRenderer& p, GameObject&) { p.SetSize({1, 60, 1}); },
+        {"the part grew",
+         [](GameObject&, engine::MeshRenderer& p, GameObject&) {
+             p.SetSize({1, 60, 1});
+         },
          {0.1f, 0.4f}},
         {"the structure tipped back",
          [](GameObject& s, engine::MeshRenderer&, GameObject&) {
@@ -189,7 +194,9 @@ TEST_F(SceneRendererTest, AStructuresPartsAreCulledAsTheyAreWhateverMovesOrGrows
          [](GameObject&, engine::MeshRenderer& p, GameObject& o) { p.gameObject().SetParent(&o, false); },
          {0.1f, 0.4f}},
         {"the structure moved",
-         [](GameObject& s, engine::MeshRenderer&, GameObject&) { s.transform().SetPosition({0, -36, 0}); },
+         [](GameObject& s, engine::MeshRenderer&, GameObject&) {
+             s.transform().SetPosition({0, -36, 0});
+         },
          {0.4f}},
     };
     for (const Case& c : cases) {

@@ -51,8 +51,8 @@ TEST_F(UICanvasTest, AnchoredElementsLandWhereTheirAnchorsSayOnEveryScreenShapeA
         Rect corner, middle;
     } cases[] = {
         {{1080, 1920}, {900, 40, 140, 140}, {340, 860, 400, 200}},
-        {{540, 960}, {450, 20, 70, 70}, {170, 430, 200, 100}},         // half the size
-        {{1080, 2340}, {900, 40, 140, 140}, {340, 1070, 400, 200}},    // taller: 420 more rows
+        {{540, 960}, {450, 20, 70, 70}, {170, 430, 200, 100}},                              // half the size
+        {{1080, 2340}, {900, 40, 140, 140}, {340, 1070, 400, 200}},                         // taller: 420 more rows
         {{1920, 1080}, {1818.75f, 22.5f, 78.75f, 78.75f}, {847.5f, 483.75f, 225, 112.5f}},  // landscape
     };
     for (const auto& c : cases) {

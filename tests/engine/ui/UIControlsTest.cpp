@@ -31,7 +31,8 @@ protected:
         for (const char* name : {"Slide", "Left", "Right"}) {
             auto& t = Control<Toggle>(name, *screen, {static_cast<float>(toggles.size()) * 360, 800, 300, 200});
             t.group = group;
-            t.onValueChanged.Subscribe([this, name](bool on) { changes.push_back(std::string(name) + (on ? "=on" : "=off")); });
+            t.onValueChanged.Subscribe(
+                [this, name](bool on) { changes.push_back(std::string(name) + (on ? "=on" : "=off")); });
             toggles.push_back(&t);
         }
     }

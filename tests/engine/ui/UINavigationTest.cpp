@@ -56,7 +56,7 @@ TEST_F(UINavigationTest, ArrowsMoveAVisibleFocusToTheNeighbourInThatDirection) {
         Key key;
         const char* focus;
     } steps[] = {
-        {Key::Right, "A"},  // the first key shows the focus on the first control
+        {Key::Right, "A"},                                      // the first key shows the focus on the first control
         {Key::Right, "B"}, {Key::Down, "D"}, {Key::Down, "D"},  // nothing further down
         {Key::Left, "C"},  {Key::Up, "A"},
     };

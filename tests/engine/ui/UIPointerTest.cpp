@@ -181,7 +181,7 @@ TEST_F(UIPointerTest, LaterSiblingsAndChildrenLieOnTop) {
 TEST_F(UIPointerTest, TwoFingersAreRoutedApartAndOnlyTheOneOnAControlIsTaken) {
     Input::PointerDown(1, UiDriver::ToTouch({540, 1700}));  // flying
     Frame();
-    Input::PointerDown(2, UiDriver::ToTouch({540, 200}));   // taps play meanwhile
+    Input::PointerDown(2, UiDriver::ToTouch({540, 200}));  // taps play meanwhile
     Frame();
     EXPECT_FALSE(Input::GetTouch(0).takenByInterface);
     EXPECT_TRUE(Input::GetTouch(1).takenByInterface);

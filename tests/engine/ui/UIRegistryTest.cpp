@@ -61,8 +61,7 @@ protected:
         return hit ? hit->gameObject().name() : "nothing";
     }
 
-    GameObject *world = nullptr, *holder = nullptr, *menu = nullptr, *a = nullptr, *b = nullptr,
-               *overlay = nullptr;
+    GameObject *world = nullptr, *holder = nullptr, *menu = nullptr, *a = nullptr, *b = nullptr, *overlay = nullptr;
     std::map<float, std::string> names;
 };
 
@@ -77,34 +76,52 @@ TEST_F(UIRegistryTest, TheWalkFollowsEveryChangeOfTheHierarchy) {
     const Case cases[] = {
         {"as built", [] {}, {"Menu", "A", "B", "Overlay"}, "A", "B"},
         {"a new image over B",
-         [this] { Add("C", *b, {25, 25, 50, 50}); },
-         {"Menu", "A", "B", "C", "Overlay"}, "A", "C"},
+         [this] {
+             Add("C", *b, {25, 25, 50, 50});
+         },
+         {"Menu", "A", "B", "C", "Overlay"},
+         "A",
+         "C"},
         {"A switched off", [this] { a->SetActive(false); }, {"Menu", "B", "C", "Overlay"}, "nothing", "C"},
         {"A switched on again", [this] { a->SetActive(true); }, {"Menu", "A", "B", "C", "Overlay"}, "A", "C"},
         {"A moved under the world, which comes first",
          [this] { a->SetParent(holder, false); },
-         {"A", "Menu", "B", "C", "Overlay"}, "A", "C"},
+         {"A", "Menu", "B", "C", "Overlay"},
+         "A",
+         "C"},
         {"the world switched off", [this] { world->SetActive(false); }, {"Menu", "B", "C", "Overlay"}, "nothing", "C"},
         {"A a root of its own, in its place of creation",
          [this] {
              world->SetActive(true);
              a->SetParent(nullptr, false);
          },
-         {"Menu", "B", "C", "A", "Overlay"}, "A", "C"},
-        {"A back under the menu, after B", [this] { a->SetParent(menu, false); },
-         {"Menu", "B", "C", "A", "Overlay"}, "A", "C"},
-        {"B moved under the overlay", [this] { b->SetParent(overlay, false); },
-         {"Menu", "A", "Overlay", "B", "C"}, "A", "Menu"},
+         {"Menu", "B", "C", "A", "Overlay"},
+         "A",
+         "C"},
+        {"A back under the menu, after B",
+         [this] { a->SetParent(menu, false); },
+         {"Menu", "B", "C", "A", "Overlay"},
+         "A",
+         "C"},
+        {"B moved under the overlay",
+         [this] { b->SetParent(overlay, false); },
+         {"Menu", "A", "Overlay", "B", "C"},
+         "A",
+         "Menu"},
         {"the menu kept across scene loads, drawn last",
          [this] { engine::SceneManager::DontDestroyOnLoad(*menu); },
-         {"Overlay", "B", "C", "Menu", "A"}, "A", "Menu"},
+         {"Overlay", "B", "C", "Menu", "A"},
+         "A",
+         "Menu"},
         {"A destroyed", [this] { GameObject::Destroy(*a); }, {"Overlay", "B", "C", "Menu"}, "nothing", "Menu"},
         {"a group on the menu that hides it",
          [this] {
              GameObject::Destroy(*menu->GetComponent<CanvasGroup>());
              menu->AddComponent<CanvasGroup>().alpha = 0;
          },
-         {"Overlay", "B", "C"}, "nothing", "nothing"},
+         {"Overlay", "B", "C"},
+         "nothing",
+         "nothing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -81,8 +81,8 @@ TEST_F(UIScriptTest, AReplayTapsAtItsFramesAndPositionsOffTheScreenAreIgnoredOrL
     auto script = Parse(
         "{\"frame\":3,\"touch\":\"down\",\"x\":540,\"y\":900}\n"
         "{\"frame\":5,\"touch\":\"up\",\"x\":540,\"y\":900}\n"
-        "{\"frame\":7,\"touch\":\"down\",\"x\":-40,\"y\":900}\n"    // off the screen: ignored
-        "{\"frame\":8,\"touch\":\"up\",\"x\":540,\"y\":900}\n"      // lifts no touch
+        "{\"frame\":7,\"touch\":\"down\",\"x\":-40,\"y\":900}\n"  // off the screen: ignored
+        "{\"frame\":8,\"touch\":\"up\",\"x\":540,\"y\":900}\n"    // lifts no touch
         "{\"frame\":10,\"touch\":\"down\",\"x\":540,\"y\":900}\n"
         "{\"frame\":11,\"touch\":\"move\",\"x\":540,\"y\":99999}\n"  // ignored, the finger stays
         "{\"frame\":12,\"touch\":\"up\",\"x\":540,\"y\":99999}\n",   // lifted at the bottom edge

@@ -15,11 +15,30 @@ namespace {
 
 // A PNG's signature and IHDR chunk: all the header the size is read from.
 void WritePngHeader(const std::filesystem::path& file, std::uint32_t w, std::uint32_t h) {
-    const unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
-                                    static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w),
-                                    static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-                                    static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h)};
+    const unsigned char head[24] = {0x89,
+                                    'P',
+                                    'N',
+                                    'G',
+                                    '\r',
+                                    '\n',
+                                    0x1a,
+                                    '\n',
+                                    0,
+                                    0,
+                                    0,
+                                    13,
+                                    'I',
+                                    'H',
+                                    'D',
+                                    'R',
+                                    static_cast<unsigned char>(w >> 24),
+                                    static_cast<unsigned char>(w >> 16),
+                                    static_cast<unsigned char>(w >> 8),
+                                    static_cast<unsigned char>(w),
+                                    static_cast<unsigned char>(h >> 24),
+                                    static_cast<unsigned char>(h >> 16),
+                                    static_cast<unsigned char>(h >> 8),
+                                    static_cast<unsigned char>(h)};
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
 }
 

@@ -54,7 +54,11 @@ TEST_F(UITextTest, ShrinksToTheLargestSizeThatFitsNeverBelowTheMinimum) {
         bool fits;
     };
     const Case cases[] = {
-        {"wrapped, too tall at full size", "Avoid the lasers that cross the shaft from side to side", {0, 0, 400, 200}, true, true},
+        {"wrapped, too tall at full size",
+         "Avoid the lasers that cross the shaft from side to side",
+         {0, 0, 400, 200},
+         true,
+         true},
         {"one line, too wide", "HIGHSCORES AND MORE", {0, 0, 300, 200}, false, true},
         {"a word wider than the box is cut", "Supercalifragilisticexpialidocious", {0, 0, 200, 400}, true, true},
         {"no room even at the minimum", "Far too much text for a box this small", {0, 0, 60, 20}, true, false},
@@ -118,10 +122,19 @@ TEST_F(UITextTest, ALineMeasuresTheSameEveryTimeAndUnlikeItsNeighbours) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"sans", 20, "SCORE"},    {"sans", 40, "SCORE"},  {"sans", 20, "SCORES"},       {"sans-bold", 40, "SCORE"},
-        {"sans", 20, ""},         {"cjk", 20, "涡轮起步"}, {"sans", 20, longLine},        {"sans", 20, longLine + "M"},
+        {"sans", 20, "SCORE"},
+        {"sans", 40, "SCORE"},
+        {"sans", 20, "SCORES"},
+        {"sans-bold", 40, "SCORE"},
+        {"sans", 20, ""},
+        {"cjk", 20, "涡轮起步"},
+        {"sans", 20, longLine},
+        {"sans", 20, longLine + "M"},
         {"sans", 20, longLine.substr(0, 46)},
-        {"sans", 30, longLine},   {"sans", 40, longLine}, {"sans", 50, longLine},       {"sans", 60, longLine},
+        {"sans", 30, longLine},
+        {"sans", 40, longLine},
+        {"sans", 50, longLine},
+        {"sans", 60, longLine},
     };
     std::vector<engine::Vec2> first;
     for (const auto& c : cases) first.push_back(TextLayout::MeasureLine(c.family, c.px, c.line));
@@ -135,7 +148,8 @@ TEST_F(UITextTest, ALineMeasuresTheSameEveryTimeAndUnlikeItsNeighbours) {
     EXPECT_LT(first[0].x, first[2].x);  // a letter more
     EXPECT_LT(first[6].x, first[7].x);  // past the kept length
     EXPECT_LT(first[8].x, first[6].x);
-    for (std::size_t i = 9; i < cases.size(); ++i) EXPECT_LT(first[i - 1].x, first[i].x) << cases[i].px;  // more sizes than open faces
+    for (std::size_t i = 9; i < cases.size(); ++i)
+        EXPECT_LT(first[i - 1].x, first[i].x) << cases[i].px;  // more sizes than open faces
     EXPECT_LT(TextLayout::LineHeight("sans", 20), TextLayout::LineHeight("sans", 40));
 }
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "engine/ResourceFolder.h"
-#include "engine/render/FontLocator.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/UIRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIRenderer.h"
 #include "support/TempFolder.h"
 #include "support/UiFixture.h"
 
@@ -103,7 +103,8 @@ TEST_F(UIWindowTest, TextSpritesClippedScrollContentAndTheFocusFrameAreDrawn) {
         const auto lines = text.Layout().lines.size();
         ASSERT_GT(lines, 1u);
         EXPECT_GT(litRows, static_cast<int>(lines) * 10) << "every line drawn";
-        for (float y = 400; y < 800; y += 4) EXPECT_EQ(At(shot, 640, y) & 0xFF, 0u) << "nothing beyond the box at " << y;
+        for (float y = 400; y < 800; y += 4)
+            EXPECT_EQ(At(shot, 640, y) & 0xFF, 0u) << "nothing beyond the box at " << y;
     }
     SDL_FreeSurface(shot);
 }

@@ -4,11 +4,10 @@
 #include <sstream>
 #include <string>
 
-
 #include <gtest/gtest.h>
-#include "game/ui/GUIManager.h"
-#include "engine/render/DrawList.h"
 #include <nlohmann/json.hpp>
+#include "engine/render/DrawList.h"
+#include "game/ui/GUIManager.h"
 
 #include "app/Game.h"
 #include "engine/GameObject.h"
@@ -27,8 +26,8 @@ using engine::GameObject;
 using engine::SystemLanguage;
 
 constexpr const char* kYouHaveLabels[] = {
-    "storeTxtYouHavePowerShot",  "storeTxtYouHaveSuperShot",  "storeTxtYouHavePowerShield",
-    "storeTxtYouHaveMegaShield", "storeTxtYouHaveUltraShield", "storeTxtYouHaveFastStart",
+    "storeTxtYouHavePowerShot",  "storeTxtYouHaveSuperShot",      "storeTxtYouHavePowerShield",
+    "storeTxtYouHaveMegaShield", "storeTxtYouHaveUltraShield",    "storeTxtYouHaveFastStart",
     "storeTxtYouHaveTurboStart", "storeTxtYouHaveOneCrystalShot",
 };
 
@@ -139,13 +138,13 @@ TEST(MultilanguageManagerElements, EveryKeyHasItsElementsAndEveryElementItsOwnNa
 TEST_F(LanguageManagers, TheDesktopLanguageChoosesTheTableTheFontAndTheImageFolder) {
     struct Case {
         SystemLanguage device;
-        const char* play;            // menuTxtPlay
-        const char* youHave;         // all eight store labels
-        const char* slide;           // controlSlideToShootTitle
-        const char* font;            // of every text element
+        const char* play;     // menuTxtPlay
+        const char* youHave;  // all eight store labels
+        const char* slide;    // controlSlideToShootTitle
+        const char* font;     // of every text element
         const char* newBest;
         float newBestSize;
-        const char* folder;          // the images' folder; empty: none supplied
+        const char* folder;  // the images' folder; empty: none supplied
     };
     const Case cases[] = {
         {SystemLanguage::Portuguese, "jogar", "você tem", "deslize para atirar", "sans", "Recorde!", 40,
@@ -239,13 +238,13 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
         const char* logo;
         const char* newBest;  // the score panel's label, as it is left
         float newBestSize;
-        const char* font;     // of every text element; empty: each keeps its own
+        const char* font;  // of every text element; empty: each keeps its own
     };
     const Case cases[] = {
         {SystemLanguage::Portuguese, Language::Portuguese, "Language-Portuguese/StorePanel/store_logo.png", "Recorde!",
          40, ""},
-        {SystemLanguage::ChineseTraditional, Language::Chinese,
-         "Language-ChineseTraditional/StorePanel/store_logo.png", "新最高分", 0, "cjk"},
+        {SystemLanguage::ChineseTraditional, Language::Chinese, "Language-ChineseTraditional/StorePanel/store_logo.png",
+         "新最高分", 0, "cjk"},
         {SystemLanguage::ChineseSimplified, Language::Chinese, "Language-ChineseSimplified/StorePanel/store_logo.png",
          "新最高分", 0, "cjk"},
         {SystemLanguage::English, Language::English, "Language-English/StorePanel/store_logo.png", "new best", 0, ""},

@@ -71,8 +71,8 @@ TEST(LanguageTables, PortugueseAndChineseKeepTheirOwnWordingWhereItDepartsFromTh
         {"scoreNewBestText", "novo recorde!", "新最高分"},
         {"readyTxtReadyLabel", "pronto?", "准备好了？"},
         {"alertTxtLoading", "carregando...", "载入中"},
-        {"alertTxtConnectionErrorContinueDescription",
-         "você precisa estar conectado para continuar jogando Voltrix", "你必须连接到互联网才能继续玩Voltrix"},
+        {"alertTxtConnectionErrorContinueDescription", "você precisa estar conectado para continuar jogando Voltrix",
+         "你必须连接到互联网才能继续玩Voltrix"},
         {"continueTxtNoText", "não", "否"},
     };
     LanguagePortuguese portuguese;
@@ -107,7 +107,7 @@ TEST(LanguageTables, MendedTextsReadRight) {
 
 TEST(LanguageTables, PolishHasOnlyTheMainMenuWords) {
     LanguagePolish polish;
-    const std::set<std::string_view> translated = {"menuTxtCredits", "menuTxtHighscores", "menuTxtPlay",
+    const std::set<std::string_view> translated = {"menuTxtCredits", "menuTxtHighscores",  "menuTxtPlay",
                                                    "menuTxtStore",   "menuTxtFreeCrystal", "menuTxtMusicBar",
                                                    "menuTxtSfxBar"};
     int unset = 0;

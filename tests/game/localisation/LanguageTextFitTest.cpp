@@ -39,8 +39,8 @@ TEST(LanguageTextFit, EveryTextOfEveryTableFitsItsElement) {
                 ++found;
                 const engine::TextBlock block = engine::TextLayout::Layout(*text);
                 EXPECT_TRUE(block.fits && block.size.x <= text->rect.w + 0.5f && block.size.y <= text->rect.h + 0.5f)
-                    << element.name << ": \"" << text->text << "\" in " << text->rect.w << "x" << text->rect.h
-                    << " at " << block.fontSize << " (" << text->font << ")";
+                    << element.name << ": \"" << text->text << "\" in " << text->rect.w << "x" << text->rect.h << " at "
+                    << block.fontSize << " (" << text->font << ")";
                 return false;
             });
         }

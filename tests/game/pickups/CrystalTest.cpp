@@ -18,9 +18,7 @@ protected:
         crystal.transform().SetPosition({p.x, p.y + 0.5f, p.z});
         Frame(0.02f);  // one physics step: the pilot is inside
     }
-    bool Hidden(const engine::GameObject& crystal) const {
-        return Position(crystal).z == CollectPowerup::kHiddenDepth;
-    }
+    bool Hidden(const engine::GameObject& crystal) const { return Position(crystal).z == CollectPowerup::kHiddenDepth; }
     bool GravityUp() const { return world.gravity().y > 0; }
     Star* YellowTemplate() { return engine::Resources::Load<Star>(PowerupManager::kYellowCrystalPath); }
 };

@@ -19,9 +19,7 @@ protected:
         }
         return false;
     }
-    bool Hidden(const engine::GameObject& crystal) const {
-        return Position(crystal).z == CollectPowerup::kHiddenDepth;
-    }
+    bool Hidden(const engine::GameObject& crystal) const { return Position(crystal).z == CollectPowerup::kHiddenDepth; }
 };
 
 TEST_F(PowerupManagerTest, ACrystalIsNeverPlacedWithinFourUnitsOfThePilot) {

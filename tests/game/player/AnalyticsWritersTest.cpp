@@ -43,9 +43,13 @@ TEST_F(AnalyticsWritersTest, PreparingAGameRecordsTheEquippedItemOfEachCategoryO
         {{}, "no_powerup", "no_powerup", "no_powerup"},
         {{Powerup::PowerShield}, "no_powerup", "power_shield_equip", "no_powerup"},
         {{Powerup::SuperShot, Powerup::UltraShield, Powerup::TurboStart},
-         "triple_shot_equip", "ultra_shield_equip", "turbo_start_equip"},
+         "triple_shot_equip",
+         "ultra_shield_equip",
+         "turbo_start_equip"},
         {{Powerup::PowerShot, Powerup::MegaShield, Powerup::CrystalShot},
-         "double_shot_equip", "mega_shield_equip", "extra_energy_equip"},
+         "double_shot_equip",
+         "mega_shield_equip",
+         "extra_energy_equip"},
         {{Powerup::FastStart}, "no_powerup", "no_powerup", "fast_start_equip"},
     };
     int index = 0;
@@ -80,10 +84,14 @@ TEST_F(AnalyticsWritersTest, GameOverRecordsTheRunsCountsAndTheWholeSecondsPlaye
     p.SetTimePlayingSection(95.9f);
     Enter(GameState::GameOver);
     const std::pair<AnalyticsKeys, int> expected[] = {
-        {AnalyticsKeys::Score, 37},          {AnalyticsKeys::YellowCrystals, 4},
-        {AnalyticsKeys::ShootsReleased, 3},  {AnalyticsKeys::CannonsHit, 2},
-        {AnalyticsKeys::YellowCrystalsSection, 5}, {AnalyticsKeys::BlueCrystalsSection, 9},
-        {AnalyticsKeys::RedCrystalsSection, 1},    {AnalyticsKeys::TimePlaySection, 95},
+        {AnalyticsKeys::Score, 37},
+        {AnalyticsKeys::YellowCrystals, 4},
+        {AnalyticsKeys::ShootsReleased, 3},
+        {AnalyticsKeys::CannonsHit, 2},
+        {AnalyticsKeys::YellowCrystalsSection, 5},
+        {AnalyticsKeys::BlueCrystalsSection, 9},
+        {AnalyticsKeys::RedCrystalsSection, 1},
+        {AnalyticsKeys::TimePlaySection, 95},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(Integer(key), value) << AnalyticsKeyName(key);
     EXPECT_EQ(store->GetInt("DeathsToDisplayAd"), 1) << "the counter moves after the record";

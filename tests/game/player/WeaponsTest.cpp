@@ -155,8 +155,8 @@ TEST_F(WeaponsTest, TheTapControlsButtonWorksOnlyWhileAShotIsCharged) {
         InputType control;
         bool left, right;
     };
-    const Case cases[] = {{InputType::TapRight, false, true}, {InputType::TapLeft, true, false},
-                          {InputType::Slide, false, false}};
+    const Case cases[] = {
+        {InputType::TapRight, false, true}, {InputType::TapLeft, true, false}, {InputType::Slide, false, false}};
     Play();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(InputTypeName(c.control)));
@@ -197,12 +197,9 @@ TEST_F(WeaponsTest, EachEquippedItemShapesTheRunAndIsReported) {
         const char* category;  // of the trace's "powerups" event
     };
     const Case cases[] = {
-        {std::nullopt, 1, 0, 3, "attack"},
-        {Powerup::PowerShot, 2, 0, 3, "attack"},
-        {Powerup::SuperShot, 3, 0, 3, "attack"},
-        {Powerup::PowerShield, 1, 1, 3, "defense"},
-        {Powerup::MegaShield, 1, 2, 3, "defense"},
-        {Powerup::UltraShield, 1, 3, 3, "defense"},
+        {std::nullopt, 1, 0, 3, "attack"},         {Powerup::PowerShot, 2, 0, 3, "attack"},
+        {Powerup::SuperShot, 3, 0, 3, "attack"},   {Powerup::PowerShield, 1, 1, 3, "defense"},
+        {Powerup::MegaShield, 1, 2, 3, "defense"}, {Powerup::UltraShield, 1, 3, 3, "defense"},
         {Powerup::CrystalShot, 1, 0, 1, "misc"},
     };
     PlayerManager& p = Pilot();

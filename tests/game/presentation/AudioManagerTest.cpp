@@ -65,8 +65,8 @@ TEST_F(AudioManagerTest, TableSoundsPlayOnceOnTopOfTheCallersSourceInTheEffectsG
     audio->Play(source);
     audio->Play(source, GameplaySfx::CannonShot);
     audio->Play(source, GUISfx::ItemBuy);
-    EXPECT_EQ(backend->Playing(), (std::vector<std::string>{clips::kCannonMovement.path, clips::kCannonShot.path,
-                                                            clips::kItemBuy.path}));
+    EXPECT_EQ(backend->Playing(),
+              (std::vector<std::string>{clips::kCannonMovement.path, clips::kCannonShot.path, clips::kItemBuy.path}));
     for (auto& v : backend->voices) EXPECT_EQ(v.group, engine::AudioGroup::Effects) << v.clip;
     EXPECT_FALSE(backend->voices[1].loop);
     EXPECT_EQ(source->clip, clips::kCannonMovement.path);

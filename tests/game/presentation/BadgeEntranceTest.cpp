@@ -2,8 +2,8 @@
 // with the game standing still, and back at its place whenever it is hidden.
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "engine/Context.h"
+#include "engine/GameObject.h"
 #include "engine/ui/UIElement.h"
 #include "game/presentation/BadgeEntrance.h"
 #include "support/EngineFixture.h"

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Context.h"
 #include "engine/input/Input.h"
-#include "engine/ui/BlurredBackdrop.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/BlurredBackdrop.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"

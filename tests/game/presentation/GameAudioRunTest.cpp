@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <vorbis/vorbisfile.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "engine/ResourceFolder.h"
@@ -145,7 +145,8 @@ TEST_F(GameAudioRunTest, TheMusicAndTheRunsSoundsAreHeardWhenTheyAreAskedFor) {
         EXPECT_GT(heard(a->at), 0.01f) << source << " at " << a->at << " s";
         // The sound itself, starting within a frame or two of the moment it was asked for (its
         // first 30 ms: a cannon's shot is cut off as soon as its laser meets the shield).
-        EXPECT_GT(Match(out, Opening(a->clip, 0.03), a->at - 0.02, a->at + 0.05), 0.5) << source << " at " << a->at << " s";
+        EXPECT_GT(Match(out, Opening(a->clip, 0.03), a->at - 0.02, a->at + 0.05), 0.5)
+            << source << " at " << a->at << " s";
     }
     EXPECT_LT(DiskAudio::Rms(out, deathAt + 2.5, deathAt + 3.5, kRate), 1e-3f) << "after the death, silence";
 }

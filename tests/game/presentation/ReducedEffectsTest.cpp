@@ -41,7 +41,8 @@ protected:
             if (!camera || !camera->mainCamera) continue;
             if (camera->flashImage && camera->flashImage->enabled())
                 peaks.flash = std::max(peaks.flash, camera->flashImage->color.a);
-            peaks.offset = std::max(peaks.offset, (camera->mainCamera->localPosition() - camera->originalPosition).Length());
+            peaks.offset =
+                std::max(peaks.offset, (camera->mainCamera->localPosition() - camera->originalPosition).Length());
         }
         return peaks;
     }

@@ -101,9 +101,9 @@ TEST(ReplayShelfTest, ItKeepsTheTenBestAndTheTenLatestRunsAndLeavesOtherFilesAlo
     std::set<int> kept;
     for (const ReplayShelf::Entry& e : shelf.Best()) kept.insert(std::stoi(e.summary.date.substr(14, 2)));
     std::set<int> expected;
-    for (int n = 15; n < 25; ++n) expected.insert(n);               // the latest
+    for (int n = 15; n < 25; ++n) expected.insert(n);  // the latest
     for (int n = 0; n < 25; ++n)
-        if ((n * 7) % 25 >= 15) expected.insert(n);                  // the best: scores 15 to 24
+        if ((n * 7) % 25 >= 15) expected.insert(n);  // the best: scores 15 to 24
     EXPECT_EQ(kept, expected);
     EXPECT_TRUE(std::filesystem::exists(dir / "notes.vxr"));
     const auto best = shelf.Best();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,7 +101,8 @@ TEST_F(AnalyticsManagerTest, RecordsMadeOfflineWaitAndAreSentOnceInOrderOnline) 
     EXPECT_EQ(analytics->events[4].second["TimePlaySection"], 44);
     EXPECT_EQ(online.CountIndex(), 0);
     EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
-    for (const char* key : {"Attack0", "Defense0", "Misc0", "Control1", "Cannon2", "Cannon3", "Score4", "TimePlaySection4"})
+    for (const char* key :
+         {"Attack0", "Defense0", "Misc0", "Control1", "Cannon2", "Cannon3", "Score4", "TimePlaySection4"})
         EXPECT_FALSE(store->HasKey(key)) << key;
 }
 
@@ -124,7 +124,6 @@ TEST_F(AnalyticsManagerTest, AnIncompleteRecordIsLeftAndTheOthersGoByTheFirstRul
     EXPECT_TRUE(store->HasKey("Item3")) << "one record gives at most one event";
     EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
 }
-
 
 TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) {
     const Strings oneGame{"ItemsEquipped", "Control", "Cannon", "Cannon", "GameOver"};
@@ -153,7 +152,6 @@ TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) 
         EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 6);
     }
 }
-
 
 // A stored text the file has mangled (bytes that are not UTF-8) goes out with U+FFFD in their
 // place, in the event file and the trace alike, and is deleted like any sent record: it must

@@ -120,11 +120,11 @@ TEST_F(WebFetch, GivesTheBodyOnlyForStatus200To298AndWholeValidText) {
         std::string expected;
     };
     const Case cases[] = {
-        {"/200", body}, {"/298", body}, {"/299", ""}, {"/404", ""}, {"/moved", body},
-        {"/big", ""},    // over the 1 MiB cap
-        {"/latin1", ""}, // not UTF-8
-        {"/closes", ""}, // the server hangs up mid-body
-        {"/loop", ""},   // redirects without end
+        {"/200", body},  {"/298", body},   {"/299", ""},
+        {"/404", ""},    {"/moved", body}, {"/big", ""},  // over the 1 MiB cap
+        {"/latin1", ""},                                  // not UTF-8
+        {"/closes", ""},                                  // the server hangs up mid-body
+        {"/loop", ""},                                    // redirects without end
     };
     for (const Case& c : cases) EXPECT_EQ(Fetch(server.Url(c.path)), c.expected) << c.path;
 
@@ -135,9 +135,9 @@ TEST_F(WebFetch, GivesTheBodyOnlyForStatus200To298AndWholeValidText) {
 
 TEST_F(WebFetch, FailuresOnTheWayGiveTheEmptyText) {
     for (const char* url : {"http://no-such-host.invalid/game/file.txt",  // does not resolve
-                                  "http://127.0.0.1:1/game/file.txt",          // nobody listens
-                                  "file:///etc/passwd",                         // not the web
-                                  "not a url"})
+                            "http://127.0.0.1:1/game/file.txt",           // nobody listens
+                            "file:///etc/passwd",                         // not the web
+                            "not a url"})
         EXPECT_EQ(Fetch(url), "") << url;
 }
 
@@ -147,8 +147,8 @@ TEST(WebFetchTls, ACertificateTheSystemDoesNotTrustGivesTheEmptyText) {
     const std::string dir = ::testing::TempDir() + "voltrix-tls-" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
     const std::string key = dir + "/key.pem", cert = dir + "/cert.pem";
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
-                             key + " -out " + cert + " >/dev/null 2>&1";
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " + key +
+                             " -out " + cert + " >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate here";
     BasicLoopbackServer<httplib::SSLServer> server(cert.c_str(), key.c_str());
     server.server.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("body", "text/plain"); });
@@ -159,7 +159,8 @@ TEST(WebFetchTls, ACertificateTheSystemDoesNotTrustGivesTheEmptyText) {
     auto answer = trusting.Get("/");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->body, "body");
-    EXPECT_EQ(OnlineCheck(WithNetwork(std::make_shared<LoopbackNetwork>())).GetHtmlFromUri(server.Url("/", "https")), "");
+    EXPECT_EQ(OnlineCheck(WithNetwork(std::make_shared<LoopbackNetwork>())).GetHtmlFromUri(server.Url("/", "https")),
+              "");
     std::filesystem::remove_all(dir);
 }
 
@@ -186,8 +187,8 @@ TEST(ServerConfiguration, EachMemberThatIsASoundIntegerReplacesItsDefault) {
         {"{\"powerShotPrice\": -1, \"megaShieldPrice\": 0}", true,
          with([](Configuration& c) { c.megaShieldPrice = 0; })},  // a negative price is refused
         {"{\"powerShotPrice\": 2.5, \"superShotPrice\": \"9\", \"fastStartPrice\": true}", true, defaults},
-        {"{\"powerShotPrice\": 2147483648, \"superShotPrice\": 2147483647, \"deathsToDisplayAd\": -2147483649}",
-         true, with([](Configuration& c) { c.superShotPrice = 2147483647; })},
+        {"{\"powerShotPrice\": 2147483648, \"superShotPrice\": 2147483647, \"deathsToDisplayAd\": -2147483649}", true,
+         with([](Configuration& c) { c.superShotPrice = 2147483647; })},
     };
     for (const Case& c : cases) {
         const FetchedConfiguration fetched = OnlineCheck::ReadConfiguration(c.text);

@@ -14,8 +14,8 @@
 #include "engine/SceneManager.h"
 #include "engine/games/LocalGamesService.h"
 #include "engine/inventory/Inventory.h"
-#include "game/core/GameManager.h"
 #include "game/core/DataKey.h"
+#include "game/core/GameManager.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/OnlineServices.h"
@@ -240,7 +240,8 @@ TEST_F(OnlineRunTest, AGamePlayedOfflineIsLoggedAndSentOnceInOrderAtTheNextOnlin
         ASSERT_TRUE(ReachGameScene(game));
         game.analytics().Flush();
         EXPECT_EQ(game.preferences().GetInt("CountIndexAnalytics"), 0);
-        for (const char* key : {"Attack0", "Defense0", "Misc0", "Control1", "Cannon2", "Cannon3", "Score4", "TimePlaySection4"})
+        for (const char* key :
+             {"Attack0", "Defense0", "Misc0", "Control1", "Cannon2", "Cannon3", "Score4", "TimePlaySection4"})
             EXPECT_FALSE(game.preferences().HasKey(key)) << key;
     }
     ASSERT_EQ(Names(posts), (Strings{"ItemsEquipped", "Control", "Cannon", "Cannon", "GameOver"}));

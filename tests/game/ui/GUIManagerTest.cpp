@@ -39,9 +39,8 @@ TEST_F(GUIManagerTest, EachKindOfElementKeepsToItsOwnOperation) {
         float blur;  // -1: unchanged
     };
     const Case cases[] = {
-        {Op::Show, 1, true, true, -1},       {Op::Hide, 0, false, false, -1},
-        {Op::ShowCurrent, 1, true, true, 1}, {Op::HideCurrent, 0, false, false, 0},
-        {Op::Open, 1, false, true, -1},      {Op::Close, 0, false, false, -1},
+        {Op::Show, 1, true, true, -1},         {Op::Hide, 0, false, false, -1}, {Op::ShowCurrent, 1, true, true, 1},
+        {Op::HideCurrent, 0, false, false, 0}, {Op::Open, 1, false, true, -1},  {Op::Close, 0, false, false, -1},
     };
     for (const Case& c : cases) {
         for (const float blurBefore : {0.0f, 1.0f}) {
@@ -53,8 +52,14 @@ TEST_F(GUIManagerTest, EachKindOfElementKeepsToItsOwnOperation) {
             switch (c.op) {
                 case Op::Show: GUIManager::ShowPanel(&group); break;
                 case Op::Hide: GUIManager::HidePanel(&group); break;
-                case Op::ShowCurrent: gui->panels.currentPanel = &group; gui->ShowCurrentPanel(); break;
-                case Op::HideCurrent: gui->panels.currentPanel = &group; gui->HideCurrentPanel(); break;
+                case Op::ShowCurrent:
+                    gui->panels.currentPanel = &group;
+                    gui->ShowCurrentPanel();
+                    break;
+                case Op::HideCurrent:
+                    gui->panels.currentPanel = &group;
+                    gui->HideCurrentPanel();
+                    break;
                 case Op::Open: GUIManager::OpenOverlay(&group); break;
                 case Op::Close: GUIManager::CloseOverlay(&group); break;
             }

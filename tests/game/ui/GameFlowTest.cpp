@@ -50,7 +50,8 @@ protected:
         std::ifstream in(options.tracePath);
         for (std::string line; std::getline(in, line);) {
             const auto j = nlohmann::json::parse(line);
-            if (j["event"] == event) values.push_back(j[field].is_string() ? j[field].get<std::string>() : j[field].dump());
+            if (j["event"] == event)
+                values.push_back(j[field].is_string() ? j[field].get<std::string>() : j[field].dump());
         }
         return values;
     }
@@ -98,9 +99,9 @@ TEST_F(GameFlowTest, AFirstStartLeadsThroughTheHelpIntoTwoRunsAndOutThroughTheQu
     ASSERT_TRUE(ui.Tap("QuitGameYesButton"));
     EXPECT_TRUE(game->QuitRequested());
 
-    const std::vector<std::string> expected = {
-        "MainMenuPanel", "HelpPanel",     "PausePanel",    "ReadyPanel",    "GameOverPanel", "MainMenuPanel",
-        "PausePanel",    "ReadyPanel",    "GameOverPanel", "MainMenuPanel"};
+    const std::vector<std::string> expected = {"MainMenuPanel", "HelpPanel",     "PausePanel", "ReadyPanel",
+                                               "GameOverPanel", "MainMenuPanel", "PausePanel", "ReadyPanel",
+                                               "GameOverPanel", "MainMenuPanel"};
     EXPECT_EQ(Traced("panel", "name"), expected);
     EXPECT_EQ(Traced("overlay", "name"), std::vector<std::string>{"QuitGameAlert"});
     const auto pages = Traced("help_page", "index");

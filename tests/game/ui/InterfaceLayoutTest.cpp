@@ -52,7 +52,8 @@ TEST_F(InterfaceLayoutTest, EveryTextFitsItsElementAndEveryElementItsContainer) 
         ASSERT_NE(container, nullptr) << name;
         const bool sameObject = &container->gameObject() == &text->gameObject();
         const engine::Rect own = text->rect;
-        const engine::Rect outer = sameObject ? container->rect : engine::Rect{0, 0, container->rect.w, container->rect.h};
+        const engine::Rect outer =
+            sameObject ? container->rect : engine::Rect{0, 0, container->rect.w, container->rect.h};
         EXPECT_TRUE(Inside(own, outer)) << name << " leaves " << container->gameObject().name();
     }
 }
@@ -75,8 +76,8 @@ TEST_F(InterfaceLayoutTest, TheTextElementsNamedAfterTheTableShowItsEnglishTexts
         EXPECT_EQ(text->text, *(english.*key.text)) << key.name;
     }
     EXPECT_GE(named, 100);
-    for (const char* control : {"controlTapToShootRightTitle", "controlSlideToShootDescription",
-                                "alertTxtAdsFailureDescription"})
+    for (const char* control :
+         {"controlTapToShootRightTitle", "controlSlideToShootDescription", "alertTxtAdsFailureDescription"})
         EXPECT_NE(engine::SceneManager::Find(control), nullptr) << control;
 }
 
@@ -147,8 +148,8 @@ TEST_F(InterfaceLayoutTest, EveryScreenFitsEveryScreenSizeWithoutOverlappingCont
     };
     gui->hud.shotButtonLeft->interactable = gui->hud.shotButtonRight->interactable = true;
     const auto pages = gui->help.HelpPages();
-    for (const engine::Vec2 size : {engine::Vec2{720, 1280}, {1080, 1920}, {1080, 2340}, {1200, 1920}, {1536, 2048},
-                                    {1920, 1080}}) {
+    for (const engine::Vec2 size :
+         {engine::Vec2{720, 1280}, {1080, 1920}, {1080, 2340}, {1200, 1920}, {1536, 2048}, {1920, 1080}}) {
         engine::Input::SetScreenSize(size);
         const engine::Rect screen{0, 0, size.x, size.y};
         for (engine::CanvasGroup* shown : screens) {
@@ -166,7 +167,8 @@ TEST_F(InterfaceLayoutTest, EveryScreenFitsEveryScreenSizeWithoutOverlappingCont
                     EXPECT_TRUE(Inside(seen[i].rect, screen)) << seen[i].name << " leaves the screen";
                     for (size_t j = i + 1; j < seen.size(); ++j) {
                         if (seen[i].control && seen[j].control) {
-                            EXPECT_FALSE(Overlap(seen[i].rect, seen[j].rect)) << seen[i].name << " and " << seen[j].name;
+                            EXPECT_FALSE(Overlap(seen[i].rect, seen[j].rect))
+                                << seen[i].name << " and " << seen[j].name;
                         }
                     }
                 }

@@ -125,7 +125,9 @@ TEST_F(ReplayFlowTest, ARecordedSessionReplaysHeadlessThroughEveryScreenToTheQui
     {
         voltrix::Game game(options, log);
         SessionWriter s(game, script);
-        auto atMenu = [] { return GUIManager::Instance() && Now() == GameState::MainMenu && Panel() == "MainMenuPanel"; };
+        auto atMenu = [] {
+            return GUIManager::Instance() && Now() == GameState::MainMenu && Panel() == "MainMenuPanel";
+        };
         ASSERT_TRUE(Until(s, atMenu, 600));
         s.Frames(10);
         ASSERT_TRUE(s.Tap("PlayButton"));
@@ -134,27 +136,33 @@ TEST_F(ReplayFlowTest, ARecordedSessionReplaysHeadlessThroughEveryScreenToTheQui
             s.Frames(40);
         }
         ASSERT_TRUE(s.Tap("helpTxtPlay"));
-        ASSERT_TRUE(Until(s, [] { return Now() == GameState::Start; }, 1200));
+        ASSERT_TRUE(Until(
+            s, [] { return Now() == GameState::Start; }, 1200));
         s.Frames(30);
         ASSERT_TRUE(s.Tap("PauseButton"));
         ASSERT_TRUE(s.Tap("PauseResumeButton"));
-        ASSERT_TRUE(Until(s, [] { return Now() == GameState::GameOver; }, 1800));
+        ASSERT_TRUE(Until(
+            s, [] { return Now() == GameState::GameOver; }, 1800));
         s.Frames(30);
         GUIManager* first = GUIManager::Instance();
         ASSERT_TRUE(s.Tap("PlayAgainButton"));
-        ASSERT_TRUE(Until(s, [&] { return GUIManager::Instance() != first && atMenu(); }, 900));
+        ASSERT_TRUE(Until(
+            s, [&] { return GUIManager::Instance() != first && atMenu(); }, 900));
         s.Frames(10);
         ASSERT_TRUE(s.Tap("PlayButton"));
-        ASSERT_TRUE(Until(s, [] { return Now() == GameState::Start; }, 1200));
+        ASSERT_TRUE(Until(
+            s, [] { return Now() == GameState::Start; }, 1200));
         s.Frames(30);
         s.Back();
         ASSERT_EQ(Panel(), "PausePanel");
         ASSERT_TRUE(s.Tap("PauseResumeButton"));
-        ASSERT_TRUE(Until(s, [] { return Now() == GameState::GameOver; }, 1800));
+        ASSERT_TRUE(Until(
+            s, [] { return Now() == GameState::GameOver; }, 1800));
         s.Frames(30);
         GUIManager* second = GUIManager::Instance();
         ASSERT_TRUE(s.Tap("PlayAgainButton"));
-        ASSERT_TRUE(Until(s, [&] { return GUIManager::Instance() != second && atMenu(); }, 900));
+        ASSERT_TRUE(Until(
+            s, [&] { return GUIManager::Instance() != second && atMenu(); }, 900));
         s.Frames(10);
         s.Back();
         ASSERT_TRUE(s.Tap("QuitGameYesButton"));
@@ -173,9 +181,9 @@ TEST_F(ReplayFlowTest, ARecordedSessionReplaysHeadlessThroughEveryScreenToTheQui
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::vector<std::string> expected = {
-        "MainMenuPanel", "HelpPanel",     "PausePanel",    "ReadyPanel",    "GameOverPanel", "MainMenuPanel",
-        "PausePanel",    "ReadyPanel",    "GameOverPanel", "MainMenuPanel"};
+    const std::vector<std::string> expected = {"MainMenuPanel", "HelpPanel",     "PausePanel", "ReadyPanel",
+                                               "GameOverPanel", "MainMenuPanel", "PausePanel", "ReadyPanel",
+                                               "GameOverPanel", "MainMenuPanel"};
     EXPECT_EQ(inProcess, expected);
     EXPECT_EQ(Panels(trace), expected) << "the replay shows every screen in order";
     std::ifstream in(trace);

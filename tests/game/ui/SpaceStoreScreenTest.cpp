@@ -22,7 +22,7 @@ namespace {
 using P = Powerup;
 
 // The rows' control names, in table order.
-const char* const kRowNames[] = {"PowerShot",  "SuperShot", "PowerShield", "MegaShield",
+const char* const kRowNames[] = {"PowerShot",   "SuperShot", "PowerShield", "MegaShield",
                                  "UltraShield", "FastStart", "TurboStart",  "OneCrystalShot"};
 
 class SpaceStoreScreenTest : public InterfaceFixture {
@@ -122,9 +122,9 @@ TEST_F(SpaceStoreScreenTest, TheRowsMirrorTheInventoryAndBothBalancesFollowEvery
 // other categories as they were, and sounds only the tapped toggle.
 TEST_F(SpaceStoreScreenTest, EquippingOneRowSwitchesOffTheOthersOfItsCategoryOnly) {
     SeenTheBubbles();
-    const std::vector<std::vector<P>> categories = {
-        {P::PowerShot, P::SuperShot}, {P::PowerShield, P::MegaShield, P::UltraShield},
-        {P::FastStart, P::TurboStart, P::CrystalShot}};
+    const std::vector<std::vector<P>> categories = {{P::PowerShot, P::SuperShot},
+                                                    {P::PowerShield, P::MegaShield, P::UltraShield},
+                                                    {P::FastStart, P::TurboStart, P::CrystalShot}};
     for (const PowerupInfo& row : kPowerups) Own(row.powerup, 1);
     OpenStore();
     TurnOn(P::PowerShot);
@@ -219,8 +219,9 @@ TEST_F(SpaceStoreScreenTest, TheFirstVisitShowsTheCrystalBubbleUnlessTheSparksLe
         EXPECT_FALSE(gui->store.scrollSpaceStore->enabled()) << "the list stands still under a bubble";
         EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel)) << "a bubble waits 0.3 s";
         Seconds(0.4);
-        EXPECT_EQ(BubbleShown(gui->tutorials.helpHowToGetYellowCrystalsPanel, gui->tutorials.helpHowToGetYellowCrystals),
-                  c.crystalBubble);
+        EXPECT_EQ(
+            BubbleShown(gui->tutorials.helpHowToGetYellowCrystalsPanel, gui->tutorials.helpHowToGetYellowCrystals),
+            c.crystalBubble);
         EXPECT_EQ(BubbleShown(gui->tutorials.helpHowToBuyPanel, gui->tutorials.helpHowToBuy), c.howToBuyBubble);
         EXPECT_TRUE(PersistenceHelper::Load<bool>(DataKey::HowToGetYellowCrystalTutorial));
         EXPECT_EQ(GUIManager::Instance()->GetStoreEffect(), c.sparks);
@@ -232,7 +233,8 @@ TEST_F(SpaceStoreScreenTest, TheFirstVisitShowsTheCrystalBubbleUnlessTheSparksLe
         EXPECT_FALSE(gui->equippedBar.sparkStoreLeft->isPlaying()) << "the sparks never come back";
         OpenStore();
         Seconds(0.4);
-        EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel) || Shown(gui->tutorials.helpHowToBuyPanel)) << "once only";
+        EXPECT_FALSE(Shown(gui->tutorials.helpHowToGetYellowCrystalsPanel) || Shown(gui->tutorials.helpHowToBuyPanel))
+            << "once only";
         gui->MenuAction();
     }
 }

@@ -119,8 +119,10 @@ TEST_F(StoreFlowTest, FortyCrystalsBuyAShieldAndATurboStartThatARunUsesUp) {
     EXPECT_EQ(pilot.NumberOfForceField(), 2);
     // Flown until the shield has taken a shot, then left to fall into the glow.
     for (int frame = 0; frame < 60 * 180 && State() != GameState::GameOver; ++frame) {
-        if (pilot.NumberOfForceField() < 2) Touch(false);
-        else Steer(pilot);
+        if (pilot.NumberOfForceField() < 2)
+            Touch(false);
+        else
+            Steer(pilot);
         game->Frame();
     }
     Touch(false);
