@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built-in player (--autopilot): before every frame it looks at the game and moves one
 // thumb through engine::Input, nothing else. It holds and lets go to stay between the lasers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where and when the cannons on screen will fire, read from the game as a watchful player
 // reads the screen: each cannon's phase and how long it has been in it, the height it is

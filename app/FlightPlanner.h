@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The autopilot's flight plan: which height to steer for so the pilot stays between the
 // lasers. Each candidate height is flown ahead in a model of the jet pack (the thumb's rule

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How long a window frame must last at least before the next begins: one refresh of the display
 // (60 Hz when its rate is unknown), unless the player asked for no cap (--no-vsync). It holds with

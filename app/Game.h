@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole game: stores, physics, the scenes and the frame loop, and what a frame does around
 // the scenes (the autopilot's thumb, the window's events, the stores, audio, drawing). Without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line's input tools around the frames of a run: --replay feeds scripted input
 // before each frame, --record writes the session's input, --dump-ui prints the interface tree

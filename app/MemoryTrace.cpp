@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MemoryTrace.h"
 
 #include <time.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A "memory" line in the trace now and then (frame, resident memory, scene objects, CPU time so
 // far), so a long automated run can be checked for growth from outside (scripts/soak).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Strict readers of command-line values. Each reads the whole text or throws BadValue with a
 // line that says what was expected; nothing is rounded, clamped or wrapped into range.

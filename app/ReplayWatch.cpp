@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ReplayWatch.h"
 
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays a kept run again, headless and as fast as the machine goes, on a data folder of its own
 // (made in the system's temporary folder and removed after), so the player's data never changes.

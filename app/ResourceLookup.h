@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which folders hold the game's resources for this executable, looked for in order: the one named
 // on the command line; the installed share/games/voltrix beside the executable's folder (any

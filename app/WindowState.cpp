@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/WindowState.h"
 
 #include <cstdlib>

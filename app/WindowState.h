@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the window's place is kept between runs: it is state, not a setting, so it lives in
 // $XDG_STATE_HOME/voltrix/window.json (else ~/.local/state/voltrix/window.json). A file an earlier

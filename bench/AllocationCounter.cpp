@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/AllocationCounter.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Counts the heap allocations the calling thread makes (the benchmarks replace the C allocator),
 // so a frame benchmark can report how many a steady-state frame makes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound's cost on the main thread: a frame of 16 sources playing on the device backend
 // (SDL's dummy driver, in real time), two of them restarted each frame, with the mixer's update.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The autopilot's own thinking in a frame (what it reads of the game, its forecast of the
 // beams, its flight plan and its thumb), during its play held at wave levels 10, 30 and 51.
 // The game's frame runs between, untimed: it is what BM_LogicAndPhysics measures. Headless,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Autopilot play held at one wave level, for the frame benchmarks: an invincible headless game
 // that the autopilot flies until the level comes, then keeps there (the score never reaches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The blurred backdrop in the window at 1080x1920 (SDL's dummy video driver, software drawing):
 // a frame of the game view behind an empty full-screen panel, with the backdrop blurred and
 // without it. The difference is what the blur costs a frame.

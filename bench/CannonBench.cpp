@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of play with three six-cannon waves on screen, every cannon firing: their phase
 // sequences, one or two laser rays each, their effects, and the physics step.
 #include <benchmark/benchmark.h>

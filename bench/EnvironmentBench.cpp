@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the game scene in play (logic, sequences and physics steps) with every blue
 // and red crystal and a handful of yellow ones on screen, the shaft scrolling and the markers
 // passing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface's frames: one frame (logic, sequences, physics steps, layout and the draw list,
 // not the GPU) on the main menu, and one during play with the whole HUD at work; and five
 // hundred play-again cycles in one process, for memory that stays flat and a frame that stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the interface: the frame loop with the pointer routing and the controls'
 // updates, the layout of every text, and the draw list built from the interface tree, with the
 // heap allocations a frame makes (`allocs_per_frame`, the first frame's included). On a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loading screen while the connectivity check waits out an unanswered ping: every frame,
 // drawing included, runs at its usual cost, and the game comes once the 2.0 s have passed. The
 // ping goes to a loopback port whose listener never accepts and whose queue is full, so the

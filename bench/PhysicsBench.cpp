@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One physics step of a game scene: the pilot's body, about forty static and kinematic
 // colliders (scenery, cannon parts) and ten triggers (score markers, crystals, boundaries).
 #include <benchmark/benchmark.h>

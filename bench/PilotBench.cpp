@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One physics step of the game scene in flight: every component's physics-step hook (the
 // pilot's jet pack among them) and the world's step.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of play (logic, sequences and physics steps) during a level-10 wave: its cannons
 // sliding, engaging and firing, every blue and red crystal and a few yellow ones out, the shot
 // charged and the shaft scrolling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The benchmarks' headless game: its own data folder, cleared before and removed after, and
 // the automatic start, run until the pilot is in play; and the set-ups the frame benchmarks

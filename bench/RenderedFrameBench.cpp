@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame a player sees, rendered offscreen with SDL's software renderer (the dummy video
 // driver's window), during autopilot play at level 30: the game's whole frame (logic, physics,
 // the draw list and the window drawing it), against a bare SDL2 program in the same benchmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame of play that writes the player's data (a preference and a crystal, more than the
 // game ever writes in one frame), with the file free and with it held locked by another
 // program the whole time. A locked file must not stall the frame: the writes are kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame with the store screen open while a finger scrolls its list up and down: the logic,
 // the interface's layout and the draw list filled from the scene, with the heap allocations a
 // steady frame makes.

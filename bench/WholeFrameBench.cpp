@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame a player gets, during autopilot play at wave levels 1, 10, 30 and 51: the logic
 // and physics alone (every phase of the frame but drawing and painting, by the frame's own
 // phase clock), and the whole frame (logic, physics, the draw list filled from the scene,

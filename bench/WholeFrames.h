@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The measured loop of the frame benchmarks. Each iteration gives the player's input for the
 // frame (`steer`, untimed: a person's thumb costs the game nothing), then times `frame` alone

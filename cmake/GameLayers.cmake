@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layers above the engine, alike on the desktop and in the browser (cmake/Web.cmake).
 # The text tables and the list of language images stand alone: the game and the tool that
 # letters the images both read them.

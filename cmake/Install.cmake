@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, as Debian keeps a game: the executable in games/, its
 # resources in share/games/voltrix. The game finds them beside its executable (any prefix), or,
 # where it cannot know its own path (no /proc), in this prefix's folder, compiled in. The Debian

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser build (emscripten; scripts/build-web sets it up): the same layers and sources as
 # the desktop's, less what the browser does in its own way (sockets and curl, fontconfig, the
 # desktop's command line), plus the browser's own files (folders named web/). The libraries are

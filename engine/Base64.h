@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base64 with the standard alphabet and "=" padding, no line breaks (RFC 4648, section 4).
 #include <cstdint>

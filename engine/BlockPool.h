@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small blocks kept for reuse, by size: what play makes and frees by the thousand (sequence
 // frames and their handles, the pools' bookkeeping) comes back from here instead of the heap,

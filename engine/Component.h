@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A behaviour attached to a scene object. The engine calls the virtual hooks below; a
 // component overrides the ones it needs.

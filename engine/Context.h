@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one game runs on: its clock, its random source, its log, the engine's services it has used (the
 // physics world, ...) and the owner's own services (a mixer, ...). The owner (the application,

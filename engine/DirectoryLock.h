@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps a second process out of a folder for as long as the lock lives. The lock belongs to the
 // operating system (flock on a file in the folder), so it goes with the process however that

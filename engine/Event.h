@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A multicast event: handlers in subscription order, raised synchronously.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One frame, top to bottom: the host's thumb and input, the clock, scene loads and Start, the
 // input's routing, fixed physics steps in game time, Update, sequences, LateUpdate, the

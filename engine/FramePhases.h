@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How long each phase of a frame took, kept over a window of frames (their mean and the
 // slowest frame whole), so a trace can say where a slow frame's time went. Timing is off until

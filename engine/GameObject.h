@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
 // its components.

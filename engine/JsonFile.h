@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading and writing the JSON the game keeps in files, safely whatever the file or the text
 // holds: a text that is not valid UTF-8 is written with U+FFFD in place of its bad bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Lifecycle.h"
 
 #include "engine/Component.h"

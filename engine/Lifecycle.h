@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: the hook calls that accompany activation, deactivation and destruction.
 namespace engine {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Log.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The engine's log: warnings about a scene's setup, one line each. They go to the context's log
 // stream, standard error when it names none.

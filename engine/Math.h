@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small value types shared by the whole engine: vectors, rotations, affine maps, colours,
 // rectangles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base of scene objects and components, and Ref<T>: the reference that reads as empty once
 // the object behind it has been destroyed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: the components taking part in one per-frame pass, in registration order.
 // Members join and leave while the pass runs: one that joins ahead of the running position is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/PendingJournal.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Changes a store has shown the player but its database has not taken yet (locked by another
 // program, a full disk, a read-only file), kept in an append-only file beside it: one change a

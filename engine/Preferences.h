@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The persistent preferences store: text keys mapping to a text or an integer value, kept in
 // one SQLite file that other subsystems (the inventory library) may share with their own tables.

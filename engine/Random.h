@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A source of randomness; each engine context holds the one its game draws from. The same
 // seed gives the same numbers on every run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ResourceFolder.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's files (images, sounds, music) are found: a list of folders searched in order
 // for a path relative to the resource root, such as "Language-English/PausePanel/logo.png".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Resources.h"
 
 #include <algorithm>

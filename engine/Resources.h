@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Templates: stored objects registered by resource path ("Props/Something"), from which
 // copies are made. A template is a builder; its stored object is built once, kept inactive

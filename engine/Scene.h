@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A loaded scene: the objects it owns, in creation order, and the context they run in.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene registry: the scenes a build knows by index, the loaded scenes and their objects,
 // the per-frame passes over their components, and the context they all run in, which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sequences: routines written as C++20 coroutines, started on a component and stepped once per
 // frame. Inside one, `co_await` a wait:

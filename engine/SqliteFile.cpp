@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/SqliteFile.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the stores sharing one SQLite file (preferences, inventory) do alike with it: tell
 // corruption from other errors, move an unusable file or table out of the way without losing

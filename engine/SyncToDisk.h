@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a file's contents or a folder's entries need to be on the disk, not only in the
 // operating system's hands, before the game goes on: a power cut could take them otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game's frame clock, its engine context's (context().time). The frame loop writes it;
 // everything else reads it. Tests drive it through FrameLoop with their own deltas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The current time in UTC as ISO 8601 writes it: extended for readers ("2026-12-24T08:15:00Z"),
 // basic where a colon would not do, as in a file name ("20261224T081500Z").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's data file as the game reads it at start: any bytes as voltrix.db, opened by the
 // preferences store and the inventory, then every stored flag, the numbers and the texts read.
 // Nothing crashes; every balance read is a whole number from 0 up, whatever the file held.

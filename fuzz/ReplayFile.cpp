@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The --replay file: any bytes as the input file, opened as the command line opens it and, when
 // it is taken, every event fed into the input at once. Nothing crashes, a refused file says why,
 // and every touch the input holds afterwards lies on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The configuration server's answer: any text read into the prices and the advertising
 // cadence. Nothing crashes, and no price read is negative.
 #include <cstddef>

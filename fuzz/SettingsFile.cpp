@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings files beside the game: any bytes as settings.json (the online services) and as
 // window.json (the window's place). Nothing crashes; a port read is a port, a window read has
 // a size a window can have.

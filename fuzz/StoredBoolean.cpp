@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored-value decoder: a flag as the preferences file holds it, Base64 of an MS-NRBF
 // stream, read back as the game reads it. Whatever the text, decoding never crashes, a text
 // that decodes is the one encoding of its bytes, and the store reads the flag the decoder does.

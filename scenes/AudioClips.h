@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every sound and music file of the game, with its length in seconds and its loudness as heard
 // (LUFS, ITU-R BS.1770). tools/synth writes the files to resources/audio/ with these names,

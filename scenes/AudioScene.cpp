@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/AudioScene.h"
 
 #include "engine/GameObject.h"

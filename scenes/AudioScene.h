@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's sound set-up: the mixer's groups and snapshots, and the audio manager with its
 // music source and clip tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/CannonScene.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cannons as scene data: the six cannon templates and the extra cannon, the enemy
 // manager with its two spawn points, and the hazard and recycling volumes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/EnvironmentScene.h"
 
 #include <array>

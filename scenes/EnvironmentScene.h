@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scrolling shaft (background, three structure layers, the score-marker column), the
 // crystals and their spawner, as scene data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/GameFlowScene.h"
 
 #include "game/presentation/BadgeEntrance.h"

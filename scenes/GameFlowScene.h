@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screens of a run's flow (pause, ready, continue, game over) and the overlays over every
 // screen (the quit dialog and the alerts).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help screen: eight pages side by side in a paged scroll view, their indicator, the
 // previous and next controls, the menu control, and the play and privacy-policy controls.
 #include "scenes/HelpScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/HudScene.h"
 
 #include "engine/render/Animator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface's own pictures: symbols of the DejaVu fonts, and the images the build draws
 // into the resource folder (tools/interface-art).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/InterfaceScene.h"
 
 #include "engine/Context.h"

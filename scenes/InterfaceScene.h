@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole interface of the game scene, in drawing order: the HUD over the shaft, the blurred
 // backdrop, the full-screen panels and the overlays; and the interface sounds.

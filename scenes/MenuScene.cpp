@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu and the small screens it opens: controls, credits and the bonus crystals.
 #include "scenes/MenuScene.h"
 

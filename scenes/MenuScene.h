@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main menu and the screens it opens: controls, credits and the bonus crystals.
 namespace engine {

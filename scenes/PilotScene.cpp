@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/PilotScene.h"
 
 #include <string>

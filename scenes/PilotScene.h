@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot, its launch platform, the player and input managers, as scene data.
 namespace engine {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/PresentationScene.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The camera fitting, the scene lights and their manager, and the frame-rate display.
 namespace engine {

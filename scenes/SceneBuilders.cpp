@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/SceneBuilders.h"
 
 #include "engine/physics/PhysicsWorld.h"

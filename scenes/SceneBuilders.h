@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small builders every scene file shares. An effect, a sound or a mesh is one declaration:
 // its name and parent, then by name only the settings that differ from a bare component's, so

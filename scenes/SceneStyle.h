@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The look shared by the scenes: the logical screen the layout is made for, the palette, the
 // type sizes and the fonts (DejaVu, found by family).

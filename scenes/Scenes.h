@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's two scenes, as data: the loading screen (build index 0) and the game (1).
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store screen: a scrolling list of the eight power-ups under their three category bars,
 // each row with its icon (the equip toggle), title, description, "you have" amount, spark and
 // buy button with the price; the crystal balance, the help and menu controls. Then the store's

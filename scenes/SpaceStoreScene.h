@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The store screen (its scrolling rows, balance, menu and help controls) and the store's five
 // one-time bubbles, four over the store and one over the main menu's equipped bar.

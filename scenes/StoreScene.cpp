@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/StoreScene.h"
 
 #include "engine/GameObject.h"

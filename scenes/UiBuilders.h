@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small builders the interface's scene files share: a panel, a box, a text from the
 // language table, an image with words from the language folder, a button or toggle bound to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/WeaponsScene.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kill test's game (scripts/kill-test): the whole headless game on a data folder, making
 // the player's changes one after another as the store screen and game over make them (buys,
 // equips, unequips, crystals handed over, power-ups used up), seeded so a run repeats exactly.

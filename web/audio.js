@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL's Web Audio path asks the runtime for two helpers that emscripten 3.1.6 does not give it.
 // Browsers keep a page's sound off until the player acts on it: autoResumeAudioContext resumes
 // the context at the first touch, click or key.

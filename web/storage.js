@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's data folder, /data, lives in the browser's IndexedDB: loaded before the game
 // starts, stored again by the game whenever a file in it changed (engine/platform/web/
 // StoredFolder). One store at a time; a change made while one is on its way is stored after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a browser page (web/shell.html). The page has loaded the player's data from
 // IndexedDB into /data and passes the address's parameters as arguments (?autopilot&seed=7 is
 // --autopilot --seed=7); each of the browser's animation frames is one frame of the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The floor for a start: a bare SDL2 program that opens what the game opens before its first
    frame (the audio device, asked for the game's format, and a window of the game's size with
    the game's renderer), fills the window once and shows it. A failed audio open is left as it is

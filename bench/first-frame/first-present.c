@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Preloaded into a program that draws with SDL: at its first SDL_RenderPresent, once the frame
    is handed to the display, it writes the wall clock (nanoseconds since the epoch) to the file
    named by FIRST_PRESENT_FILE and ends the process, so that what follows (the rest of the run,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Preloaded into a program that draws with SDL: notes the wall clock (nanoseconds) as each
    SDL_RenderPresent returns, one a line, in the file named by PRESENT_TIMES_FILE. */
 #define _GNU_SOURCE

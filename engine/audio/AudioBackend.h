@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What plays the voices the mixer starts: a sound device, or nothing at all. Every call is on
 // the main thread and returns at once; a backend that makes sound does its work elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mixer every sound goes through: two groups (music and effects) whose levels are exposed
 // as named parameters in decibels, and named snapshots of the whole mix (its level and how

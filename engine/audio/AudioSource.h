@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound source on a scene object: a clip, whether it loops, its volume and the mixer group it
 // plays into. It keeps the state a device would show (playing or not, how often it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A second-order Butterworth high-pass (by the bilinear transform): takes DC and what lies under
 // its corner out of one channel.

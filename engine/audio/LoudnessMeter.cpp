@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/LoudnessMeter.h"
 
 #include <algorithm>

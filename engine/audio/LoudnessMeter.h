@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Measures of a recorded sound as a mastering engineer reads them: how many samples sit at full
 // scale, the true peak (between the samples as well as on them), the integrated loudness of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The last stage of a stereo mix: the whole mix's level (moved to smoothly), a high-pass that
 // takes out DC and sub-bass rumble, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound device, through SDL_mixer: music on a channel of its own, one-shots and loops mixed
 // on other channels, each voice's level (its volume times its group's) moved smoothly on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The backend of a run without sound (headless, or no device): plays nothing, keeps the levels
 // it is given so the game and its tests see the mixer as a device would have it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // 16-bit PCM WAV files: written as a stream of interleaved frames whose length goes into the
 // header when the file is closed, and read back whole.

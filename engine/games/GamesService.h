@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An online games service as a game uses it: sign the local player in, ask whether they are
 // signed in, and report a score to a leaderboard by its identifier. Answers come through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The games service kept on this machine: signing in always succeeds, and every reported
 // score is a row of the "leaderboard_scores" table in the given SQLite file (the game's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The touch model the game reads: one first touch with a phase and a position, a touch count,
 // and the device back key; and the keys of a desktop or a gamepad (the primary action,

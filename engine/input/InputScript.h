@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input written down: JSON lines, one event a line, in frame order, positions in logical screen
 // pixels with the origin top-left:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/inventory/Inventory.h"
 
 #include <chrono>

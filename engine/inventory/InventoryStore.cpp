@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/inventory/InventoryStore.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where analytics events go: a named event with named parameters (texts or integers). Handing
 // an event over is all a caller does; whether it arrives is not reported back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain web requests for a game: a GET that gives the status and the body, and a POST of a
 // JSON body. Only http and https are spoken, TLS certificates are verified, redirects are

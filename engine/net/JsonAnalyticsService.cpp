@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/net/JsonAnalyticsService.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An analytics service of our own: each event becomes a JSON object
 //   {"name": ..., "parameters": {...}, "time": "2026-12-24T08:00:00Z", "installation": id}

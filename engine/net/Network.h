@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The operating system's network as a game sees it: whether any network is up, a ping to a
 // host, and the monotonic clock the ping's wait is measured on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/net/SystemNetwork.h"
 
 #include <fcntl.h>

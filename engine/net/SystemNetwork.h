@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real network: interfaces from getifaddrs, and a ping that is a TCP connect (an ICMP echo
 // needs privileges a game does not have). A connect that completes is an answer; a refusal,

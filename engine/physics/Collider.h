@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Collision volumes. A collider on an object without a rigidbody is static scenery (or a
 // static trigger) that still follows its transform: moving the object moves the volume, and

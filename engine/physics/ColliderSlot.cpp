@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/physics/ColliderSlot.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The physics world's record of one collider (internal to engine/physics) and the exact tests
 // on its shape at its pose: whether two overlap, where a ray enters one, the box around one.

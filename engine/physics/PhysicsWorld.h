@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 3D physics of one game: bodies, static and moving colliders, triggers and ray casts,
 // run by the frame loop through PhysicsStepper (loop.SetPhysics(&world)).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A moving body. Its shape is made of the non-trigger colliders on its object and below it
 // (those whose attachedRigidbody is this body). Physics moves the object's transform after

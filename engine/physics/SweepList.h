@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Axis-aligned boxes kept in the order of their lower bounds along one axis (sort and sweep).
 // The pairs of boxes that overlap, the boxes that overlap a box and those a ray segment may

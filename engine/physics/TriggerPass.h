@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The trigger pass of the physics world (internal to engine/physics): which colliders overlap,
 // step by step, and the enter, stay and exit calls that follow. Pairs where at least one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Game controllers through SDL's game-controller API, fed into the touch-and-keys model the game
 // reads, as the keyboard is:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL painter's blurred backdrop.
 #include <algorithm>
 #include <array>

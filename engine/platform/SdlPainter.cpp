@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/platform/SdlPainterImpl.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL's painter: draws a frame's draw list (logical pixels, origin top-left, y down; angles in
 // degrees, clockwise on screen) with an SDL renderer, over the frame's clear colour inside the

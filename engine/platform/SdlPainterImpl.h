@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL painter's state, shared by the files that draw its parts.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL painter's screenshots: the window's pixels as drawn, bars included, as a PNG.
 #include <SDL_image.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL painter's textures: a font per file and size, a texture per text as drawn (white,
 // tinted when drawn) and per image, each given back when it has not been drawn for a while.
 #include <SDL_image.h>

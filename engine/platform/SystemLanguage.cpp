@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/platform/SystemLanguage.h"
 
 #include <SDL.h>

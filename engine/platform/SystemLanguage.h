@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The language the desktop is set to, as one name per language: read from the POSIX variables
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), then SDL's preferred locales, and mapped by a table of

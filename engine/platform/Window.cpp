@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/platform/WindowImpl.h"
 
 #include <SDL.h>

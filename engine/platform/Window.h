@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop window: an SDL2 window showing the logical portrait screen letterboxed (black bars)
 // in a resizable window, feeding mouse, fingers and keys into engine::Input. It paints a frame's

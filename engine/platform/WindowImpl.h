@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's state, shared by the window (Window.cpp) and its input mapping (WindowInput.cpp).
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's input mapping: SDL's mouse, finger, key and controller events as touches and keys
 // of engine::Input, and the window's own events as WindowEvents.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the window was and how big, and whether it was full screen, kept between starts in a
 // small JSON file of its own: {"x": 10, "y": 40, "width": 540, "height": 960, "fullscreen": false}.

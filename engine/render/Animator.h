@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An animation controller reduced to its state machine: named states, transitions fired by
 // named triggers, and named bool parameters. A drawable shows the current state; the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An orthographic camera looking down +z. Its orthographic size is half the height of the
 // world it shows; the viewport is the part of the screen it draws into, in fractions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a frame draws, in logical screen pixels (origin top-left, y down), in painter's order.
 // The game fills it headless too; only a window backend turns it into pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Anything the scene draws in the world: the render pass asks every active drawable, in
 // order of `sortingOrder`, to add its shapes to the frame's draw list through the camera.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finds the font files the window draws text with. Each family is asked of fontconfig by name
 // and by the language it must cover, so a face that would draw boxes is never taken; a folder

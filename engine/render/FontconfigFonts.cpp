@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's fonts, found through fontconfig.
 #include <filesystem>
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A light source. Directional lights colour the whole world as it is drawn (SceneRenderer);
 // drawables that glow read a point light's intensity and colour. Switching the component off

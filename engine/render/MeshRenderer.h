@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A solid part of the world drawn as a simple shape: a box (a rectangle in the orthographic
 // view) or a sphere (an ellipse), centred on its object, in one colour. Switching the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a frame's draw list into what the player sees. A window paints it with SDL; a
 // headless run hands it to the NullPainter, so the frame walks the same drawing either way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A particle effect: while playing and its emission is on, it emits particles that fly off
 // in a cone, fade from a start to an end colour and shrink or grow over their life; it draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cameras, lights and drawables that are active and enabled, kept as they switch on and
 // off (each joins from its OnEnable and leaves from its OnDisable), so that drawing a frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fills a frame's draw list with the world of the loaded scenes through the main camera, in the
 // colour of the scene's directional lights. The interface goes on top of it (UIRenderer::Draw,

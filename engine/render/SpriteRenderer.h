@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flat image in the world: a rectangle of `size` world units centred on its object, turned
 // with it about the view axis, showing `sprite` tinted by `color` (or a plain rectangle of

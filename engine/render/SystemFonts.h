@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // FontLocator's view of the platform's fonts: fontconfig on the desktop (FontconfigFonts.cpp),
 // the page's own font folder in the browser (platform/web/WebFonts.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game view, blurred, behind the interface: everything drawn before it in the frame shows
 // through it softened, at the opacity of the groups above it. A window backend carries that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The root of an interface laid out for one screen size, fitted to the screen it shows on, as
 // phone games do: its rectangle is the size the layout was made for (1080 x 1920, say), scaled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drag notifications for a component on the same object as a scroll view (or on an object of
 // its own that touches can drag): began, each movement, ended. On a scroll view they come after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Routes the frame's touches and keys to the interface. Each touch is hit-tested when it
 // lands: the topmost element under it that takes touches (visible, every group above blocking)

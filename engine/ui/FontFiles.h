@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Font files read into memory once for the process: every face opened on one (each size the
 // measurer keeps, each the painter draws with) reads that copy, where opening the file itself

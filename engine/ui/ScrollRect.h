@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scroll view: a touch dragged across it moves its content along the allowed axes; released,
 // the content glides on with the drag's speed and slows down (inertia), unless stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/SpriteSize.h"
 
 #include <SDL_image.h>

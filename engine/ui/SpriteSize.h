@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sprite file's own size in pixels, read from its header (a PNG's) or, for another format,
 // by loading it: what an image needs to keep the sprite's proportions.

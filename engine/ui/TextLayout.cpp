@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/TextLayout.h"
 
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lays texts out the way the window draws them: the font's own metrics through SDL_ttf (which
 // needs no window), lines broken inside the text's rectangle and the size shrunk until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/Toggle.h"
 
 #include "engine/ui/ToggleGroup.h"

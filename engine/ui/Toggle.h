@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An on/off control: a click flips it; in a group, switching one on switches the others off.
 #include "engine/Event.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Makes its toggles exclusive: at most one on (exactly one unless allowSwitchOff).
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface as scripts see it: every element of the active objects as a JSON tree in
 // drawing order, each with its scene-object name, kind, rectangle in logical screen pixels

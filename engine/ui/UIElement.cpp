@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/UIElement.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Interface elements: rectangles in layout pixels (origin top-left), placed relative to the
 // nearest parent element. A canvas above them (engine/ui/CanvasScaler.h) turns layout pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sparks placed in the interface: while playing, twinkles appear at random points of the
 // rectangle, drift, flare and fade. Real time, so they sparkle on a paused screen too. Its own

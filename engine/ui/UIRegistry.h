@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which scene objects carry interface components, and the roots the interface hangs from, kept
 // by the interface components themselves, so walking the interface never looks at the world's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/UIRenderer.h"
 
 #include "engine/ui/ScrollRect.h"

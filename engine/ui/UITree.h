@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Walks the interface in drawing order (the loaded scenes' root objects in order, each depth
 // first, children after their parent, so what comes later lies on top), carrying what the

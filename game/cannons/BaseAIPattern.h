@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every cannon pattern shares: the phase loop that runs it from spawn to recycling, the
 // slide in and out, the choice of its next height and the fitting of its two parts to the

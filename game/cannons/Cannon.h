@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks the root of the extra cannon that the double patterns deploy; the template
 // "Templates/Cannon" is loaded and pooled through it.

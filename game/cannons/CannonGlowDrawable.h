@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The glow of a cannon's engage light: a halo that grows and brightens with the light's
 // intensity (0 to 8), so a cannon visibly lights up before it fires and the chasing and

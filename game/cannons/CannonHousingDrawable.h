@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What makes a cannon's emitter a machine, drawn over its housing (the part's mesh, which the
 // cannons also find their parts by): the mount against the wall, a lit top edge and a

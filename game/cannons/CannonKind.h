@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The five cannon kinds a wave is made of, in the order the pools are created

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/CannonLaserDrawable.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The beam of a cannon's laser while its effect plays: a line from the emitter along its
 // forward direction, with a wider faint glow around a bright core.

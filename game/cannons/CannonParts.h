@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts a firing pattern's template wires to it: both lasers, both light-up effects, both
 // glows and the laser's origin. Every pattern that fires across the screen carries them; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/ChasingPattern.h"
 
 void ChasingPattern::Awake() { SetCurrentLevel(1); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // C: follows the pilot's height for a second, blinking, then fires; no moves are counted.
 #include "game/cannons/BaseAIPattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/DynamicDoublePattern.h"
 
 void DynamicDoublePattern::Awake() { SetCurrentLevel(1); }

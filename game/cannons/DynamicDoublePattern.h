@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // DD: the double cannon whose extra cannon tracks the pilot while firing.
 #include "game/cannons/BaseAIPattern.h"

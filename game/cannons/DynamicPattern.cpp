@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/DynamicPattern.h"
 
 void DynamicPattern::Awake() { SetCurrentLevel(1); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // D: moves like S, and while firing slides towards the pilot's height.
 #include "game/cannons/BaseAIPattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the cannon waves: the templates and pools of the six kinds, the cannons of the
 // current wave, the heights moving cannons have reserved, and the wave level that every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks the two glow lights of an extra cannon.
 #include "engine/Component.h"

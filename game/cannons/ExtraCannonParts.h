@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a double pattern keeps of its extra cannon: the light-up effects played for it, the
 // cannon itself while it is deployed, and how far above or below the main cannon it may go

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/RecycleCannons.h"
 
 #include "engine/GameObject.h"

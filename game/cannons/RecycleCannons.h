@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Returns a cannon whose hit volume enters this volume to its pool (the top laser excepted).
 #include "engine/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The heights moving cannons have reserved: a set of positions compared exactly, coordinate by
 // coordinate. Cannons reserve and release one on every move, so it is a short list kept in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Below the screen: lifts scenery that has scrolled off the bottom back above it, by a fixed
 // offset per kind of piece, which the scrolling scenery relies on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/StaticDoublePattern.h"
 
 void StaticDoublePattern::Awake() { SetCurrentLevel(1); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SD: before each shot deploys an extra cannon above or below itself and fires both.
 #include "game/cannons/BaseAIPattern.h"

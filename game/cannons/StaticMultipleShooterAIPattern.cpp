@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/StaticMultipleShooterAIPattern.h"
 
 #include "engine/Resources.h"

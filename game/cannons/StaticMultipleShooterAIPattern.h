@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A cannon that sinks to the bottom and builds a column of nine cannons three units apart,
 // then idles. No spawner uses it; it runs wherever a scene places one.

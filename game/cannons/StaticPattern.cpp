@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/StaticPattern.h"
 
 void StaticPattern::Awake() { SetCurrentLevel(1); }

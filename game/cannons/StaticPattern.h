@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // S: jumps between random heights, (movesToShoot + 1) moves per shot, and fires across.
 #include "game/cannons/BaseAIPattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/TopBoundary.h"
 
 #include "engine/Context.h"

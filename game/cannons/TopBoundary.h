@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The volume at the top of the play area: a pilot who stays inside for 7 seconds summons the
 // top laser. The count starts again when something leaves the volume, or, for a pilot who

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/TopLaserPattern.h"
 
 #include "engine/SceneManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The top laser: summoned alone by the top boundary, settles under it, fires ever longer
 // shots (7 s more each time this object is used, up to 42 s) and leaves after one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/TouchLaserGlow.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The laser glow at the bottom of the shaft: touching it kills, shields or not.
 #include "engine/Component.h"

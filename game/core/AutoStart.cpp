@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/AutoStart.h"
 
 #include "game/core/GameManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Automated play (--autostart): presses "play" for the player. Whenever the game enters the
 // main menu, the next frame starts a run, as the main menu's play button would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene singleton every manager derives from: `Instance()` is the scene's active object of
 // the class, found on first use and found again once the cached one has been destroyed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/BinaryBoolean.h"
 
 #include <string_view>

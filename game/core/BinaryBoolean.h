@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A boolean as the single root object of an MS-NRBF stream (.NET's binary serialisation), the
 // form the game's flags have always been stored in.

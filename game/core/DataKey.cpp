@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/DataKey.h"
 
 std::string_view DataKeyName(DataKey key) {

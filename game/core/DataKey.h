@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keys of the values the game keeps in the preferences store. The key text in the store is
 // the value's name exactly as written here: renaming one loses that value for every player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/ExtensionMethods.h"
 
 #include "engine/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/GameManager.h"
 
 #include "engine/Context.h"

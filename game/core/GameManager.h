@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Owns the game state, sets the time scale for it and broadcasts every change.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/GameState.h"
 
 std::string_view GameStateName(GameState state) {

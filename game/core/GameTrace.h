@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's event trace (`--trace FILE`): one JSON object per line for each game event, so
 // automated runs can be checked from outside. Silent until a sink is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/LevelManager.h"
 
 void LevelManager::LoadLevel(Level level) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "game/core/BaseManager.h"
 #include "game/core/Level.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/LoadingBarScript.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The loading screen: loads the game scene in the background behind a progress bar.
 #include <memory>

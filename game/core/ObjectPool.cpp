@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/ObjectPool.h"
 
 #include "engine/Context.h"

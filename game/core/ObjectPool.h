@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reusable copies of templates: one first-in first-out list of inactive copies per template.
 // Templates and copies are known by a component; the pool acts on the objects carrying them.

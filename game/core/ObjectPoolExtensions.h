@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pool's operations, called on a template or a copy.
 #include "game/core/ObjectPool.h"

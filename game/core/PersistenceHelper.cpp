@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/PersistenceHelper.h"
 
 #include <string>

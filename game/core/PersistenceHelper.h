@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Typed access to the game's values in the preferences store. Only booleans are kept this way;
 // the integer and text keys (HighScore, DeathsToDisplayAd, InputType) go to the store directly,

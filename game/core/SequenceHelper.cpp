@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/core/SequenceHelper.h"
 
 #include <algorithm>

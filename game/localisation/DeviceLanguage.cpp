@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localisation/DeviceLanguage.h"
 
 const std::vector<engine::SystemLanguage>& LanguagesTheGameHas() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The device language the game reads: the first language of the desktop's chain that the game
 // has texts and images for, so that LANGUAGE=fr:pt is Portuguese; the desktop's first language

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's text tables, by the language they are written in.
 #include <cstdint>

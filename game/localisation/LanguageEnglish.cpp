@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localisation/LanguageEnglish.h"
 
 // Letter case and punctuation are part of each text, and each is kept exactly as players know

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localisation/LanguageImageSlots.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface's images that carry words: each image element, the sprite slot it shows and
 // the slot's path inside a language folder ("Language-" + language name + path + ".png").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localisation/LanguageManager.h"
 
 #include <algorithm>

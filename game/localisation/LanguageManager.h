@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface's images with words on them, in the desktop's language: each slot's sprite is
 // loaded at creation from the folder "Language-" + the device language's name and put into its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text table: one string per text of the interface. A new table has every key unset; each
 // language's table sets its strings when it is made. The first part of a key names the screen

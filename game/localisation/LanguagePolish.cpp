@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localisation/LanguagePolish.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Portuguese texts (as spoken in Brazil), every key set.
 #include "game/localisation/LanguageMaster.h"

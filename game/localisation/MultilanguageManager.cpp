@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localisation/MultilanguageManager.h"
 
 #include "game/core/GameTrace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows the interface in the desktop's language, chosen once when the scene is made: picks the
 // text table, writes every text into the element named after its key, and for Chinese first

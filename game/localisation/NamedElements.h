@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface elements of a kind in the loaded scenes, by the name of their scene object,
 // hidden screens included: the language managers fill elements they know only by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A score marker: the pilot flying through its trigger volume scores one point. The marker
 // then lights up and stays spent until the recycling below the screen re-arms it.

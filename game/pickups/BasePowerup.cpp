@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pickups/BasePowerup.h"
 
 #include "engine/Context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a crystal does once collected. The collector (CollectPowerup) starts Activate at once
 // and Deactivate `durationTime` seconds later; a yellow crystal (Star) also goes back to its

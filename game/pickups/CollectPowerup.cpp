@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pickups/CollectPowerup.h"
 
 #include "engine/GameObject.h"

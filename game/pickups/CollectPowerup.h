@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The collector on every crystal: the pilot flying through the crystal's trigger volume takes
 // it, hides it out of the pilot's plane and starts its behaviour.

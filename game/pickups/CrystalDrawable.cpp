@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pickups/CrystalDrawable.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws a crystal as a glowing prism that narrows and widens as it spins about the vertical
 // axis, with a fading trail while it flies. A crystal pushed out of the pilot's plane (taken

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Marks the particle effect a crystal plays when it is collected.
 #include "engine/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The crystal spawner: one blue or red crystal at a time, collectable for `activeTime`, then a
 // pause of `idleTime` that shortens after a take and lengthens after a miss, within bounds set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The red crystal: the pilot hangs frozen for a second (the second half in slow motion), then
 // gravity points up until 0.5 s after Deactivate begins: 5.5 s of game time in all.

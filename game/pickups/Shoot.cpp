@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pickups/Shoot.h"
 
 #include "game/player/PlayerManager.h"

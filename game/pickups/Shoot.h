@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The blue crystal: one unit of shot energy.
 #include "game/pickups/BasePowerup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pickups/SpinCrystal.h"
 
 #include "engine/Context.h"

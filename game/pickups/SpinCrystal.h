@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a crystal about the world's vertical axis, 150 degrees per second of game time.
 #include "engine/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/pickups/Star.h"
 
 #include "game/core/GameTrace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The yellow crystal: one unit of the store currency, counted at game over. Pooled.
 #include "game/pickups/BasePowerup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/EletrifyingDrawable.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sparks of electricity crackling around the pilot while a shot is charged (while the
 // electric effect on the same object plays): a few jagged arcs that jump about every frame.

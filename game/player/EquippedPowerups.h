@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The power-ups equipped in the store: applied at the start of a run (more shots, a shield, a
 // head start or a one-crystal charge), and one unit of each used up at its end.

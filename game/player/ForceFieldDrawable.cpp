@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/ForceFieldDrawable.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's shield, drawn while its effect emits: a bubble whose look follows the image the
 // shield shows, so a hit that swaps the image to a weaker one shows at once. Each strength

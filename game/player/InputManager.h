@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Touch and the back key: the first touch thrusts the jet pack (or, with the swipe control,
 // a sideways swipe fires the shot), the back key pauses, quits or goes back to the main menu,

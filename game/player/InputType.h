@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the player fires the shot. Kept in the preferences store as the value's name under the
 // key InputType, so the names must stay exactly as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/PilotDrawable.h"
 
 #include <algorithm>

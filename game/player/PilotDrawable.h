@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws the pilot from simple shapes: helmet, suit, jet pack, legs and arms in the pose of
 // the animator's current state (arms up while flying up or shooting, slumped when dying).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/PilotEffects.h"
 
 #include "game/presentation/AudioManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Effects and sounds of the pilot's parts, each of which the scene may leave unset.
 #include "engine/audio/AudioSource.h"

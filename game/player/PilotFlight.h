@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's flight: the jet pack's forces every physics step, its flame and sound, the
 // direction of gravity, the pilot's body held still or let go, and the red crystal's spell.

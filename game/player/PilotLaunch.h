@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's launches: the intro from the platform, the short re-launch after a death by the
 // laser glow, and the head starts that shoot the pilot up with a score bonus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/PilotWeapons.h"
 
 #include "engine/Context.h"

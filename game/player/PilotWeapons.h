@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's shot and shield: blue crystals charge the shot, which fires both ways and ends
 // the wave it hits; the shield takes one laser hit per charge, and the hit after the last

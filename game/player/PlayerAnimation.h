@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's animation triggers. The animator's trigger is the value's name, exactly as
 // written: renaming one silently breaks that animation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/PlayerManager.h"
 
 #include "engine/physics/Rigidbody.h"

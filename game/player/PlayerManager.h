@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot as the rest of the game meets it: jet-pack flight and gravity, the run's score
 // and yellow crystals (both broadcast), the shot and the shield, the launches, the equipped

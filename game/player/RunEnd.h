@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a run ends: the death, the clean-up when play resumes after a continue, and the
 // game over's bookkeeping (the run's crystals and best score kept, the analytics records, the

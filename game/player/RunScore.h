@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The run's score and yellow crystals, each broadcast when it changes; the best score kept
 // in the preferences; and the hand-over of the run's crystals to the store's currency.

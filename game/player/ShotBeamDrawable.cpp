@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/ShotBeamDrawable.h"
 
 #include "engine/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One beam of the pilot's shot: a bright bolt from the pilot outwards that flares while the
 // laser effect on the same object plays and fades as it ends.

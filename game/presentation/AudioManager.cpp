@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/AudioManager.h"
 
 #include "engine/Context.h"

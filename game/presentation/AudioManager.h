@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Music, sound effects and the mixer snapshots. The music plays on the manager's own source;
 // every other sound on the caller's source, which the manager only tells what to play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/BadgeEntrance.h"
 
 #include "engine/Context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a badge arrives: each time its group is shown, it slides in from the side with a small
 // overshoot and fades in, in real time (it shows while the game stands still). Whoever shows or

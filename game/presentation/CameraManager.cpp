@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/CameraManager.h"
 
 #include "engine/Context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Camera feedback: the shake that callers start by writing `shake` and `shakeAmount`, and the
 // coloured full-screen flash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/CameraResolutionManager.h"
 
 #include "engine/input/Input.h"

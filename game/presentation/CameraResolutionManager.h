@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sizes the game camera from the screen's height, a unit for every 64 rows (15 units up and down
 // at 1920 rows), before the first frame and again whenever the screen changes size. The 9:16

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/ControllingCameraAspectScript.h"
 
 #include "engine/GameObject.h"

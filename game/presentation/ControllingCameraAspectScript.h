@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps the camera it sits on at the game's 9:16 portrait shape: bands above and below on a
 // narrower screen, at the sides on a wider one. Before the first frame, and again whenever the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/EnvironmentManager.h"
 
 #include "engine/Context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The endless shaft: scrolls the three parallax layers, the six background images and the
 // column of score markers, owns the launch platform and its fall, switches on the laser glow

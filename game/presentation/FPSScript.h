@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The frame rate, smoothed, shown as a whole number.
 #include <string>

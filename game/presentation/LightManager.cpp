@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/LightManager.h"
 
 #include "engine/Context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene's lights change colour as the score passes 1, 3 and 5, one light a frame.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cracks that open in the launch platform once its animation controller has been told
 // "Breaking", spreading over the first second.

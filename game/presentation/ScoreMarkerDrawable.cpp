@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/ScoreMarkerDrawable.h"
 
 #include "engine/GameObject.h"

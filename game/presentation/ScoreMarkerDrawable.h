@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws a score marker: a beam across the shaft between two emitters at the walls. The beam
 // shines with the marker's light, which lights up once the pilot has passed.

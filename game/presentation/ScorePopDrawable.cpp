@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/ScorePopDrawable.h"
 
 #include <algorithm>

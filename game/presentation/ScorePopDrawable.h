@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A "+1" that rises beside the pilot and fades each time a marker adds a point, so the pass
 // shows where the player is looking. It only draws: the score and its timing are the pilot's.

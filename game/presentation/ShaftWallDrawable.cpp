@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/presentation/ShaftWallDrawable.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The near wall of one side of the shaft, on a front structure piece: riveted plates bay by bay
 // between the rails and the screen's edge, and a rim light along the wall's inner edge. The rim

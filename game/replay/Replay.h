@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A run written down so that it plays again exactly: what the game was at the moment the run's
 // scene opened (its clocks, its random source, the player's data), then every frame's length

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/replay/ReplayFeed.h"
 
 #include "engine/Context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays a replay's input back: before each frame, the input that came in before it in the run
 // (touches, keys, the run's control scheme), and that frame's lengths for the frame loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The replays kept beside the player's data, in its "replays" folder: those of the ten best runs
 // and of the ten latest; a run that is neither is deleted when a newer one is kept. A file that

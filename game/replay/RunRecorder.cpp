@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/replay/RunRecorder.h"
 
 #include "engine/Context.h"

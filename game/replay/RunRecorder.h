@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records every run as it is played: from the frame the run's scene opens (where the game's
 // clocks, random source and the player's data are taken down) to its game over, each frame's

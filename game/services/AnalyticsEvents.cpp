@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/AnalyticsEvents.h"
 
 std::string_view AnalyticsEventName(AnalyticsEvents event) {

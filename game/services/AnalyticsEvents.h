@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names of the analytics events the log is sent as; sent exactly as written here.
 #include <cstdint>

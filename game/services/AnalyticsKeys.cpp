@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/AnalyticsKeys.h"
 
 std::string_view AnalyticsKeyName(AnalyticsKeys key) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parameter names of the analytics log, and the stems of its entries' keys in the
 // preferences store ("Score12", "Attack0"). The names are stored and sent as written here.

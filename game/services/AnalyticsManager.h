@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The analytics log: numbered records of what happened in play, kept in the preferences store
 // so that records made offline survive restarts, and sent as analytics events (then deleted)

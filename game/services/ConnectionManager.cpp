@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/ConnectionManager.h"
 
 #include "game/core/GameTrace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the device is online, and the configuration record the store and the advertising
 // counter read. At its creation it installs the built-in defaults, or the record the loading

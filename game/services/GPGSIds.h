@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Identifiers the online games service issues for this game.
 struct GPGSIds {

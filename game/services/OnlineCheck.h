@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The connection manager's rules, apart from the scene: the connectivity check, the web fetch
 // and the configuration read from the server. Plain and blocking, so the loading screen can

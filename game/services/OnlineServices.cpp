@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/OnlineServices.h"
 
 #include "engine/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the online managers reach the world through: the settings, the network, the web
 // client, the analytics service and the games service. The game owns them and attaches them

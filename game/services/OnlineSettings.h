@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the online services are reached, from $XDG_CONFIG_HOME/voltrix/settings.json and the
 // command line. Nothing is set by default, and then the game is offline: it makes no network

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/OnlineStartup.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The network work of a game scene's start, done on a worker thread while the loading screen
 // keeps drawing: the connectivity check that the analytics upload asks for and, when online

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/PlayGameServicesManager.h"
 
 #include "engine/games/GamesService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Signs the player in to the games service when the game scene starts, and reports scores to
 // the high-score leaderboard while signed in. A failed sign-in is ignored: the game runs on

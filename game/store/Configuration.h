@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tunable values of the store and the advertising cadence. The field names are also the
 // member names of the server's configuration text, so they must not be renamed. A new record

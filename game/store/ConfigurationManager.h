@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Holds the Configuration in force. It starts with the defaults; the connection manager puts
 // a fresh default record (or one fetched from the server) here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The eight power-ups of the store, their inventory identifiers, categories, display names and
 // the Configuration field that prices each. The identifiers are the keys of the player's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/store/SpaceStoreManager.h"
 
 #include <ostream>

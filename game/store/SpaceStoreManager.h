@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The store: initialises the inventory library with the catalogue, passes its change
 // notifications on to the interface and wraps buying and equipping. The first one created

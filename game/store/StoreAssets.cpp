@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/store/StoreAssets.h"
 
 #include "game/store/ConfigurationManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The catalogue the game hands to the inventory library: the crystal currency and, for each
 // power-up, a single-use good (the units the player owns) followed by its equippable twin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The alerts for the advertising and connectivity hooks: overlays that outside callers open
 // and whose close controls close them. The continue offer's alert and the quit dialog belong

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/BuyListener.h"
 
 #include "game/ui/GUIManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // On a store row's buy button: a tap the button refused (the player cannot afford the item)
 // sounds access denied; a tap that bought says nothing more here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/EquippedBar.h"
 
 #include <cstddef>

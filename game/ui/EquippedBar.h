@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main menu's store corner: the crystal balance, the equipped bar with a slot per
 // category showing the equipped power-up's icon, and the two sparks that draw a player with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Hold to fly" over the shaft when the launch ends, on a player's first three runs, until the
 // first touch: a first-time player otherwise watches the pilot fall into the glow, not knowing

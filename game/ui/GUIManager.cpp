@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/GUIManager.h"
 
 #include "game/core/GameManager.h"

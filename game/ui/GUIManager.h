@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every screen of the game, as the parts below: the panels (one of them, the current panel, in
 // front over the blurred game), the HUD beside them, the game-flow screens, the menus and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/GameFlowScreens.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screens of a run's flow: play, pause and the ready countdown, the continue offer with its
 // connection alert, game over with its best-score badge, play again, and the quit dialog. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/HelpScreen.h"
 
 #include "engine/GameObject.h"

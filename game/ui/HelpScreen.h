@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help screen: eight pages in a paged scroll view, which a first-time player pages through
 // before the first run and whose last page then offers the play control; the privacy-policy

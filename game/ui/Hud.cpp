@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/Hud.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The in-flight display beside whatever panel is in front: the live score, the run's yellow
 // crystals, the energy and inverted-gravity bars, and the tap-to-shoot buttons of the scheme

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/InterfaceSounds.h"
 
 #include "game/presentation/AudioManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The interface's sounds, each on its own source holding its clip, played from the start.
 #include "engine/audio/AudioSource.h"

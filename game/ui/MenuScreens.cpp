@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/MenuScreens.h"
 
 #include "engine/Context.h"

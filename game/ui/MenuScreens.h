@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main menu and the small screens it opens beside the store, help and controls: credits,
 // the free-crystals bonus and the highscores control. The main menu is also where every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/Panels.h"
 
 #include "engine/GameObject.h"

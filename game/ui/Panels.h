@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every screen does with its panels: a panel shown or hidden with its controls, an overlay
 // opened or closed over whatever is in front, and the one full-screen panel in front, shown

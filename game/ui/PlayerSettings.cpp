@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/PlayerSettings.h"
 
 #include "game/core/GameTrace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's settings: the music and sound switches of the main menu, kept in the
 // preferences and applied to the mixer, and the controls screen choosing the control scheme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/SaveNotice.h"
 
 #include "engine/Preferences.h"

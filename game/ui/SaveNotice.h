@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One line on the main menu and at game over while the player's progress is not all in the
 // data file, the gravest that holds: changes that nothing on disk keeps (a read-only folder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/ScrollSnapRect.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a scroll view into a pager: the pages (the content's children) one view apart, a drag
 // that ends snaps to a page (a short fast swipe to the neighbour, anything else to the nearest),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The store screen: a row for each power-up with its price, the number owned, a buy button and
 // an equip toggle, mirroring the inventory; buying and equipping through the store manager.

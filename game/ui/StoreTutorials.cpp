@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/StoreTutorials.h"
 
 #include "game/core/GameTrace.h"

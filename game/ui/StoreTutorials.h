@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The store's one-time bubbles that lead a new player through it: the store welcome, how to
 // buy, how to equip and how to get yellow crystals over the store, and the equipped bar's over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/StoredInputType.h"
 
 #include "engine/Preferences.h"

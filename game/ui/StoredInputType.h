@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The control scheme the player chose: a plain preferences string under the key InputType,
 // outside the typed persistence, holding the name of an InputType value.

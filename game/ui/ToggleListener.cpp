@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ui/ToggleListener.h"
 
 #include "game/ui/GUIManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // On a store row's equip toggle: after the toggle has taken a tap, the sound of what happened
 // (equipped or unequipped), or access denied when the row's amount reads 0.

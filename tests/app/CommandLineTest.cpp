@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as a player or a script types it: every value is read whole and strictly,
 // a bad one prints its error and a pointer to --help and exits 2, an output that cannot be
 // written exits 1.

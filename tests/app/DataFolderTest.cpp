@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two games on one data folder would undo each other's purchases: the second one started must
 // refuse with a message and exit 1, without touching the first one's files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minute of invincible autopilot play, its mix written by --audio-out: it never clips, its
 // true peak stays under -1 dBFS, it plays at about -16 LUFS and no half-second of it is off
 // centre.

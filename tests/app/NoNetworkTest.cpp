@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // With no settings at all, or --offline over any settings, the game is offline: a whole headless
 // game, traced by strace, opens no socket other than local ones.
 #include <gtest/gtest.h>

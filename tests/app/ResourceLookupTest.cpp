@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ResourceLookup.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window given --frame-time steps the game by it, not by the clock, so a seeded run there
 // plays as it does headless (the screenshots script photographs a frame the headless trace found).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Culling a scrolling structure's parts by the boxes kept in its space leaves out exactly what
 // asking every drawable for its box leaves out, frame after frame of play.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A data file the game cannot write, or cannot even find, never costs the player what they had
 // or what they do now: the preferences and the inventory sharing it show what it holds when it
 // reads, keep the session's changes in their journals, and say when even those cannot be

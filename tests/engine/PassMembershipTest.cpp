@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-frame passes hold only components that take part; these pin who is called, and in
 // which order, as components and objects come and go in the middle of a pass.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A damaged data file is replaced by a copy of everything in it that still reads, and no kill
 // along the way leaves the player's data only in a file the game does not open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phase loop and the seven patterns: timings per AI level, phase lengths, the spacing
 // rule, tracking, the extra cannon, and the laser test against the pilot.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole seeded runs, headless: the cannons as the game scene places them, against a pilot
 // that a scripted thumb keeps at mid-height.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The volumes of the cannon scene: the top boundary, the laser glow, the recycle and respawn
 // zones, as the game scene places them.
 #include <gtest/gtest.h>

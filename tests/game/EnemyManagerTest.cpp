@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waves by level and score, the AI levels, the pools and the dismissal of a wave.
 #include <gtest/gtest.h>
 

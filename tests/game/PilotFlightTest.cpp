@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game, headless and started automatically: a scripted thumb keeps the pilot in
 // the air by touching and releasing, then lets go.
 #include <gtest/gtest.h>

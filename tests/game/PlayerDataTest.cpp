@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's data in the whole game: writes the file refuses go in with the frames that
 // follow, the trace never calls unsaved crystals saved, and a stored choice of power-up
 // without units is undone at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/cannons/WaveTable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's scene with the shaft (and, when a test asks, the cannons), the pilot's weapons,
 // the HUD's score text and a fresh inventory in memory, with the store's way of equipping.

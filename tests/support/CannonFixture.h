@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small game for the cannon tests: the camera of the game scene, the game and player
 // managers with a pilot that stands still where a test puts it, physics, and the cannon

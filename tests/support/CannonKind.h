@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The short name of a cannon's firing pattern, so tests can compare waves as lists of kinds.
 #include "engine/GameObject.h"

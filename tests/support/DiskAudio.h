@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL's disk audio driver for a test: the device writes what it plays to a raw file (signed
 // 16-bit, interleaved stereo at the backend's rate) as fast as it is fed, never waiting for a

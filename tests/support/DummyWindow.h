@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real window on SDL's dummy video driver, for tests that feed it SDL events. The dummy
 // window never has the focus, without which SDL would keep controllers quiet: the hint lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A clean engine for each test: no scenes, a context of its own, the clock at zero, and a
 // frame loop to drive.

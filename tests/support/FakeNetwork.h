@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A network on a clock of its own: the ping is answered at a set time (or never), and waiting
 // for it moves the clock, so the connectivity rule's time limit is checked without sleeping.

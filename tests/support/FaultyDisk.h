@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A disk that fails on demand: while a FaultyDisk lives, every SQLite file opened through the
 // default VFS goes through it. Reads can be made to fail (a bad sector), and writes can be cut

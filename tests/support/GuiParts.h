@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The few interface elements the flight's tests look at on the scene's GUIManager: the HUD's
 // two bars and the energy bar's animator, the best-score badge, the main menu (the first

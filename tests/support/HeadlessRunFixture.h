@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole game, headless and started automatically, on a data folder of its own (cleared
 // before and removed after; one per test and process, so parallel runs never share one), and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's scene with the whole interface as the game lays it out, a mixer to hear the
 // switches, an inventory in memory and the interface's event system in the frame loop.

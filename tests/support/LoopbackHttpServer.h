@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A real HTTP (or, with httplib::SSLServer, HTTPS) server on 127.0.0.1 at a free port, running
 // on its own thread for one test.

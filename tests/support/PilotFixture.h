@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game scene's pilot (as the scene builds it) with the managers it talks to, a physics
 // world, an in-memory preferences store and a captured event trace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An analytics service that keeps what it is handed, in order.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A silent backend that remembers what it was asked to play, for tests of what the game plays.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot's scene with the scrolling shaft and the crystals on top (optionally the cannons'
 // volumes too), physics stepped by the frame loop, and helpers to read the event trace.

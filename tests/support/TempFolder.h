@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A folder of a test's own: made new and empty under the system's temporary folder, removed
 // with everything in it when the TempFolder goes. The tests run as parallel processes, so the

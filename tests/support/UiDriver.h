@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the interface as a player's finger (or keyboard) would, through engine::Input: finds
 // an element by its scene-object name and taps its centre, drags from point to point, presses

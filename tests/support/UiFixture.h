@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An engine with the interface's event system in its frame loop, a UiDriver on it, and
 // builders for the small screens the interface tests lay out (1080x1920, origin top-left).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The browser build played in headless Chromium, driven through its DevTools protocol (over a
 pipe): the page loads from scripts/serve-web, a player taps play on a phone-sized touch screen,
 holds to fly, lets go and falls to the game over; after a reload the best score and the crystals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a 16-bit WAV file (such as a game's mix written by voltrix --audio-out) and prints how
 // it measures: samples at full scale, true peak, integrated loudness and the worst DC offset.
 //   voltrix-audio-meter FILE.wav

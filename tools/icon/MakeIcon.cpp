@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the game's application icon at the sizes a desktop theme wants, and scalable: the pilot
 // rising on its flame between two laser emitters, over the shaft's night blue. The icon is one
 // list of shapes; for a PNG every shape is a distance field sampled 4x4 per pixel, so each size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the interface's own pictures that carry no words (the help pager's page dots, the
 // equipped bar's empty slots, the store's item icons) into the build's resource folder:
 //   voltrix-interface-art OUTPUT_FOLDER

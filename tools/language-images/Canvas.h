@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture being drawn: straight-alpha RGBA pixels with anti-aliased shapes and text laid over
 // them, saved as a PNG.

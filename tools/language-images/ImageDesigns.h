@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What each language image looks like: its kind of picture, the text table key whose words
 // are lettered on it and the pictogram beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/language-images/ImagePainter.h"
 
 #include "scenes/SceneStyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints one language image of a kind with its words, in the game's colours.
 #include <memory>

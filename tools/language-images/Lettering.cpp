@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/language-images/Lettering.h"
 
 #include <algorithm>

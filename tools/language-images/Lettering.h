@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Words lettered into a box of a canvas: one font file, set at the largest size (down to a
 // floor) at which the words fit the box, broken into centred lines at spaces, or between any two

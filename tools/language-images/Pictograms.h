@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small pictures of the help cards and balloons: what the words next to them are about.
 #include "tools/language-images/Canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Letters the interface's images with words, one folder per language the game supplies, from
 // the language's own text table:
 //   voltrix-language-images OUTPUT_FOLDER

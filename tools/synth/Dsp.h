@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The synthesiser's building blocks: a seeded noise source, oscillators, envelopes, filters and
 // a buffer that can wrap around (so a loop's tails ring on into its beginning and it joins

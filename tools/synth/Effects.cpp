@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Effects.h"
 
 #include "Dsp.h"

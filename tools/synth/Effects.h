@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's sound effects, one mono clip each, by file name (without the extension).
 #include <functional>

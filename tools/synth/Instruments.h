@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The instruments of the two music tracks: each plays one note (or hit) into a stereo pair of
 // tracks at a sample position, panned from -1 (left) to 1 (right).

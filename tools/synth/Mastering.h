@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The last steps of every clip before it is written: no DC offset, ends that start and stop at
 // silence, and a level set by loudness (ITU-R BS.1770, as the clip is heard: a mono effect plays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two music tracks, as stereo loops whose end runs on into their start.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes samples (-1..1, one vector per channel) as an Ogg Vorbis file.
 #include <string>

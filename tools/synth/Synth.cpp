@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes every sound and the music of the game into a folder, the same bytes on every run:
 //   voltrix_synth resources/audio
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/platform/web/StoredFolder.h"
 
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A folder kept in the browser's IndexedDB. The page mounts it and loads what was stored before
 // the game starts (web/storage.js); WriteBackIfChanged, called between frames, stores it again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In the browser the fonts are the ones the page preloads into /fonts (cmake/Web.cmake), laid
 // out as Debian installs them.
 #include "engine/render/FontLocator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>

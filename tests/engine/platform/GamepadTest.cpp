@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A controller as SDL delivers it: a virtual joystick of the game-controller kind, its buttons
 // and trigger set as a player would, read back through the window's events, engine::Input and
 // the interface's navigation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real SDL window on SDL's dummy video driver: events are injected as SDL would deliver
 // them, and frames are read back through screenshots.
 #include "engine/platform/Window.h"

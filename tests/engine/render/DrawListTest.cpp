@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/DrawList.h"
 
 #include <gtest/gtest.h>

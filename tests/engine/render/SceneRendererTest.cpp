@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The world part of a frame: which drawables are asked to draw, in what order, and what the
 // camera's view leaves out.
 #include "engine/render/SceneRenderer.h"

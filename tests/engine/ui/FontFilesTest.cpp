@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/FontFiles.h"
 
 #include <SDL_ttf.h>

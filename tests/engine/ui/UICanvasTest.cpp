@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas fitted to screens of other sizes and shapes: where anchored elements land, that a
 // touch finds them there, and that dragging a scroll view moves its content with the finger.
 #include <gtest/gtest.h>

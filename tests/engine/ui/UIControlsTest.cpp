@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Toggles and their exclusive groups, scroll views with drags and inertia, and the sparks.
 #include <gtest/gtest.h>
 

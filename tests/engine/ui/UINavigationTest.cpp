@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard and gamepad navigation: a visible focus moved by the arrows, pressed by Enter, and
 // the thrust key that presses it only where the interface covers the screen's centre.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pointer routing: which element a touch goes to, clicks, presses, and which touches the
 // interface takes from the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface's walk follows the hierarchy as it changes: an interface object created,
 // switched off and on, moved under another object or to a scene's top, given a group, or
 // destroyed is drawn and hit where the hierarchy puts it, with the world's objects around i

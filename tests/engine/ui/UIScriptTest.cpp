@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted and recorded input (--replay, --record) and the interface dump (--dump-ui).
 #include <gtest/gtest.h>
 

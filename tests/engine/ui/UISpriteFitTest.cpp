@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sprite keeps its own proportions inside its image's rectangle unless the image says
 // otherwise: the size read from a PNG's header or from another format loaded whole.
 #include <gtest/gtest.h>

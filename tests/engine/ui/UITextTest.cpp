@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text layout: wrapping inside the rectangle and shrinking to fit, measured as the window draws.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface in the real window (SDL's dummy video driver): a screen of wrapped text, a
 // sprite from the resource folder, a scroll view that clips its content and the keyboard's
 // focus frame come out in the pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The analytics records the player and the store write during a game, in the pilot's scene
 // with the shaft and the cannons' volumes, a fresh inventory and the analytics log (offline).
 #include <gtest/gtest.h>

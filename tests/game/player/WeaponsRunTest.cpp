@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole seeded run, headless, flown by a scripted thumb: it scores on the markers, steers
 // into blue crystals until the shot is charged, lines up with a cannon and swipes, picks up the
 // yellow crystals the destroyed wave throws out, then lets the pilot die; the crystals are in

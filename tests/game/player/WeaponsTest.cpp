@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot's shot, shields and equipped power-ups, in the pilot's scene with the shaft (and,
 // for the shots that must meet a cannon, the cannons) and a fresh inventory.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The new-best badge's entrance: slid in and faded in on real time each time it is shown, even
 // with the game standing still, and back at its place whenever it is hidden.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A seeded run, headless, with the sound device on SDL's disk driver rendering in step with the
 // frames: the menu and gameplay music and the sounds the game asks for are in what the device
 // played, at the moments the trace says they were asked for, and silence is silence.

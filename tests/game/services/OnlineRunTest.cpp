@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole headless games against a real HTTP server on the loopback address that serves the
 // configuration, answers the ping (a TCP connect to its port) and takes the analytics POSTs.
 #include <gtest/gtest.h>

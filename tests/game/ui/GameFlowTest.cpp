@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game as a player meets it, by touches at the controls' places and the back key:
 // first start, the help pages paged by drags, two runs with a pause, a death and play again
 // from a fresh scene, and the quit dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole flow through the command line: the touches and keys of a player's session written
 // as a --replay file (while the same session is played in this process, frame for frame), then
 // the game started headless with it: it must show each screen in order and end at the quit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store screen as a player meets it: opened from the main menu by touch, its rows
 // mirroring the inventory, buying and equipping by taps, the one-time bubbles and sparks, and
 // the equipped bar on the way back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole game, headless, with a player's touches: 40 crystals spent in the store on a mega
 // shield and a turbo start, both equipped, a run in which the shield takes a hit and the turbo
 // start launches the pilot, a death, the equipped bar back to its default icons, and the
