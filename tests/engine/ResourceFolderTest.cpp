@@ -5,13 +5,14 @@
 
 #include <fstream>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ResourceFolderTest, FindsTheFirstRootHoldingThePath) {
-    fs::path base = fs::path(testing::TempDir()) / "resource-folder-test";
-    fs::remove_all(base);
+    const TempFolder base{"voltrix-resource-folder"};
     fs::create_directories(base / "generated" / "Language-English");
     fs::create_directories(base / "kept" / "Language-English");
     std::ofstream(base / "generated" / "Language-English" / "logo.png") << "a";
@@ -27,7 +28,6 @@ TEST(ResourceFolderTest, FindsTheFirstRootHoldingThePath) {
     EXPECT_TRUE(engine::ResourceFolder::Find("").empty());
     EXPECT_EQ(engine::ResourceFolder::Find((base / "kept" / "music.ogg").string()), base / "kept" / "music.ogg");
     engine::ResourceFolder::SetRoots({});
-    fs::remove_all(base);
 }
 
 }  // namespace
