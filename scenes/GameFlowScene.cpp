@@ -150,6 +150,8 @@ void AddAlerts(GUIManager& gui, engine::GameObject& canvas) {
     WordsImage(quit, kBalloon, "alertImgQuitGame", "/Alerts/alert-quit-game", "alertTxtQuitGame");
     ui::ImageButton("QuitGameYesButton", quit, {140, 900, 380, 124}, {&Flow::QuitGameYesAction},
                     "alertImgQuitGameYesButton", "/Alerts/btn-quit-yes", "alertTxtQuitGameYesText");
+    // Enter on the dialog just opened stays in the game.
     ui::ImageButton("QuitGameNoButton", quit, {560, 900, 380, 124}, {&Sounds::DialogCloseSfx, &Flow::QuitGameNoAction},
-                    "alertImgQuitGameNoButton", "/Alerts/btn-quit-no", "alertTxtQuitGameNoText");
+                    "alertImgQuitGameNoButton", "/Alerts/btn-quit-no", "alertTxtQuitGameNoText")
+        .focusFirst = true;
 }

@@ -48,6 +48,7 @@ struct InputState {
     bool backPending = false;
     bool backDown = false;
     std::array<KeyState, kKeyCount> keys{};
+    Vec2 wheelPending, wheel, wheelAt;
 };
 
 InputState state;
@@ -167,6 +168,10 @@ bool Input::GetKey(Key key) { return StateOf(key).frameHeld; }
 
 bool Input::GetKeyDown(Key key) { return StateOf(key).frameDown; }
 
+Vec2 Input::WheelDelta() { return state.wheel; }
+
+Vec2 Input::WheelPosition() { return state.wheelAt; }
+
 void Input::SetScreenSize(Vec2 size) {
     if (std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0) state.screen = size;
 }
@@ -190,6 +195,8 @@ void Input::BeginFrame() {
 
     state.backDown = state.backPending;
     state.backPending = false;
+    state.wheel = state.wheelPending;
+    state.wheelPending = {};
     for (auto& k : state.keys) {
         k.frameDown = k.pendingDown;
         k.frameHeld = k.heldNow;
@@ -218,6 +225,12 @@ void Input::PointerCancel(int id) {
 }
 
 void Input::PressBack() { state.backPending = true; }
+
+void Input::Wheel(Vec2 notches, Vec2 pos) {
+    if (!std::isfinite(notches.x) || !std::isfinite(notches.y)) return;
+    state.wheelPending = state.wheelPending + notches;
+    state.wheelAt = pos;
+}
 
 void Input::SetKey(Key key, bool down) {
     KeyState& k = StateOf(key);

@@ -40,6 +40,10 @@ public:
     static Vec2 ScreenSize();
     static bool GetKey(Key key);      // held
     static bool GetKeyDown(Key key);  // pressed this frame
+    // The mouse wheel or a touchpad's two-finger scroll this frame, in notches (x to the right, y
+    // away from the player), and where the pointer stood (origin bottom-left).
+    static Vec2 WheelDelta();
+    static Vec2 WheelPosition();
 
     // The touch the primary key stands for while it is held: at the screen centre, never a pointer.
     static constexpr int kPrimaryTouchId = -1;
@@ -55,6 +59,8 @@ public:
     static void PointerUp(int id, Vec2 pos);
     static void PointerCancel(int id);
     static void PressBack();
+    // Wheel turns add up until the next BeginFrame; the last position counts.
+    static void Wheel(Vec2 notches, Vec2 pos);
     // A key going down or up; repeats of a held key are not fed. Key::Back also presses back,
     // Key::Primary also lands or lifts the primary touch.
     static void SetKey(Key key, bool down);

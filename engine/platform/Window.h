@@ -41,6 +41,7 @@ public:
     // bottom-left:
     //   left mouse button        touch id 0 (held and unmoved = stationary)
     //   touch-screen fingers     touch id = SDL finger id + 1
+    //   mouse wheel, touchpad's two-finger scroll   Input::Wheel at the mouse's place
     //   Space                    Key::Primary (also touch Input::kPrimaryTouchId at the centre)
     //   Enter, keypad Enter      Key::Enter
     //   arrow keys               Key::Left, Right, Up, Down

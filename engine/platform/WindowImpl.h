@@ -23,6 +23,7 @@ struct Window::Impl {
     int logicalH = 0;
 
     bool mouseHeld = false;
+    Vec2 mouseAt;  // where the mouse last was, for the wheel: logical pixels, origin bottom-left
     std::set<int> fingersHeld;
     SDL_Rect windowed{0, 0, 0, 0};  // the last place and size out of full screen
     void KeepWindowedPlace();

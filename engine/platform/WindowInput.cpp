@@ -98,9 +98,17 @@ WindowEvents Window::PollEvents() {
                 Input::PointerDown(kMouseTouchId, m.FromLogicalPixel(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !m.mouseHeld) break;
-                Input::PointerMove(kMouseTouchId, m.FromLogicalPixel(e.motion.x, e.motion.y));
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                m.mouseAt = m.FromLogicalPixel(e.motion.x, e.motion.y);
+                if (m.mouseHeld) Input::PointerMove(kMouseTouchId, m.mouseAt);
                 break;
+            // A touchpad's two-finger scroll comes as wheel turns too, in fractions of a notch.
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Wheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip}, m.mouseAt);
+                break;
+            }
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m.mouseHeld) break;
                 m.mouseHeld = false;

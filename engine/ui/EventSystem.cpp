@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/NavigationHandlers.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
@@ -15,10 +15,55 @@ namespace engine {
 
 namespace {
 
-// Steering between controls: how much a step sideways counts against one straight ahead.
-constexpr float kSidewaysWeight = 2;
+// Steering between controls: how much the distance ahead counts against the offset sideways.
+constexpr float kAheadWeight = 13;
 
 Vec2 Centre(Rect r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+bool Within(const GameObject* o, const GameObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+template <class Handler>
+Handler* HandlerOn(const GameObject& o) {
+    for (auto& c : o.components())
+        if (auto* h = dynamic_cast<Handler*>(c.get()); h && !c->IsDestroyed() && c->IsActiveAndEnabled()) return h;
+    return nullptr;
+}
+
+// How a control lies from the focused one in the direction of a key. Those across the focused
+// control's band (its "beam" along the direction) come first, so that down from a wide button
+// finds the row right below it; then the nearest edge ahead, then the smallest offset sideways.
+struct Heading {
+    bool ahead = false;
+    bool inBeam = false;
+    float distance = 0;
+};
+
+Heading HeadingTo(Rect from, Rect to, Vec2 direction) {
+    const bool across = direction.x != 0;  // the key moves along x; the beam spans y
+    const float fromStart = across ? from.x : from.y, fromSize = across ? from.w : from.h;
+    const float toStart = across ? to.x : to.y, toSize = across ? to.w : to.h;
+    const float sign = across ? direction.x : direction.y;
+    const Vec2 d = Centre(to) - Centre(from);
+    Heading h;
+    // Both its edges lie beyond the focused control's: a control below and inside a wide one is
+    // not to its right.
+    const float fromEnd = fromStart + fromSize, toEnd = toStart + toSize;
+    h.ahead = sign > 0 ? toStart > fromStart && toEnd > fromEnd : toStart < fromStart && toEnd < fromEnd;
+    const float gap = sign > 0 ? toStart - fromEnd : fromStart - toEnd;
+    const float major = std::max(0.0f, gap), minor = across ? d.y : d.x;
+    h.distance = kAheadWeight * major * major + minor * minor;
+    const float beamFrom = across ? from.y : from.x, beamSize = across ? from.h : from.w;
+    const float otherFrom = across ? to.y : to.x, otherSize = across ? to.h : to.w;
+    h.inBeam = otherFrom < beamFrom + beamSize && beamFrom < otherFrom + otherSize;
+    // Outside the beam, only what lies within 45 degrees of the direction, edge to edge.
+    const float sideways = std::max(otherFrom - (beamFrom + beamSize), beamFrom - (otherFrom + otherSize));
+    h.ahead = h.ahead && (h.inBeam || sideways <= major);
+    return h;
+}
 
 // The nearest control at or above the element a Raycast has just hit.
 Selectable* PressTargetOf(const UIElement* hit) {
@@ -90,16 +135,39 @@ std::vector<Selectable*> EventSystem::NavigableControls() {
     std::vector<Selectable*> controls;
     const Vec2 screen = Input::ScreenSize();
     const Rect screenRect{0, 0, screen.x, screen.y};
-    WalkUI([&](const GameObject&, const UINode& node, const UIParts& parts) {
-        if (node.alpha <= 0) return false;
-        if (auto* s = parts.Control(); s && s->IsVisible() && s->IsInteractable()) {
-            const Vec2 c = Centre(PlacedRect(*s, node));
-            // Only what a finger could press there: on screen and not covered by something else.
-            if (screenRect.Contains(c) && PressTargetOf(Raycast(c)) == s) controls.push_back(s);
-        }
-        return true;
-    });
+    // What a finger could press there: on screen and not covered by something else; or, scrolled
+    // out of its view, inside a view a finger could scroll (the focus brings it into view).
+    auto reachable = [&](const Selectable& s, Rect placed, const ScrollRect* view) {
+        const Vec2 c = Centre(placed);
+        if (screenRect.Contains(c) && PressTargetOf(Raycast(c)) == &s) return true;
+        if (!view || view->ScreenRect().Contains(c)) return false;
+        const Vec2 v = Centre(view->ScreenRect());
+        return screenRect.Contains(v) && DragTargetOf(Raycast(v)) == &view->gameObject();
+    };
+    std::vector<const ScrollRect*> views;  // the clipping scroll views around the object visited
+    WalkUI(
+        [&](const GameObject&, const UINode& node, const UIParts& parts) {
+            if (node.alpha <= 0) return false;
+            if (auto* s = parts.Control(); s && s->IsVisible() && s->IsInteractable() &&
+                                           reachable(*s, PlacedRect(*s, node), views.empty() ? nullptr : views.back()))
+                controls.push_back(s);
+            if (auto* v = parts.ScrollView(); v && v->clipContent) views.push_back(v);
+            return true;
+        },
+        [&](const GameObject&, const UIParts& parts) {
+            if (auto* v = parts.ScrollView(); v && v->clipContent) views.pop_back();
+        });
     return controls;
+}
+
+Selectable* EventSystem::FirstFocus(const std::vector<Selectable*>& controls) {
+    Selectable* first = nullptr;
+    for (Selectable* s : controls) {
+        if (s->focusFirst) return s;
+        const Rect r = s->ScreenRect(), best = first ? first->ScreenRect() : Rect{};
+        if (!first || r.y < best.y || (r.y == best.y && r.x < best.x)) first = s;
+    }
+    return first;
 }
 
 void EventSystem::SetPressed(const Ref<Selectable>& s, bool on) {
@@ -117,6 +185,15 @@ void EventSystem::SetFocus(Selectable* control) {
     focus_ = control ? control->SelfRef<Selectable>() : Ref<Selectable>();
     focusVisible_ = control != nullptr;
     ShowFocus();
+    if (control) ScrollIntoView(*control);
+}
+
+void EventSystem::ScrollIntoView(const Selectable& control) {
+    for (const GameObject* o = control.gameObject().parent(); o; o = o->parent())
+        if (auto* view = o->GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled() && view->clipContent) {
+            if (!HandlerOn<MoveHandler>(*o)) view->ScrollIntoView(control);  // a pager places its own pages
+            return;
+        }
 }
 
 void EventSystem::ShowFocus() {
@@ -148,8 +225,25 @@ void EventSystem::RouteInput() {
             Held(*it, touch);
         }
     }
+    RouteWheel();
     Navigate();
     ShowFocus();
+}
+
+void EventSystem::RouteWheel() {
+    const Vec2 notches = Input::WheelDelta();
+    if (notches == Vec2{}) return;
+    UIElement* hit = Raycast(ToScreen(Input::WheelPosition()));
+    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent()) {
+        if (WheelHandler* h = HandlerOn<WheelHandler>(*o)) {
+            h->OnWheel(notches);
+            return;
+        }
+        if (auto* view = o->GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled()) {
+            view->Wheel(notches);
+            return;
+        }
+    }
 }
 
 void EventSystem::Began(const Touch& touch) {
@@ -235,40 +329,66 @@ void EventSystem::Navigate() {
     }
 }
 
+bool EventSystem::OfferMove(Vec2 direction) {
+    std::vector<MoveHandler*> handlers;  // topmost last; asking one changes nothing until it takes the key
+    WalkUI([&](const GameObject& o, const UINode& node, const UIParts& parts) {
+        if (node.alpha <= 0) return false;
+        if (MoveHandler* h = HandlerOn<MoveHandler>(o); h && parts.Element()) {
+            const Vec2 c = Centre(PlacedRect(*parts.Element(), node));
+            const UIElement* hit = Raycast(c);
+            if (hit && Within(&hit->gameObject(), o)) handlers.push_back(h);
+        }
+        return true;
+    });
+    const Selectable* focused = FocusVisible() ? focus_.get() : nullptr;
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
+        if ((*it)->OnMove(direction, focused)) return true;
+    return false;
+}
+
 void EventSystem::Move(Vec2 direction) {
+    if (OfferMove(direction)) return;
     const std::vector<Selectable*> controls = NavigableControls();
     if (controls.empty()) return;
     Selectable* from = focus_.get();
     if (!from || std::find(controls.begin(), controls.end(), from) == controls.end()) {
-        SetFocus(controls.front());
+        SetFocus(FirstFocus(controls));
         return;
     }
     if (!focusVisible_) {  // the first key only shows where the focus is
         focusVisible_ = true;
         return;
     }
-    const Vec2 origin = Centre(from->ScreenRect());
+    const Rect origin = from->ScreenRect();
     Selectable* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
+    Heading bestHeading;
     for (Selectable* s : controls) {
         if (s == from) continue;
-        const Vec2 d = Centre(s->ScreenRect()) - origin;
-        const float ahead = d.x * direction.x + d.y * direction.y;
-        if (ahead <= 0) continue;
-        const float sideways = std::abs(d.x * direction.y - d.y * direction.x);
-        const float score = ahead + kSidewaysWeight * sideways;
-        if (score < bestScore) {
-            bestScore = score;
+        const Heading h = HeadingTo(origin, s->ScreenRect(), direction);
+        if (!h.ahead) continue;
+        const bool better = !best || (h.inBeam != bestHeading.inBeam ? h.inBeam : h.distance < bestHeading.distance);
+        if (better) {
             best = s;
+            bestHeading = h;
         }
     }
     if (best) SetFocus(best);
 }
 
 void EventSystem::Submit() {
+    const std::vector<Selectable*> controls = NavigableControls();
     Selectable* focused = focus_.get();
-    if (!focused || !focusVisible_) {
-        Move({0, 0});  // shows the focus first, so the key never presses an unseen control
+    if (!focused || std::find(controls.begin(), controls.end(), focused) == controls.end()) {
+        // A screen that has just opened: its first control is where the keyboard starts, and a
+        // menu (the interface over the screen's centre) presses it at once.
+        focused = FirstFocus(controls);
+        if (!focused) return;
+        SetFocus(focused);
+        if (Raycast(Input::ScreenSize() * 0.5f)) focused->PerformClick();
+        return;
+    }
+    if (!focusVisible_) {  // the mouse was in use on this screen: the key first shows the focus
+        focusVisible_ = true;
         return;
     }
     focused->PerformClick();

@@ -8,7 +8,9 @@
 // something draggable (a scroll view, a drag handler) drags that instead. The arrow keys move a
 // visible focus between the controls that can be reached on screen, Enter presses the focused
 // one; so does the primary key when the interface covers the screen's centre (a menu), never
-// when the game shows through there (play), where it stays the game's.
+// when the game shows through there (play), where it stays the game's. On a screen that has just
+// opened, Enter presses its first control at once. The wheel scrolls the view under the mouse; a
+// pager on screen may take the wheel and the arrows for its pages (engine/ui/NavigationHandlers.h).
 #include <vector>
 
 #include "engine/FrameLoop.h"
@@ -40,8 +42,11 @@ public:
     static UIElement* Raycast(Vec2 screenPoint);
     // A touch position (origin bottom-left) as a point of the screen (origin top-left).
     static Vec2 ToScreen(Vec2 touchPosition);
-    // The controls the keyboard can reach: visible, interactable and on top at their centre.
+    // The controls the keyboard can reach: visible, interactable and on top at their centre, or
+    // scrolled out of a scroll view that is.
     static std::vector<Selectable*> NavigableControls();
+    // Where the keyboard starts among them: the one marked focusFirst, else the top-left one.
+    static Selectable* FirstFocus(const std::vector<Selectable*>& controls);
 
 private:
     struct Pointer {
@@ -59,8 +64,11 @@ private:
     bool DraggedByOther(const Pointer& p) const;
     static void SetPressed(const Ref<Selectable>& s, bool on);
     void ShowFocus();
+    void RouteWheel();
     void Navigate();
+    bool OfferMove(Vec2 direction);
     void Move(Vec2 direction);
+    static void ScrollIntoView(const Selectable& control);
     void Submit();
 
     static constexpr std::size_t kFingers = 10;  // room for every finger of two hands at once

@@ -20,6 +20,13 @@ float ClampAxis(float pos, float view, float content) {
     return std::clamp(pos, low, high);
 }
 
+// How far a span must move to lie inside the view's span (the start first, when it is longer).
+float IntoView(float start, float size, float viewStart, float viewSize) {
+    if (start < viewStart) return viewStart - start;
+    const float over = start + size - (viewStart + viewSize);
+    return over > 0 ? std::max(-over, viewStart - start) : 0;
+}
+
 }  // namespace
 
 Vec2 ScrollRect::ContentPosition() const { return content ? Vec2{content->rect.x, content->rect.y} : Vec2{}; }
@@ -56,6 +63,23 @@ void ScrollRect::Drag(Vec2 pointer) {
 }
 
 void ScrollRect::EndDrag() { dragging_ = false; }
+
+void ScrollRect::Wheel(Vec2 notches) {
+    if (dragging_) return;  // the finger holds the content
+    Vec2 p = ContentPosition();
+    if (vertical) p.y += notches.y * wheelStep;
+    if (horizontal) p.x -= (vertical ? notches.x : notches.x - notches.y) * wheelStep;
+    StopMovement();
+    SetContentPosition(p);
+}
+
+void ScrollRect::ScrollIntoView(const UIElement& element) {
+    const Rect view = ScreenRect(), r = element.ScreenRect();
+    Vec2 shift{horizontal ? IntoView(r.x, r.w, view.x, view.w) : 0, vertical ? IntoView(r.y, r.h, view.y, view.h) : 0};
+    if (shift == Vec2{}) return;
+    StopMovement();
+    SetContentPosition(ContentPosition() + shift * (1 / CanvasScale()));
+}
 
 void ScrollRect::LateUpdate() {
     const float dt = context().time.unscaledDeltaTime;

@@ -24,6 +24,7 @@ public:
     MovementType movementType = MovementType::Unrestricted;
     bool clipContent = true;  // what lies outside the view is neither drawn nor touched
     Vec2 velocity;            // of the content, logical pixels per second (real time)
+    float wheelStep = 150;    // layout pixels the content moves for one notch of the wheel
 
     // The content's rect x, y relative to the scroll view.
     Vec2 ContentPosition() const;
@@ -35,6 +36,11 @@ public:
     void BeginDrag(Vec2 pointer);
     void Drag(Vec2 pointer);
     void EndDrag();
+    // Wheel turns (x to the right, y away from the player) move the content the way a finger
+    // would reveal what lies beyond; a view that scrolls only sideways takes the plain wheel too.
+    void Wheel(Vec2 notches);
+    // Moves the content the least that brings all of `element` (inside the content) into view.
+    void ScrollIntoView(const UIElement& element);
 
     void LateUpdate() override;
 

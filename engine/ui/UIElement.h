@@ -169,6 +169,9 @@ public:
     // While not interactable, a touch on the control goes on to what lies below it, as if it
     // were not there: for a control over a place the game itself takes touches.
     bool passesTouchesWhenNotInteractable = false;
+    // Where the keyboard's focus starts on the control's screen (otherwise its top-left control):
+    // for a screen whose first control should not be pressed by a hasty Enter.
+    bool focusFirst = false;
     Look normal, pressed, disabled;
     Color focusColor{1.0f, 0.85f, 0.2f, 1};
     // Every click that reaches the control, after it has reacted, whether it is interactable or

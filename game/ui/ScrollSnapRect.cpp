@@ -13,6 +13,8 @@ namespace {
 
 // The glide ends once the content is within half a unit of its page.
 constexpr float kSnapSquaredDistance = 0.25f;
+// Wheel turns closer together than this (seconds) are one touchpad gesture.
+constexpr double kWheelGestureGap = 0.12;
 
 float SquaredDistance(engine::Vec2 a, engine::Vec2 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
@@ -212,4 +214,48 @@ int ScrollSnapRect::GetNearestPage() {
     }
     if (auto* gui = GUIManager::Instance()) gui->CheckHelpPlayButton(nearest);
     return nearest;
+}
+
+void ScrollSnapRect::Turn(int step) {
+    // Through the page's button when there is one, so that a turn sounds as a press does.
+    engine::GameObject* control = step > 0 ? nextButton : prevButton;
+    if (auto* button = control ? control->GetComponent<engine::Button>() : nullptr) {
+        button->Click();
+        return;
+    }
+    LerpToPage(_currentPage + step);
+}
+
+void ScrollSnapRect::OnWheel(engine::Vec2 notches) {
+    const float along = _horizontal ? notches.x - notches.y : -notches.y;  // to the next page
+    if (along == 0) return;
+    const double now = context().time.unscaledTime;
+    const bool sameGesture = now - _wheelAt < kWheelGestureGap;
+    _wheelAt = now;
+    if (std::abs(along) >= 1 && along == std::round(along)) {  // a mouse wheel's notch
+        Turn(along > 0 ? 1 : -1);
+        return;
+    }
+    if (!sameGesture) {
+        _wheelTravel = 0;
+        _wheelTurned = false;
+    }
+    if (_wheelTurned) return;
+    _wheelTravel += along;
+    if (std::abs(_wheelTravel) < 1) return;
+    Turn(_wheelTravel > 0 ? 1 : -1);
+    _wheelTurned = true;
+}
+
+bool ScrollSnapRect::OnMove(engine::Vec2 direction, const engine::Selectable* focused) {
+    const float along = _horizontal ? direction.x : direction.y;
+    if (along == 0) return false;
+    if (focused) {
+        const engine::GameObject& f = focused->gameObject();
+        bool ours = &f == prevButton || &f == nextButton;
+        for (const engine::GameObject* o = &f; o && !ours; o = o->parent()) ours = o == &gameObject();
+        if (!ours) return false;
+    }
+    Turn(along > 0 ? 1 : -1);
+    return true;
 }

@@ -3,7 +3,8 @@
 // Turns a scroll view into a pager: the pages (the content's children) one view apart, a drag
 // that ends snaps to a page (a short fast swipe to the neighbour, anything else to the nearest),
 // a glide to the chosen page, next and previous buttons, a row of indicator icons, and every
-// page it finds nearest reported to the help screen.
+// page it finds nearest reported to the help screen. The wheel and the arrow keys along its
+// direction turn its pages too, as its buttons would.
 //
 // Positions here are those of the content's centre relative to the view's centre, with y up,
 // the way the pages are laid out; the scroll view itself places the content by its top-left
@@ -14,10 +15,14 @@
 
 #include "engine/Math.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/NavigationHandlers.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIElement.h"
 
-class ScrollSnapRect : public engine::Component, public engine::DragHandler {
+class ScrollSnapRect : public engine::Component,
+                       public engine::DragHandler,
+                       public engine::WheelHandler,
+                       public engine::MoveHandler {
 public:
     int32_t startingPage = 0;
     float fastSwipeThresholdTime = 0.3f;       // seconds
@@ -34,6 +39,10 @@ public:
     void OnBeginDrag() override;
     void OnDrag() override;
     void OnEndDrag() override;
+    // A whole notch of a mouse wheel turns a page; a touchpad's scroll turns one page a gesture.
+    void OnWheel(engine::Vec2 notches) override;
+    // Along the pages, while no control has the focus or its buttons or pages do.
+    bool OnMove(engine::Vec2 direction, const engine::Selectable* focused) override;
 
     void SetPagePositions();
     void SetPage(int aPageIndex);
@@ -52,6 +61,7 @@ private:
     engine::Vec2 ContentPosition() const;
     void SetContentPosition(engine::Vec2 position);
     int ClampPage(int index) const;
+    void Turn(int step);
 
     int32_t _fastSwipeThresholdMaxLimit = 0;
     engine::ScrollRect* _scrollRectComponent = nullptr;
@@ -69,4 +79,7 @@ private:
     bool _showPageSelection = false;
     int32_t _previousPageSelectionIndex = -1;
     std::vector<engine::Image*> _pageSelectionImages;
+    double _wheelAt = -1;       // real time of the last wheel turn
+    float _wheelTravel = 0;     // of the touchpad gesture under way, in notches
+    bool _wheelTurned = false;  // that gesture has turned its page
 };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Keyboard and gamepad navigation: a visible focus moved by the arrows, pressed by Enter, and
-// the thrust key that presses it only where the interface covers the screen's centre.
+// Keyboard, gamepad and wheel navigation: a visible focus moved by the arrows, pressed by Enter,
+// the thrust key that presses it only where the interface covers the screen's centre, and a
+// scrolling list that the focus and the wheel move.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/UiFixture.h"
 
@@ -70,9 +72,7 @@ TEST_F(UINavigationTest, ArrowsMoveAVisibleFocusToTheNeighbourInThatDirection) {
 
 TEST_F(UINavigationTest, EnterPressesTheFocusedControlOncePerPressEvenWhenHeldOverAScreenSwitch) {
     buttons["B"]->onClick.Subscribe([this] { Show(*dialog, true); });
-    ui.Press(Key::Enter);
-    EXPECT_EQ(FocusName(), "A") << "Enter without a focus only shows it";
-    EXPECT_TRUE(clicks.empty());
+    ui.Press(Key::Right);
     ui.Press(Key::Right);
     Input::SetKey(Key::Enter, true);
     ui.Frames(10);
@@ -82,6 +82,33 @@ TEST_F(UINavigationTest, EnterPressesTheFocusedControlOncePerPressEvenWhenHeldOv
     Input::SetKey(Key::Enter, false);
     ui.Frames(2);
     EXPECT_EQ(clicks, "B") << "the held key pressed once";
+}
+
+TEST_F(UINavigationTest, EnterOnAScreenJustOpenedPressesItsFirstControlAtOnceButNeverAnUnseenOneOnIt) {
+    Add("No", *dialog, {390, 1200, 300, 150});
+    buttons["No"]->focusFirst = true;
+    buttons["B"]->onClick.Subscribe([this] { Show(*dialog, true); });
+    ui.Press(Key::Enter);
+    EXPECT_EQ(clicks, "A") << "the menu's top-left control, at once";
+    EXPECT_EQ(FocusName(), "A");
+
+    ui.Tap("B");  // the mouse opens the dialog
+    ui.Press(Key::Enter);
+    EXPECT_EQ(clicks, "ABNo") << "the control the dialog starts on";
+    EXPECT_EQ(FocusName(), "No");
+
+    ui.TapAt({540, 300});  // the mouse again, on the same screen: the focus steps back
+    ui.Press(Key::Enter);
+    EXPECT_EQ(clicks, "ABNo") << "the first Enter shows the focus where it was";
+    EXPECT_EQ(FocusName(), "No");
+
+    Show(*dialog, false);
+    Show(*menu, false);  // play: one control in a corner, the game at the centre
+    auto& corner = Panel("Hud", {0, 0, 1080, 1920}, false);
+    Add("Pause", corner, {900, 40, 140, 140});
+    ui.Press(Key::Enter);
+    EXPECT_EQ(FocusName(), "Pause") << "where the game shows through, Enter only shows the focus";
+    EXPECT_EQ(clicks, "ABNo");
 }
 
 TEST_F(UINavigationTest, TheFocusLeavesWithItsScreenAndStepsBackForTheMouse) {
@@ -129,6 +156,64 @@ TEST_F(UINavigationTest, TheFocusFrameIsDrawnOverTheFocusedControlOnlyWhileShown
     EXPECT_EQ(frames(), 4) << "four sides round the focused control";
     ui.TapAt({540, 300});
     EXPECT_EQ(frames(), 0);
+}
+
+// A list of six rows, 250 apart, in a view that shows two and a half of them, alone on screen.
+class ScrollingListTest : public UINavigationTest {
+protected:
+    void SetUp() override {
+        UINavigationTest::SetUp();
+        Show(*menu, false);
+        auto& screen = Panel("List", {0, 0, 1080, 1920});
+        auto& viewObject = GameObject::Create("View", screen);
+        view = &viewObject.AddComponent<engine::ScrollRect>();
+        view->rect = {0, 300, 1080, 620};
+        view->horizontal = false;
+        view->movementType = engine::ScrollRect::MovementType::Clamped;
+        auto& content = GameObject::Create("Rows", viewObject).AddComponent<engine::UIElement>();
+        content.rect = {0, 0, 1080, 1500};
+        view->content = &content;
+        for (int i = 0; i < 6; ++i)
+            Add("R" + std::to_string(i), content.gameObject(), {100, 250.0f * static_cast<float>(i), 880, 200});
+        Add("Back", screen, {390, 1500, 300, 150});
+    }
+    float Scrolled() const { return -view->ContentPosition().y; }
+    void WheelAt(engine::Vec2 at, engine::Vec2 notches) {
+        Input::Wheel(notches, UiDriver::ToTouch(at));
+        ui.Frames(1);
+    }
+
+    engine::ScrollRect* view = nullptr;
+};
+
+TEST_F(ScrollingListTest, TheArrowsReachRowsScrolledOutOfViewAndBringEachWhollyIntoView) {
+    const struct {
+        Key key;
+        const char* focus;
+        float scrolled;
+    } steps[] = {
+        {Key::Down, "R0", 0},   {Key::Down, "R1", 0},   {Key::Down, "R2", 80},  // 500..700 in a view of 620
+        {Key::Down, "R3", 330}, {Key::Down, "R4", 580}, {Key::Down, "R5", 830}, {Key::Down, "Back", 830},
+        {Key::Up, "R5", 830},   {Key::Up, "R4", 830},   {Key::Up, "R3", 750},   {Key::Up, "R2", 500},
+        {Key::Up, "R1", 250},   {Key::Up, "R0", 0},
+    };
+    for (const auto& s : steps) {
+        ui.Press(s.key);
+        EXPECT_EQ(FocusName(), s.focus);
+        EXPECT_FLOAT_EQ(Scrolled(), s.scrolled) << "at " << s.focus;
+    }
+}
+
+TEST_F(ScrollingListTest, TheWheelScrollsTheViewUnderTheMouseWithinItsContent) {
+    WheelAt({540, 600}, {0, -2});
+    EXPECT_FLOAT_EQ(Scrolled(), 2 * view->wheelStep) << "down by two notches";
+    WheelAt({540, 600}, {0, 0.5f});
+    EXPECT_FLOAT_EQ(Scrolled(), 1.5f * view->wheelStep) << "half a notch back, as a touchpad gives";
+    WheelAt({540, 1600}, {0, -3});
+    EXPECT_FLOAT_EQ(Scrolled(), 1.5f * view->wheelStep) << "the mouse is not over the list";
+    WheelAt({540, 600}, {0, -20});
+    EXPECT_FLOAT_EQ(Scrolled(), 880) << "no farther than the last row";
+    EXPECT_TRUE(clicks.empty());
 }
 
 }  // namespace
