@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 """The browser build played in headless Chromium, driven through its DevTools protocol (over a
 pipe): the page loads from scripts/serve-web, a player taps play on a phone-sized touch screen,
-holds to fly, lets go and falls to the game over; after a reload the best score and the crystals
-are still there. Then a seeded autopilot run (?autopilot&seed=N) ends with the score that the
-desktop's headless run of the same seed ends with.
+holds to fly and, with that finger still down, taps pause with a second one; after resuming,
+another tab brought to the front hides the page, which pauses the game; resumed again, the pilot
+falls to the game over; after a reload the best score and the crystals are still there. Then a
+seeded autopilot run (?autopilot&seed=N) ends with the score that the desktop's headless run of
+the same seed ends with.
 
     tests/web/browser_test.py [--build-web DIR] [--voltrix EXECUTABLE]
 
@@ -120,8 +122,22 @@ class Browser:
         self.events = [e for e in self.events if "id" in e]
 
     def touch(self, kind, x=0, y=0):
-        points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
+        self.touches(kind, {} if kind == "touchEnd" else {1: (x, y)})
+
+    def touches(self, kind, fingers):
+        """Fingers by id: a touchStart lists all that are down, the new one among them; a
+        touchEnd lists those lifted (none: all of them)."""
+        points = [{"x": x, "y": y, "id": finger} for finger, (x, y) in fingers.items()]
         self.send("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def hide_behind_another_tab(self):
+        """Opens another tab in front of the page, which makes the page hidden as a phone's home
+        button does (visibilitychange fires); returns the tab, for show_again."""
+        return self.call("Target.createTarget", url="about:blank")["targetId"]
+
+    def show_again(self, other):
+        self.call("Target.closeTarget", targetId=other)
+        self.send("Page.bringToFront")
 
 
 def trace_lines(browser):
@@ -136,17 +152,22 @@ def trace_lines(browser):
     return lines
 
 
-def wait_for(browser, matches, what, seconds):
+def wait_for(browser, matches, what, seconds, since=0):
+    """Until a trace line after the first `since` ones matches."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if any(matches(line) for line in trace_lines(browser)):
+        if any(matches(line) for line in trace_lines(browser)[since:]):
             return
         browser.pump(0.2)
     raise AssertionError(f"no {what} within {seconds} s; console ends: {browser.console[-8:]}")
 
 
-def wait_for_state(browser, state, seconds):
-    wait_for(browser, lambda line: line["event"] == "state" and line["state"] == state, state, seconds)
+def wait_for_state(browser, state, seconds, since=0):
+    wait_for(browser, lambda line: line["event"] == "state" and line["state"] == state, state, seconds, since)
+
+
+def states(lines):
+    return [line["state"] for line in lines if line["event"] == "state"]
 
 
 def last_score(lines):
@@ -236,18 +257,22 @@ def dump_after(voltrix, lines, frame):
     return [json.loads(line) for line in out.splitlines() if line.startswith(("{", "["))]
 
 
-def play_controls(voltrix):
-    """Where the main menu's play control and the first-run help's one are on the logical screen,
-    as the desktop game lays them out: a headless game taps play, swipes through the help and
-    dumps its interface."""
-    play = find_control(dump_after(voltrix, [], 300), "PlayButton")
-    assert play, "the desktop game's main menu has no PlayButton"
+def controls_of(voltrix):
+    """Where the controls a player taps are on the logical screen, as the desktop game lays them
+    out: the main menu's play, the HUD's pause and the pause screen's resume, from a headless
+    game's interface dump; the first-run help's play, after that game taps play and swipes
+    through the help."""
+    menu = dump_after(voltrix, [], 300)
+    controls = {name: find_control(menu, name) for name in ("PlayButton", "PauseButton", "PauseResumeButton")}
+    missing = [name for name, centre in controls.items() if not centre]
+    assert not missing, f"the desktop game's interface has no {missing}"
+    play = controls["PlayButton"]
     lines = [{"frame": 300, "touch": "down", "x": play[0], "y": play[1]},
              {"frame": 306, "touch": "up", "x": play[0], "y": play[1]}] + swipe_frames(400)
     end = 400 + 40 * HELP_SWIPES + 60
-    help_play = find_control(dump_after(voltrix, lines, end), "helpTxtPlay")
-    assert help_play, "the desktop game's first-run help shows no helpTxtPlay on its last page"
-    return play, help_play
+    controls["helpTxtPlay"] = find_control(dump_after(voltrix, lines, end), "helpTxtPlay")
+    assert controls["helpTxtPlay"], "the desktop game's first-run help shows no helpTxtPlay on its last page"
+    return controls
 
 
 def help_page(browser):
@@ -277,25 +302,63 @@ def tap(browser, point):
     browser.touch("touchEnd")
 
 
+def check_second_finger_pauses(browser, flying, controls):
+    """While one finger flies (the pilot passes a marker), a second taps pause: the game pauses,
+    and the first finger is not taken for a tap of anything."""
+    since = len(trace_lines(browser))
+    browser.touches("touchStart", {1: flying})
+    wait_for(browser, lambda line: line["event"] == "score" and line["score"] > 0, "flight", 20, since)
+    since = len(trace_lines(browser))
+    pause = page_point(browser, controls["PauseButton"])
+    browser.touches("touchStart", {1: flying, 2: pause})
+    browser.pump(0.15)
+    browser.touches("touchEnd", {2: pause})
+    wait_for_state(browser, "Paused", 10, since)
+    lines = trace_lines(browser)[since:]
+    clicks = [line["control"] for line in lines if line["event"] == "click"]
+    assert clicks == ["PauseButton"] and states(lines) == ["Paused"], lines
+    browser.touches("touchEnd", {})
+
+
+def check_hidden_tab_pauses(browser):
+    """Another tab in front hides the page: the game pauses there and then (no frame runs in a
+    hidden page), and shown again it waits on the pause screen."""
+    since = len(trace_lines(browser))
+    other = browser.hide_behind_another_tab()
+    try:
+        wait_for_state(browser, "Paused", 10, since)
+        assert browser.evaluate("document.hidden"), "the page was not hidden"
+    finally:
+        browser.show_again(other)
+    browser.pump(1.0)
+    assert not browser.evaluate("document.hidden"), "the page did not show again"
+    assert states(trace_lines(browser)[since:]) == ["Paused"], trace_lines(browser)[since:]
+
+
+def resume(browser, controls):
+    since = len(trace_lines(browser))
+    tap(browser, controls["PauseResumeButton"])
+    wait_for_state(browser, "Resume", 20, since)  # after the countdown
+
+
 def check_touch_run(browser, url, voltrix):
     open_page(browser, url + "?trace")
     wait_for_state(browser, "MainMenu", 30)
     browser.pump(1.0)  # the menu's buttons fade in
-    play, help_play = play_controls(voltrix)
-    tap(browser, play)
+    controls = controls_of(voltrix)
+    tap(browser, controls["PlayButton"])
     wait_for(browser, lambda line: line["event"] == "panel" and line["name"] == "HelpPanel", "the first-run help", 20)
     browser.pump(1.0)
     swipe_through_help(browser)
-    tap(browser, help_play)
+    tap(browser, controls["helpTxtPlay"])
     wait_for_state(browser, "Start", 20)
-    cx, cy = page_point(browser, (REFERENCE[0] / 2, REFERENCE[1] * 0.75))
-    browser.touch("touchStart", cx, cy)  # hold to fly ...
-    browser.pump(2.5)
-    browser.touch("touchEnd")  # ... and let go: the pilot falls into the glow
+    flying = page_point(browser, (REFERENCE[0] / 2, REFERENCE[1] * 0.75))
+    check_second_finger_pauses(browser, flying, controls)
+    resume(browser, controls)
+    check_hidden_tab_pauses(browser)
+    resume(browser, controls)  # and no finger: the pilot falls into the glow
     wait_for_state(browser, "GameOver", 60)
     lines = trace_lines(browser)
-    flew = [line for line in lines if line["event"] == "state"]
-    assert any(s["state"] == "Start" for s in flew), flew
     wait_until_stored(browser)
     before = kept(stored_data(browser))
 
@@ -304,8 +367,8 @@ def check_touch_run(browser, url, voltrix):
     after = kept(stored_data(browser))
     assert before == after, f"the best score or the balances changed across the reload:\n{before}\n{after}"
     assert after["best"] == last_score(lines) > 0, (after, last_score(lines))
-    print(f"browser: a touch run to game over scored {last_score(lines)}; after the reload the best score and the "
-          f"balances are as stored: {after}")
+    print(f"browser: a touch run scored {last_score(lines)}, paused by a second finger and by a hidden tab; after "
+          f"the reload the best score and the balances are as stored: {after}")
 
 
 def check_autopilot(browser, url, voltrix):
