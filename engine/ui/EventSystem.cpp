@@ -255,9 +255,10 @@ void EventSystem::Began(const Touch& touch) {
     Pointer p;
     p.fingerId = touch.fingerId;
     if (Selectable* s = PressTargetOf(hit)) p.press = s->SelfRef<Selectable>();
-    if (GameObject* d = DragTargetOf(hit)) p.dragTarget = d->SelfRef();
+    if (GameObject* d = DragTargetOf(hit); d && !(p.press && p.press->FollowsPointer())) p.dragTarget = d->SelfRef();
     p.start = at;
     SetPressed(p.press, true);
+    if (p.press && p.press->FollowsPointer()) p.press->OnPointer(at);
     pointers_.push_back(std::move(p));
 }
 
@@ -269,6 +270,10 @@ void EventSystem::Held(Pointer& p, const Touch& touch) {
         if (GameObject* target = p.dragTarget.get())
             NotifyDrag(
                 *target, [&](ScrollRect& s) { s.Drag(at); }, [](DragHandler& d) { d.OnDrag(); });
+        return;
+    }
+    if (p.press && p.press->FollowsPointer()) {
+        p.press->OnPointer(at);
         return;
     }
     // A control shows itself pressed only while the finger is over it.
@@ -285,6 +290,7 @@ void EventSystem::Finished(Pointer& p, const Touch& touch) {
         EndDrag(p);
         return;
     }
+    if (p.press && p.press->FollowsPointer() && touch.phase == TouchPhase::Ended) p.press->OnPointer(at);
     SetPressed(p.press, false);
     if (touch.phase == TouchPhase::Ended && p.press && PressTargetOf(Raycast(at)) == p.press.get())
         p.press->PerformClick();

@@ -5,12 +5,13 @@
 // takes the touch, which the game's flight then ignores (a control that passes touches while
 // it cannot act is skipped). A press that lands on a control and is
 // released over the same control clicks it; one that moves farther than dragThreshold over
-// something draggable (a scroll view, a drag handler) drags that instead. The arrow keys move a
+// something draggable (a scroll view, a drag handler) drags that instead; a control that follows
+// the finger (a slider) is told where it is from the press to the release. The arrow keys move a
 // visible focus between the controls that can be reached on screen, Enter presses the focused
 // one; so does the primary key when the interface covers the screen's centre (a menu), never
 // when the game shows through there (play), where it stays the game's. On a screen that has just
 // opened, Enter presses its first control at once. The wheel scrolls the view under the mouse; a
-// pager on screen may take the wheel and the arrows for its pages (engine/ui/NavigationHandlers.h).
+// pager on screen, or a focused slider, may take the wheel and the arrows (engine/ui/NavigationHandlers.h).
 #include <vector>
 
 #include "engine/FrameLoop.h"

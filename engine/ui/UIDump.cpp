@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIParticles.h"
 #include "engine/ui/UITree.h"
@@ -16,6 +17,7 @@ using Json = nlohmann::ordered_json;
 
 const char* KindOf(const GameObject& obj) {
     if (obj.GetComponent<Toggle>()) return "toggle";
+    if (obj.GetComponent<Slider>()) return "slider";
     if (obj.GetComponent<Button>()) return "button";
     if (obj.GetComponent<ScrollRect>()) return "scroll";
     if (obj.GetComponent<Text>()) return "text";
@@ -39,6 +41,7 @@ Json Node(const GameObject& obj, const UIElement& e, const UINode& node) {
            {"blocking", visible && node.blocks && blocking}};
     if (auto* t = obj.GetComponent<Text>()) j["text"] = t->text;
     if (auto* t = obj.GetComponent<Toggle>()) j["on"] = t->IsOn();
+    if (auto* s = obj.GetComponent<Slider>()) j["value"] = s->Value();
     j["children"] = Json::array();
     return j;
 }

@@ -183,6 +183,10 @@ public:
     bool IsPressed() const { return pressed_; }
     bool HasFocus() const { return focused_; }  // the keyboard's focus, shown
     const Look& CurrentLook() const;
+    // A control that follows the finger while it is held (a slider) is told where the finger
+    // is from the press on, and is never dragged away by a scroll view around it.
+    virtual bool FollowsPointer() const { return false; }
+    virtual void OnPointer(Vec2 /*screenPoint*/) {}
     void DrawUI(DrawList& out, float alpha) const override;
     void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
     void DrawFocus(DrawList& out) const;
