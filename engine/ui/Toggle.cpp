@@ -7,7 +7,7 @@ namespace engine {
 
 void Toggle::Awake() {
     if (group) group->Register(*this);
-    if (graphic) graphic->SetEnabled(isOn_);
+    ShowFaces();
 }
 
 void Toggle::SetIsOn(bool on) {
@@ -24,7 +24,13 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::Set(bool on) {
     isOn_ = on;
-    if (graphic) graphic->SetEnabled(on);
+    ShowFaces();
+}
+
+void Toggle::ShowFaces() const {
+    if (graphic) graphic->SetEnabled(isOn_);
+    for (UIElement* e : shownWhileOn) e->SetEnabled(isOn_);
+    for (UIElement* e : shownWhileOff) e->SetEnabled(!isOn_);
 }
 
 void Toggle::SwitchOffForGroup() {
