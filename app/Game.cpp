@@ -156,6 +156,7 @@ void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
 
 void Game::ShowIn(engine::Window& window) {
     window_ = &window;
+    context_.Attach<engine::FullScreen>(window);  // for the settings screen's switch
     PaintWith(window);
 }
 

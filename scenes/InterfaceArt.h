@@ -20,4 +20,6 @@ constexpr const char* kTurboStartIcon = "Interface/item-turbo-start.png";
 constexpr const char* kOneCrystalIcon = "Interface/item-one-crystal-shot.png";
 constexpr const char* kPageDot = "Interface/page-dot.png";
 constexpr const char* kPageDotSelected = "Interface/page-dot-selected.png";
+constexpr const char* kSpeakerOnIcon = "Interface/speaker-on.png";
+constexpr const char* kSpeakerOffIcon = "Interface/speaker-off.png";
 }  // namespace art

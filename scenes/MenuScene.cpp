@@ -3,6 +3,7 @@
 #include "scenes/MenuScene.h"
 
 #include "engine/ui/ToggleGroup.h"
+#include "game/ui/FullScreenFollower.h"
 #include "scenes/InterfaceArt.h"
 #include "scenes/UiBuilders.h"
 
@@ -76,12 +77,32 @@ void AddEquippedBar(EquippedBar& equipped, engine::GameObject& menu) {
     equipped.equippedBarMiscSlot->sprite = equipped.miscDefaultIcon;
 }
 
+// A mute switch that says what it mutes and whether that plays: the speaker with its waves and
+// "on", or crossed out and "off" while the switch (on) mutes it.
+engine::Toggle& SoundSwitch(const std::string& name, engine::GameObject& menu, float x, std::string_view nameKey,
+                            const ui::Action& action) {
+    constexpr float kWidth = 460, kHeight = 120;
+    auto& toggle = ui::Switch(name, menu, {x, 1580, kWidth, kHeight}, action, ui::SwitchReads::Inverted,
+                              engine::Rect{300, 0, 150, kHeight});
+    ui::TableText(std::string(nameKey), nameKey, toggle.gameObject(), {120, 0, 180, kHeight},
+                  {style::kBodySize, style::kText, style::kBoldFont, engine::TextAlign::Left});
+    auto icon = [&](const char* suffix, const char* sprite) -> engine::Image& {
+        auto& image = ui::Box(name + suffix, toggle.gameObject(), {15, 10, 100, 100}, {1, 1, 1, 1});
+        image.sprite = sprite;
+        image.raycastTarget = false;
+        return image;
+    };
+    engine::Image& playing = icon("Playing", art::kSpeakerOnIcon);
+    engine::Image& muted = icon("Muted", art::kSpeakerOffIcon);
+    muted.SetEnabled(false);
+    toggle.shownWhileOff.push_back(&playing);
+    toggle.shownWhileOn.push_back(&muted);
+    return toggle;
+}
+
 void AddSoundSwitches(GUIManager& gui, engine::GameObject& menu) {
-    const ui::TextStyle label{style::kBodySize, style::kMutedText, style::kBoldFont, engine::TextAlign::Right};
-    ui::TableText("menuTxtMusicBar", menu, {60, 1580, 240, 120}, label);
-    gui.settings.musicConfig = &ui::Switch("MusicConfig", menu, {320, 1580, 180, 120}, &Settings::ToggleMusicAction);
-    ui::TableText("menuTxtSfxBar", menu, {560, 1580, 200, 120}, label);
-    gui.settings.sfxConfig = &ui::Switch("SFXConfig", menu, {780, 1580, 180, 120}, &Settings::ToggleSFXAction);
+    gui.settings.musicConfig = &SoundSwitch("MusicConfig", menu, 60, "menuTxtMusicBar", &Settings::ToggleMusicAction);
+    gui.settings.sfxConfig = &SoundSwitch("SFXConfig", menu, 560, "menuTxtSfxBar", &Settings::ToggleSFXAction);
 }
 
 }  // namespace
@@ -120,6 +141,8 @@ void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
 
 namespace {
 
+constexpr float kSchemeHeight = 160;  // a scheme's bar; its description runs below it
+
 struct SchemeRow {
     const char* control;
     const char* image;
@@ -148,17 +171,36 @@ const SchemeRow kSchemes[] = {
 
 // A scheme's toggle: the bar with its name, lit at its right end while chosen.
 engine::Toggle& SchemeToggle(const SchemeRow& row, engine::GameObject& panel, engine::ToggleGroup& group, float y) {
-    auto& toggle = ui::Toggle(row.control, panel, {40, y, 1000, 160}, row.action);
+    auto& toggle = ui::Toggle(row.control, panel, {40, y, 1000, kSchemeHeight}, row.action);
     toggle.group = &group;
-    ui::TableText(row.title, row.titleKey, toggle.gameObject(), {0, 0, 1000, 160}).SetEnabled(false);
-    ui::LanguageImage(row.image, toggle.gameObject(), {0, 0, 1000, 160}, row.imagePath);
+    ui::TableText(row.title, row.titleKey, toggle.gameObject(), {0, 0, 1000, kSchemeHeight}).SetEnabled(false);
+    ui::LanguageImage(row.image, toggle.gameObject(), {0, 0, 1000, kSchemeHeight}, row.imagePath);
     auto& lamp = ui::Box(std::string(row.control) + "Lamp", toggle.gameObject(), {890, 50, 60, 60}, style::kAccent);
     lamp.raycastTarget = false;
     lamp.SetEnabled(false);
     toggle.graphic = &lamp;
-    ui::TableText(row.description, row.descriptionKey, panel, {90, y + 170, 900, 150},
-                  {44, style::kMutedText, style::kFont});
+    ui::TableText(row.description, row.descriptionKey, panel, {90, y + kSchemeHeight + 5, 900, 95},
+                  {40, style::kMutedText, style::kFont});
     return toggle;
+}
+
+const ui::TextStyle kSettingText{48, style::kText, style::kFont, engine::TextAlign::Left};
+
+// A row of the settings below the schemes: its name on the left, its control on the right.
+constexpr float kSettingHeight = 110;
+constexpr engine::Rect kSettingLabel{40, 0, 760, kSettingHeight};
+constexpr engine::Rect kSettingSwitch{860, 0, 180, kSettingHeight};
+
+engine::Rect InRow(engine::Rect r, float y) { return {r.x, y, r.w, r.h}; }
+
+// A volume: its name, the slider and the percentage it stands at.
+void VolumeRow(engine::GameObject& screen, float y, std::string_view key, const char* name,
+               engine::Slider* Settings::*slider, engine::Text* Settings::*value, const ui::Action& action,
+               Settings& settings) {
+    ui::TableText(std::string(key), key, screen, {40, y, 360, kSettingHeight}, kSettingText);
+    settings.*slider = &ui::Slider(name, screen, {440, y, 440, kSettingHeight}, action);
+    settings.*value = &ui::Label(std::string(name) + "Value", screen, {910, y, 130, kSettingHeight}, "100%",
+                                 {44, style::kMutedText, style::kFont, engine::TextAlign::Right});
 }
 
 }  // namespace
@@ -167,18 +209,33 @@ void AddControls(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::FullScreenPanel("ControlsPanel", canvas, false, style::kBackdrop);
     gui.settings.controlsPanel = &panel;
     auto& screen = panel.gameObject();
-    ui::TableText("controlTxtLogo", screen, {90, 140, 900, 220}, {style::kTitleSize, style::kAccent, style::kBoldFont})
+    constexpr engine::Rect kTitle{90, 50, 900, 180};
+    ui::TableText("controlTxtLogo", screen, kTitle, {style::kTitleSize, style::kAccent, style::kBoldFont})
         .SetEnabled(false);
-    ui::LanguageImage("controlImgControl", screen, {90, 140, 900, 220}, "/ControlsPanel/title-controls");
+    ui::LanguageImage("controlImgControl", screen, kTitle, "/ControlsPanel/title-controls");
     auto& group = screen.AddComponent<engine::ToggleGroup>();
-    float y = 430;
+    float y = 260;
     for (const SchemeRow& row : kSchemes) {
         gui.settings.*row.field = &SchemeToggle(row, screen, group, y);
-        y += 340;
+        y += 270;
     }
-    ui::TableText("controlTxtReduceEffects", screen, {40, y + 20, 780, 120}, {48, style::kText, style::kFont});
+    constexpr float kRowPitch = 125;
+    VolumeRow(screen, y, "controlTxtMusicVolume", "MusicVolumeControl", &Settings::musicVolumeControl,
+              &Settings::musicVolumeValue, &Settings::MusicVolumeAction, gui.settings);
+    y += kRowPitch;
+    VolumeRow(screen, y, "controlTxtSfxVolume", "SFXVolumeControl", &Settings::sfxVolumeControl,
+              &Settings::sfxVolumeValue, &Settings::SFXVolumeAction, gui.settings);
+    y += kRowPitch;
+    ui::TableText("controlTxtReduceEffects", screen, InRow(kSettingLabel, y), kSettingText);
     gui.settings.reduceEffectsControl =
-        &ui::Switch("ReduceEffectsControl", screen, {860, y + 20, 180, 120}, &Settings::ToggleReduceEffectsAction);
+        &ui::Switch("ReduceEffectsControl", screen, InRow(kSettingSwitch, y), &Settings::ToggleReduceEffectsAction);
+    y += kRowPitch;
+    auto& fullScreen = ui::Node("FullScreenRow", screen, {0, y, kScreenWidth, kSettingHeight});
+    gui.settings.fullScreenRow = &fullScreen;
+    ui::TableText("controlTxtFullScreen", fullScreen, kSettingLabel, kSettingText);
+    gui.settings.fullScreenControl =
+        &ui::Switch("FullScreenControl", fullScreen, kSettingSwitch, &Settings::ToggleFullScreenAction);
+    fullScreen.AddComponent<FullScreenFollower>().toggle = gui.settings.fullScreenControl;
     TextButton("ControlsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction},
                "controlTxtMenu");
 }

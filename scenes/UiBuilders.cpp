@@ -164,18 +164,46 @@ engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engi
     return toggle;
 }
 
-engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action) {
+engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action,
+                       SwitchReads reads, std::optional<engine::Rect> words) {
     auto& toggle = Toggle(name, parent, rect, action);
     toggle.normal.color = style::kButton;
     toggle.pressed.color = style::kButtonPressed;
     toggle.disabled.color = style::kButtonDisabled;
-    const float inset = rect.h * 0.18f;
-    auto& mark = Box(name + "Mark", toggle.gameObject(), {inset, inset, rect.w - 2 * inset, rect.h - 2 * inset},
-                     style::kLaserRed);
-    mark.raycastTarget = false;
-    mark.SetEnabled(false);
-    toggle.graphic = &mark;
+    const engine::Rect area = words.value_or(engine::Rect{0, 0, rect.w, rect.h});
+    const TextStyle look{style::kSmallSize, style::kText, style::kBoldFont, engine::TextAlign::Center};
+    engine::Text& on = TableText("menuTxtSwitchOn", toggle.gameObject(), area, look);
+    engine::Text& off = TableText("menuTxtSwitchOff", toggle.gameObject(), area, look);
+    on.color = style::kAccent;
+    off.color = style::kMutedText;
+    const bool inverted = reads == SwitchReads::Inverted;
+    toggle.shownWhileOn.push_back(inverted ? &off : &on);
+    toggle.shownWhileOff.push_back(inverted ? &on : &off);
+    for (engine::UIElement* e : toggle.shownWhileOn) e->SetEnabled(false);  // as the switch starts: off
     return toggle;
+}
+
+engine::Slider& Slider(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action,
+                       float step) {
+    auto& slider = Child(name, parent).AddComponent<engine::Slider>();
+    slider.rect = rect;
+    slider.maxValue = 100;
+    slider.wholeNumbers = true;
+    slider.step = step;
+    const float trackHeight = rect.h * 0.2f, trackY = (rect.h - trackHeight) * 0.5f;
+    const float handleWidth = rect.h * 0.4f, handleHeight = rect.h * 0.7f;
+    Box(name + "Track", slider.gameObject(), {0, trackY, rect.w, trackHeight}, style::kButton).raycastTarget = false;
+    auto& fill = Box(name + "Fill", slider.gameObject(), {0, trackY, 0, trackHeight}, style::kAccent);
+    fill.raycastTarget = false;
+    auto& handle = Box(name + "Handle", slider.gameObject(),
+                       {-handleWidth * 0.5f, (rect.h - handleHeight) * 0.5f, handleWidth, handleHeight}, style::kText);
+    handle.raycastTarget = false;
+    slider.fill = &fill;
+    slider.handle = &handle;
+    slider.onValueChanged.Subscribe([action](float) {
+        if (GUIManager* gui = GUIManager::Instance()) action(*gui);
+    });
+    return slider;
 }
 
 engine::UIParticles& Sparks(const std::string& name, engine::GameObject& parent, engine::Rect rect,

@@ -6,12 +6,14 @@
 // the canvas fits to the screen) relative to the parent element.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIParticles.h"
@@ -85,8 +87,16 @@ engine::Button& ImageButton(const std::string& name, engine::GameObject& parent,
                             std::string_view imagePath, std::string_view textKey);
 // A toggle that draws nothing of its own; every change runs `action`.
 engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action);
-// A switch: a button-coloured box with a red mark inside while it is on.
-engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action);
+// A switch: a button-coloured box whose words (inside `words`, by default the whole box) read
+// "on" while it is on and "off" while it is off, or the other way round for a switch that
+// mutes what it names.
+enum class SwitchReads { AsIs, Inverted };
+engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action,
+                       SwitchReads reads = SwitchReads::AsIs, std::optional<engine::Rect> words = {});
+// A slider from 0 to 100 in whole steps of `step` by key: a track across the middle of its
+// rectangle, lit up to the value, with a handle on it; every change runs `action`.
+engine::Slider& Slider(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action,
+                       float step = 10);
 engine::UIParticles& Sparks(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                             engine::Color color = style::kCrystalYellow);
 

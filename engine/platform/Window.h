@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/platform/FullScreen.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/render/Painter.h"
 
@@ -24,7 +25,7 @@ struct WindowEvents {
     bool pauseRequested = false;  // Start on a controller, or a controller in use unplugged
 };
 
-class Window final : public Painter {
+class Window final : public Painter, public FullScreen {
 public:
     // nullptr, with a line in `log`, when there is no display (or SDL cannot start). `log` must
     // outlive the window. The window is sized to fit the desktop; logical sizes <= 0 mean
@@ -61,8 +62,8 @@ public:
     // Both at once: false when the screenshot could not be written.
     bool PresentWithScreenshot(const DrawList& list, Color clear, const std::string& pngPath);
 
-    void SetFullscreen(bool on);
-    bool IsFullscreen() const;
+    void SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
 
     // Where the window is, as the player left it: its last place and size out of full screen,
     // and whether it is full screen now. Place puts it back, onto a display that exists.

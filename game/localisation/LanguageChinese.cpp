@@ -116,4 +116,9 @@ LanguageChinese::LanguageChinese() {
     saveTxtUnsaved = "暂时无法保存你的进度：数据文件夹无法写入";
     hudTxtHoldToFly = "按住即可飞行";
     controlTxtReduceEffects = "减少闪光和震动";
+    controlTxtMusicVolume = "音乐音量";
+    controlTxtSfxVolume = "音效音量";
+    menuTxtSwitchOn = "开";
+    menuTxtSwitchOff = "关";
+    controlTxtFullScreen = "全屏";
 }

@@ -120,4 +120,9 @@ LanguageEnglish::LanguageEnglish() {
     saveTxtUnsaved = "your progress cannot be saved right now: the data folder takes no writes";
     hudTxtHoldToFly = "hold to fly";
     controlTxtReduceEffects = "reduce flashing and shake";
+    controlTxtMusicVolume = "music volume";
+    controlTxtSfxVolume = "sound volume";
+    menuTxtSwitchOn = "on";
+    menuTxtSwitchOff = "off";
+    controlTxtFullScreen = "full screen";
 }

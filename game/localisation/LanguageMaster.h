@@ -53,7 +53,9 @@
     KEY(alertTxtQuitGameYesText) KEY(alertTxtQuitGameNoText) KEY(continueTxtLogoText)           \
     KEY(continueTxtContinueLabel) KEY(continueTxtYesText) KEY(continueTxtNoText)                \
     KEY(hudTxtInvertedGravityLabel) KEY(saveTxtWaiting) KEY(saveTxtUnreadable) \
-    KEY(saveTxtReadOnly) KEY(saveTxtUnsaved) KEY(hudTxtHoldToFly) KEY(controlTxtReduceEffects)
+    KEY(saveTxtReadOnly) KEY(saveTxtUnsaved) KEY(hudTxtHoldToFly) KEY(controlTxtReduceEffects) \
+    KEY(controlTxtMusicVolume) KEY(controlTxtSfxVolume) KEY(menuTxtSwitchOn) KEY(menuTxtSwitchOff) \
+    KEY(controlTxtFullScreen)
 // clang-format on
 
 class LanguageMaster {

@@ -119,4 +119,9 @@ LanguagePortuguese::LanguagePortuguese() {
     saveTxtUnsaved = "seu progresso não pode ser salvo agora: a pasta de dados não aceita gravação";
     hudTxtHoldToFly = "segure para voar";
     controlTxtReduceEffects = "reduzir clarões e tremores";
+    controlTxtMusicVolume = "volume da música";
+    controlTxtSfxVolume = "volume dos sons";
+    menuTxtSwitchOn = "ligado";
+    menuTxtSwitchOff = "desligado";
+    controlTxtFullScreen = "tela cheia";
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Draws the interface's own pictures that carry no words (the help pager's page dots, the
-// equipped bar's empty slots, the store's item icons) into the build's resource folder:
+// equipped bar's empty slots, the store's item icons, the sound switches' speakers) into the build's resource folder:
 //   voltrix-interface-art OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/Interface/<name>.png. The names are those scenes/InterfaceArt.h uses.
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -67,7 +68,48 @@ void Chevrons(Canvas& c, int count) {
     }
 }
 
+// A speaker facing right, its cone opening at x 66.
+void Speaker(Canvas& c, engine::Color color) {
+    c.FillRoundedRect({14, 44, 26, 32}, 4, color);
+    c.FillConvex({{38, 44}, {66, 20}, {66, 100}, {38, 76}}, color);
+}
+
+// A sound wave: a band of a ring about the speaker's mouth, a quarter turn wide.
+void Wave(Canvas& c, float radius, engine::Color color) {
+    constexpr float kHalfTurn = 3.14159265f / 4, kWidth = 9;
+    constexpr int kSteps = 12;
+    const Point centre{62, 60};
+    auto at = [&](float r, float angle) {
+        return Point{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+    };
+    for (int i = 0; i < kSteps; ++i) {
+        const float a0 = -kHalfTurn + 2 * kHalfTurn * static_cast<float>(i) / kSteps;
+        const float a1 = -kHalfTurn + 2 * kHalfTurn * static_cast<float>(i + 1) / kSteps;
+        c.FillConvex({at(radius, a0), at(radius + kWidth, a0), at(radius + kWidth, a1), at(radius, a1)}, color);
+    }
+}
+
+// A stroke `width` wide from `a` to `b`.
+void Stroke(Canvas& c, Point a, Point b, float width, engine::Color color) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
+    c.FillConvex({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, color);
+}
+
 const Picture kPictures[] = {
+    {"speaker-on", 120, 120,
+     [](Canvas& c) {  // playing: the speaker and two waves
+         Speaker(c, style::kText);
+         Wave(c, 16, style::kAccent);
+         Wave(c, 34, style::kAccent);
+     }},
+    {"speaker-off", 120, 120,
+     [](Canvas& c) {  // muted: the speaker, dimmed, and a cross where the waves would be
+         Speaker(c, style::kMutedText);
+         Stroke(c, {78, 44}, {106, 76}, 9, style::kMutedText);
+         Stroke(c, {106, 44}, {78, 76}, 9, style::kMutedText);
+     }},
+
     {"item-power-shot", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shots(s, 2); }); }},
     {"item-super-shot", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shots(s, 3); }); }},
     {"item-power-shield", 230, 230, [](Canvas& c) { Item(c, [](Canvas& s) { Shields(s, 1); }); }},

@@ -115,7 +115,7 @@ protected:
 
 TEST(MultilanguageManagerElements, EveryKeyHasItsElementsAndEveryElementItsOwnName) {
     const auto& elements = MultilanguageManager::TextElements();
-    ASSERT_EQ(elements.size(), 121u);
+    ASSERT_EQ(elements.size(), 126u);
     std::set<std::string> names;
     std::set<std::string_view> keys;
     for (const auto& e : elements) {
