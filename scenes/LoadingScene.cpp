@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/LoadingBarScript.h"
+#include "scenes/AudioClips.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuilders.h"
@@ -50,4 +51,5 @@ void BuildLoadingScene(engine::Scene&) {
     auto& loader = engine::GameObject::Create("LoadingBar").AddComponent<LoadingBarScript>();
     loader.loadingBarFlow = &flow;
     loader.loadingBarPercentage = &percentage;
+    for (const engine::AudioClip* clip : clips::kAll) loader.soundsAhead.push_back(clip->path);
 }

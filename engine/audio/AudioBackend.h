@@ -16,6 +16,9 @@ public:
 
     // Readies a clip ahead of its first start, where that takes time.
     virtual void Preload(const std::string& clipPath) { (void)clipPath; }
+    // Readies a clip over the frames to come, a short slice of each Update, so that a later
+    // Preload or Start finds it ready without one long frame.
+    virtual void QueuePreload(const std::string& clipPath) { (void)clipPath; }
     // Starts `clipPath` (a file) on the given voice id. A clip that cannot be played stays
     // silent: the backend logs that once, naming the file.
     virtual void Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume, bool loop) = 0;

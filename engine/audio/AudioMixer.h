@@ -49,6 +49,7 @@ public:
     void SetVolume(AudioVoice voice, float volume, float seconds);
     void Stop(AudioVoice voice);
     void Preload(const std::string& clip) { backend_->Preload(clip); }
+    void QueuePreload(const std::string& clip) { backend_->QueuePreload(clip); }
     std::function<void(const std::string& source, const std::string& clip, AudioGroup group)> onStart;
 
     // Once per frame: what starts after it is in the next frame.

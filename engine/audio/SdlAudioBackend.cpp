@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <ostream>
 #include <unordered_map>
@@ -18,6 +18,7 @@
 
 #include "engine/ResourceFolder.h"
 #include "engine/audio/MasterBus.h"
+#include "engine/audio/OggDecoder.h"
 #include "engine/audio/WavFile.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ constexpr int kVoicesPerClip = 3;
 // loop's first sample is where its end joins on, far from silence.)
 constexpr float kFadeSeconds = 0.005f;
 constexpr float kGroupLevelSeconds = 0.01f;
+// How long an Update may decode queued clips: well inside a frame.
+constexpr auto kPreloadSlice = std::chrono::milliseconds(3);
 
 struct Command {
     enum class Kind { Start, Stop, Volume, Gain, Master };
@@ -98,6 +101,8 @@ struct SdlAudioBackend::Impl {
         Mix_Chunk* chunk = nullptr;
     };
     std::unordered_map<std::string, std::unique_ptr<Clip>> clips;  // null: could not be loaded (said once)
+    std::deque<std::string> queued;                                // to decode a slice at a time, first one first
+    std::unique_ptr<OggDecoder> decoding;                          // the first queued one's, once begun
     double stepCarry = 0;
 
     // Shared, under `mutex`.
@@ -137,6 +142,9 @@ struct SdlAudioBackend::Impl {
         pending.push_back(c);
     }
     Mix_Chunk* Chunk(const std::string& path);
+    // Keeps the clip `decoder` has decoded (or its absence, said in the log).
+    Mix_Chunk* Keep(const std::string& path, const std::filesystem::path& file, OggDecoder& decoder);
+    void DecodeQueued(std::chrono::steady_clock::time_point until);
 
     // Audio thread, after SDL_mixer has mixed a buffer.
     void PostMix(Sint16* samples, int frames);
@@ -158,68 +166,63 @@ void ShapeCallback(int channel, void* stream, int len, void* udata) {
         static_cast<SdlAudioBackend::Impl*>(udata)->Shape(channel, static_cast<Sint16*>(stream), len / 4);
 }
 
-// Decodes an Ogg Vorbis file to interleaved 16-bit stereo. This is done here rather than by
-// SDL_mixer's loader, which takes the device's lock: in step mode the audio thread holds that
-// lock while it waits for the next frame.
-bool DecodeOgg(const std::string& file, int rate, std::vector<Sint16>& out, std::string& problem) {
-    OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0) {
-        problem = "not an Ogg Vorbis file";
-        return false;
-    }
-    const vorbis_info* info = ov_info(&vf, -1);
-    const int channels = info ? info->channels : 0;
-    if (!info || info->rate != rate || channels < 1) {
-        problem = "needs " + std::to_string(rate) + " Hz";
-        ov_clear(&vf);
-        return false;
-    }
-    std::vector<char> buffer(8192);
-    std::vector<Sint16> frame(static_cast<size_t>(channels));
-    int section = 0;
-    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-    for (;;) {
-        const long got = ov_read(&vf, buffer.data(), static_cast<int>(buffer.size()), bigEndian, 2, 1, &section);
-        if (got == 0) break;
-        if (got < 0) {
-            problem = "damaged data";
-            ov_clear(&vf);
-            return false;
-        }
-        const auto* samples = reinterpret_cast<const Sint16*>(buffer.data());
-        const long frames = got / 2 / channels;
-        for (long f = 0; f < frames; ++f) {
-            const Sint16 left = samples[f * channels];
-            out.push_back(left);
-            out.push_back(channels > 1 ? samples[f * channels + 1] : left);
-        }
-    }
-    ov_clear(&vf);
-    if (out.empty()) problem = "no sound in it";
-    return !out.empty();
-}
-
 }  // namespace
 
 Mix_Chunk* SdlAudioBackend::Impl::Chunk(const std::string& path) {
     auto it = clips.find(path);
     if (it != clips.end()) return it->second ? it->second->chunk : nullptr;
-    auto clip = std::make_unique<Clip>();
-    std::string problem;
     const std::filesystem::path file = ResourceFolder::Find(path);
     if (file.empty()) {
         log << "audio: sound file " << path << " not found; it stays silent\n";
-        clip.reset();
-    } else if (!DecodeOgg(file.string(), rate, clip->pcm, problem) ||
-               !(clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
-                                                 static_cast<Uint32>(clip->pcm.size() * sizeof(Sint16))))) {
-        log << "audio: cannot play " << file.string() << " (" << (problem.empty() ? Mix_GetError() : problem)
-            << "); it stays silent\n";
+        clips.emplace(path, nullptr);
+        return nullptr;
+    }
+    if (decoding && !queued.empty() && queued.front() == path) {
+        std::unique_ptr<OggDecoder> begun = std::move(decoding);
+        queued.pop_front();
+        begun->DecodeAll();
+        return Keep(path, file, *begun);
+    }
+    OggDecoder decoder(file.string(), rate);
+    decoder.DecodeAll();
+    return Keep(path, file, decoder);
+}
+
+Mix_Chunk* SdlAudioBackend::Impl::Keep(const std::string& path, const std::filesystem::path& file,
+                                       OggDecoder& decoder) {
+    auto clip = std::make_unique<Clip>();
+    clip->pcm = std::move(decoder.samples());
+    if (!decoder.problem().empty() ||
+        !(clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
+                                          static_cast<Uint32>(clip->pcm.size() * sizeof(Sint16))))) {
+        log << "audio: cannot play " << file.string() << " ("
+            << (decoder.problem().empty() ? Mix_GetError() : decoder.problem()) << "); it stays silent\n";
         clip.reset();
     }
     Mix_Chunk* chunk = clip ? clip->chunk : nullptr;
     clips.emplace(path, std::move(clip));
     return chunk;
+}
+
+void SdlAudioBackend::Impl::DecodeQueued(std::chrono::steady_clock::time_point until) {
+    while (!queued.empty() && std::chrono::steady_clock::now() < until) {
+        const std::string& path = queued.front();
+        if (clips.count(path)) {
+            queued.pop_front();
+            continue;
+        }
+        const std::filesystem::path file = ResourceFolder::Find(path);
+        if (file.empty()) {
+            Chunk(queued.front());  // says it once
+            queued.pop_front();
+            continue;
+        }
+        if (!decoding) decoding = std::make_unique<OggDecoder>(file.string(), rate);
+        if (!decoding->DecodeUntil(until)) return;
+        Keep(path, file, *decoding);
+        decoding.reset();
+        queued.pop_front();
+    }
 }
 
 void SdlAudioBackend::Impl::Shape(int channel, Sint16* samples, int frames) {
@@ -403,6 +406,10 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 void SdlAudioBackend::Preload(const std::string& clipPath) { impl_->Chunk(clipPath); }
 
+void SdlAudioBackend::QueuePreload(const std::string& clipPath) {
+    if (!impl_->clips.count(clipPath)) impl_->queued.push_back(clipPath);
+}
+
 void SdlAudioBackend::Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume, bool loop) {
     Mix_Chunk* chunk = impl_->Chunk(clipPath);
     if (!chunk) return;
@@ -448,6 +455,7 @@ void SdlAudioBackend::SetMasterFilter(float gain, float lowpassHz, float seconds
 
 void SdlAudioBackend::Update(double realSeconds) {
     Impl& m = *impl_;
+    m.DecodeQueued(std::chrono::steady_clock::now() + kPreloadSlice);
     std::unique_lock lock(m.mutex);
     if (!m.stepping) return;
     m.stepCarry += std::max(0.0, realSeconds) * m.rate;

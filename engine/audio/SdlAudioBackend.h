@@ -35,6 +35,8 @@ public:
 
     // Loads a clip ahead of its first start (decoding a long one takes a while).
     void Preload(const std::string& clipPath) override;
+    // Decoded a few milliseconds of each Update, in the order queued.
+    void QueuePreload(const std::string& clipPath) override;
     void Start(AudioVoice voice, const std::string& clipPath, AudioGroup group, float volume, bool loop) override;
     void SetVolume(AudioVoice voice, float volume, float seconds) override;
     void Stop(AudioVoice voice) override;

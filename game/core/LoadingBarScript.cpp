@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/Context.h"
+#include "engine/audio/AudioMixer.h"
 #include "game/services/OnlineStartup.h"
 
 namespace {
@@ -12,6 +14,8 @@ constexpr int kGameSceneIndex = 1;
 void LoadingBarScript::Start() {
     // The network work of the coming scene runs while this screen draws.
     if (OnlineStartup* startup = OnlineStartup::Of(*this)) startup->Begin(OnlineServices::Of(*this));
+    if (auto* mixer = context().Find<engine::AudioMixer>())
+        for (const std::string& sound : soundsAhead) mixer->QueuePreload(sound);
     StartSequence(StartAfterASecond());
 }
 

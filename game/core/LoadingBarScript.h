@@ -3,6 +3,7 @@
 // The loading screen: loads the game scene in the background behind a progress bar.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/SceneManager.h"
@@ -13,6 +14,9 @@ public:
     std::shared_ptr<engine::AsyncOperation> async;
     engine::Image* loadingBarFlow = nullptr;
     engine::Text* loadingBarPercentage = nullptr;
+    // Sound files the coming scene plays, decoded a little each frame while this screen shows,
+    // so that the scene's first frames do not decode them.
+    std::vector<std::string> soundsAhead;
 
     void Start() override;
     void LoadLevel();

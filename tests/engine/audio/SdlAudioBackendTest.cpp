@@ -75,6 +75,20 @@ TEST_F(SdlAudioBackendTest, TheSnapshotFilterMakesTheMixQuieterAndDuller) {
     EXPECT_LT(roughness(1.1, 1.95) / muffled, 0.5 * roughness(0.1, 0.95) / open);
 }
 
+TEST_F(SdlAudioBackendTest, AQueuedClipPlaysFromItsStartWhetherOrNotItsDecodingHadFinished) {
+    backend->QueuePreload("audio/MenuSelect.ogg");
+    backend->QueuePreload("audio/MusicMenu.ogg");
+    backend->QueuePreload("audio/NoSuchSound.ogg");
+    Frames(1);  // a slice: the music is begun, not finished
+    backend->Start(1, "audio/MusicMenu.ogg", engine::AudioGroup::Music, 1, false);
+    Frames(180);
+    const auto out = Played();
+    ASSERT_GE(out.size(), static_cast<size_t>(2.95 * kRate));
+    EXPECT_GT(DiskAudio::Rms(out, 0.05, 0.45, kRate), 0.02f);
+    EXPECT_GT(DiskAudio::Rms(out, 2.5, 2.95, kRate), 0.02f) << "all of it, not the samples of the first slice";
+    EXPECT_EQ(log.str(), "audio: sound file audio/NoSuchSound.ogg not found; it stays silent\n");
+}
+
 TEST_F(SdlAudioBackendTest, AMissingOrCorruptClipStaysSilentWithOneLineNamingIt) {
     const auto corrupt =
         std::filesystem::temp_directory_path() / ("voltrix-corrupt-" + std::to_string(getpid()) + ".ogg");
