@@ -4,9 +4,6 @@
 // ping goes to a loopback port whose listener never accepts and whose queue is full, so the
 // connect is never answered, as with a server that has gone silent.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,39 +12,29 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "bench/ListeningPort.h"
 #include "game/core/GameManager.h"
 #include "game/services/OnlineStartup.h"
 
 namespace {
 
-// A listener on 127.0.0.1 whose accept queue is filled by connections nobody accepts.
+// A listener whose accept queue is filled by connections nobody accepts.
 class SilentPort {
 public:
     SilentPort() {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 0);
-        socklen_t length = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
         for (int i = 0; i < 4; ++i) {
             int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            connect(fd, reinterpret_cast<const sockaddr*>(&listener_.address()), sizeof(sockaddr_in));
             fillers_.push_back(fd);
         }
     }
     ~SilentPort() {
         for (int fd : fillers_) close(fd);
-        close(listener_);
     }
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
 
 private:
-    int listener_ = -1;
-    int port_ = 0;
+    ListeningPort listener_{0};
     std::vector<int> fillers_;
 };
 

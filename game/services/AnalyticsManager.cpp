@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/services/AnalyticsManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
 #include <optional>
@@ -106,14 +107,32 @@ void AnalyticsManager::SetCountIndex(int value) {
 }
 
 void AnalyticsManager::EnviaDadosAnalytics() {
+    if (Uploading()) return;
     ConnectionManager* connection = ConnectionManager::Instance();
     if (!connection || !connection->CheckInternetConnection()) return;
+    toSend.clear();
+    nextToSend = 0;
+    uploadEnd = countIndex;
     if (engine::Preferences* store = PersistenceHelper::Store())
         for (int n : LoggedIndexes(*store)) {
             if (n >= countIndex) break;
-            SendRecord(n);
+            toSend.push_back(n);
         }
-    SetCountIndex(0);
+    SendSlice();
+}
+
+void AnalyticsManager::Update() {
+    if (Uploading()) SendSlice();
+}
+
+void AnalyticsManager::SendSlice() {
+    const std::size_t end = std::min(toSend.size(), nextToSend + kRecordsPerFrame);
+    for (; nextToSend < end; ++nextToSend) SendRecord(toSend[nextToSend]);
+    if (Uploading()) return;
+    toSend.clear();
+    nextToSend = 0;
+    // Records written while it went are still waiting under their indexes.
+    if (countIndex == uploadEnd) SetCountIndex(0);
 }
 
 void AnalyticsManager::SendRecord(int index) {

@@ -7,8 +7,10 @@
 
 namespace {
 
-void TraceOnline(bool answer, double milliseconds) {
-    GameTrace::Emit("online", {{"answer", answer}, {"milliseconds", milliseconds}});
+void TraceOnline(bool answer, double milliseconds, bool earlier = false) {
+    nlohmann::json fields = {{"answer", answer}, {"milliseconds", milliseconds}};
+    if (earlier) fields["earlier"] = true;  // an earlier scene's answer; a fresh one is on its way
+    GameTrace::Emit("online", fields);
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ void ConnectionManager::Awake() {
     std::optional<StartupResult> startup = begun ? begun->Take() : std::nullopt;
     if (startup) {
         answerFromLoading = startup->online;
-        TraceOnline(startup->online, startup->milliseconds);
+        TraceOnline(startup->online, startup->milliseconds, startup->earlier);
     }
     Install(startup && startup->configuration ? *startup->configuration : FetchedConfiguration{});
 }

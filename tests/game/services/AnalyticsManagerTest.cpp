@@ -154,6 +154,33 @@ TEST_F(AnalyticsManagerTest, ADamagedCounterStillSendsEveryRecordOnceAndNoMore) 
     }
 }
 
+// A long log left from offline play goes a few records a frame, in order; what the player
+// logs meanwhile keeps its index and waits for the next upload, and nothing is sent twice.
+TEST_F(AnalyticsManagerTest, ALongLogIsSentAFewRecordsAFrameAndWhatIsLoggedMeanwhileWaits) {
+    AnalyticsManager& offline = CreateScene(false);
+    for (int i = 0; i < 900; ++i) offline.SaveLog(K::Cannon, "Static" + std::to_string(i));
+
+    AnalyticsManager& online = CreateScene(true);
+    EXPECT_EQ(analytics->events.size(), AnalyticsManager::kRecordsPerFrame) << "the scene's creation sends a slice";
+    EXPECT_TRUE(online.Uploading());
+    Frames(1);
+    online.SaveLog(K::Ads, "AdsContinue");  // a record written while the upload goes on
+    EXPECT_EQ(store->GetString("Ads900"), "AdsContinue");
+    for (int frame = 0; frame < 200 && online.Uploading(); ++frame) Frames(1);
+    EXPECT_FALSE(online.Uploading());
+    ASSERT_EQ(analytics->events.size(), 900u);
+    for (int i = 0; i < 900; ++i)
+        ASSERT_EQ(analytics->events[static_cast<std::size_t>(i)].second["Cannon"], "Static" + std::to_string(i));
+    EXPECT_EQ(online.CountIndex(), 901) << "the counter goes on after the record written meanwhile";
+    EXPECT_TRUE(store->HasKey("Ads900"));
+
+    CreateScene(true);
+    EXPECT_EQ(analytics->Names().back(), "Ads");
+    EXPECT_EQ(analytics->events.size(), 901u);
+    EXPECT_FALSE(store->HasKey("Ads900"));
+    EXPECT_EQ(store->GetInt("CountIndexAnalytics"), 0);
+}
+
 // A stored text the file has mangled (bytes that are not UTF-8) goes out with U+FFFD in their
 // place, in the event file and the trace alike, and is deleted like any sent record: it must
 // not stop every start that finds the network.

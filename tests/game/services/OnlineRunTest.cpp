@@ -151,6 +151,31 @@ TEST_F(OnlineRunTest, TheLoadingScreenKeepsDrawingWhileTheCheckWaitsAndTheGameCo
     EXPECT_EQ(Trace("online")[0]["answer"], true);
 }
 
+// Play again takes the answer the first loading screen found, without waiting for a ping that
+// is now unanswered, and refreshes it in the background for the scene after.
+TEST_F(OnlineRunTest, PlayAgainDoesNotWaitForTheNetworkAndUsesTheAnswerItHas) {
+    configuration = R"({"fastStartPrice": 1})";
+    voltrix::Game game(Online(), log);
+    UseNetwork(game, std::make_shared<LoopbackNetwork>());
+    ASSERT_TRUE(ReachGameScene(game));
+    auto silent = std::make_shared<GatedNetwork>();
+    UseNetwork(game, silent);
+    const GameManager* first = GameManager::Instance();
+    GUIManager::Instance()->PlayAgainAction();
+    EXPECT_TRUE(game.RunUntil([first] { return GameManager::Instance() && GameManager::Instance() != first; }, 60 * 5))
+        << "the loading screen takes no longer than its own two seconds";
+    const auto online = Trace("online");
+    ASSERT_EQ(online.size(), 2u);
+    EXPECT_EQ(online[1]["answer"], true);
+    EXPECT_EQ(online[1]["earlier"], true);
+    const auto installed = Trace("configuration");
+    ASSERT_EQ(installed.size(), 2u);
+    EXPECT_EQ(installed[1]["source"], "server");
+    EXPECT_EQ(installed[1]["fastStartPrice"], 1);
+    silent->Open();  // the refresh under way ends
+    game.onlineStartup().Wait();
+}
+
 // The prices are the configuration's when the game's store opens, also after a game on other
 // prices earlier in the process.
 TEST_F(OnlineRunTest, TheServersPricesAreTheStoresAndTheInventoryCharges) {
