@@ -6,25 +6,98 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
+#ifndef __EMSCRIPTEN__
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
 
 #include "engine/JsonFile.h"
 #include "engine/SyncToDisk.h"
 
 namespace engine {
 
+// Takes the journal's file (and its folder's entry for it) to the disk after each line, off the
+// caller's thread; the browser, which starts no threads, syncs at once. It syncs the file by its
+// name, so a file cleared meanwhile is simply gone, and one made again is the one synced.
+class PendingJournal::Syncer {
+public:
+    explicit Syncer(std::filesystem::path file) : file_(std::move(file)) {
+#ifndef __EMSCRIPTEN__
+        thread_ = std::thread([this] { Run(); });
+#endif
+    }
+    ~Syncer() {
+#ifndef __EMSCRIPTEN__
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+#endif
+    }
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+
+    void Sync(bool madeTheFile) {
+#ifdef __EMSCRIPTEN__
+        Write(madeTheFile);
+#else
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            dirty_ = true;
+            folderDirty_ = folderDirty_ || madeTheFile;
+        }
+        wake_.notify_one();
+#endif
+    }
+
+private:
+    void Write(bool folder) {
+        SyncFile(file_);
+        if (folder) SyncFolderOf(file_);  // or a power cut could take the new file
+    }
+#ifndef __EMSCRIPTEN__
+    // Whatever is still to sync when the journal ends is synced before the thread goes.
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return dirty_ || stop_; });
+            if (!dirty_) return;
+            const bool folder = std::exchange(folderDirty_, false);
+            dirty_ = false;
+            lock.unlock();
+            Write(folder);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool dirty_ = false;
+    bool folderDirty_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+#endif
+    std::filesystem::path file_;
+};
+
 PendingJournal::PendingJournal(std::filesystem::path file) : file_(std::move(file)) {}
 
 PendingJournal::~PendingJournal() {
+    syncer_.reset();
     if (fd_ >= 0) close(fd_);
 }
 
 bool PendingJournal::Append(const nlohmann::json& entry) {
+    bool made = false;
     if (fd_ < 0) {
         std::error_code ec;
-        const bool existed = std::filesystem::exists(file_, ec);
+        made = !std::filesystem::exists(file_, ec);
         fd_ = open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         if (fd_ < 0) return false;
-        if (!existed) SyncFolderOf(file_);  // or a power cut could take the new file
     }
     const std::string line = jsonfile::Line(entry) + "\n";
     const off_t before = lseek(fd_, 0, SEEK_END);
@@ -42,7 +115,9 @@ bool PendingJournal::Append(const nlohmann::json& entry) {
         }
         done += static_cast<std::size_t>(n);
     }
-    return fdatasync(fd_) == 0;
+    if (!syncer_) syncer_ = std::make_unique<Syncer>(file_);
+    syncer_->Sync(made);
+    return true;
 }
 
 std::vector<nlohmann::json> PendingJournal::Entries() const {
