@@ -31,11 +31,11 @@ int Clamp(long long value) { return static_cast<int>(std::clamp<long long>(value
 
 using Change = InventoryStore::Change;
 
-// How long a change made during play waits for a lock held elsewhere; opening (a frame of its
-// own) and the close wait longer, but briefly: what the file does not take then is in the
-// journal, and opening is tried again every second.
+// How long a change made during play waits for a lock held elsewhere. Opening, in the frame
+// that loads the store, does not wait at all: a file another program holds is tried again
+// every second, the changes waiting in the journal meanwhile. The close waits longer, but
+// briefly: what the file does not take then stays in the journal for the next start.
 constexpr std::chrono::milliseconds kWriteWait{3};
-constexpr std::chrono::milliseconds kOpenWait{200};
 constexpr std::chrono::milliseconds kCloseWait{400};
 constexpr std::chrono::seconds kRetryEvery{1};
 constexpr const char* kJournalSuffix = ".pending-inventory";
@@ -339,7 +339,7 @@ bool Inventory::Initialize(const StoreCatalogue& catalogue, const std::filesyste
 
     InventoryStore::Contents stored;
     d.file = sqliteFile;
-    const bool persistent = d.store.Open(sqliteFile, log, stored, kOpenWait);
+    const bool persistent = d.store.Open(sqliteFile, log, stored, std::chrono::milliseconds(0));
     // A link to nowhere is a file that is not there yet (a drive not mounted), not none.
     std::error_code ec;
     if (persistent || std::filesystem::exists(std::filesystem::symlink_status(sqliteFile, ec)))

@@ -50,7 +50,9 @@ public:
     // session (the process, or since Close) does anything: later ones are
     // ignored and return false. A file that can't be used is reported with
     // one line on `log` and the inventory then runs in memory so the game
-    // keeps going, returning false. Stored
+    // keeps going, returning false. A lock another program holds on the file
+    // is not waited for: the file is tried again every second (CommitPending),
+    // the changes waiting in the journal meanwhile. Stored
     // equip states are checked: at most one equipped good per category (the
     // first in catalogue order) and none without units, with one log line for
     // what was unequipped. `log` must outlive the inventory: later write

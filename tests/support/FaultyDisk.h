@@ -4,6 +4,8 @@
 // default VFS goes through it. Reads can be made to fail (a bad sector), and writes can be cut
 // off after a given number of them (a full disk, or a process killed at that point: the file
 // then holds exactly the writes that came before), and a database can be made write-protected.
+// It also counts the sleeps of connections opened through it: a connection waiting for a lock
+// held elsewhere sleeps, so none means it never waited.
 #include <sqlite3.h>
 
 #include <cstring>
@@ -17,6 +19,7 @@ public:
         vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
         vfs_.pAppData = this;
         vfs_.xOpen = &Open;
+        vfs_.xSleep = &Sleep;
         sqlite3_vfs_register(&vfs_, 1);
     }
     ~FaultyDisk() {
@@ -33,6 +36,7 @@ public:
     long writes = 0;  // how many went through so far
     // A database opened now opens as a write-protected file does: for reading only.
     bool readOnly = false;
+    long sleeps = 0;
 
 private:
     struct File {
@@ -62,6 +66,12 @@ private:
         const int version = f->real()->pMethods ? f->real()->pMethods->iVersion : 0;
         file->pMethods = version >= 3 ? &kMethods : &kMethodsV1;
         return SQLITE_OK;
+    }
+
+    static int Sleep(sqlite3_vfs* vfs, int microseconds) {
+        auto* disk = static_cast<FaultyDisk*>(vfs->pAppData);
+        ++disk->sleeps;
+        return disk->real_->xSleep(disk->real_, microseconds);
     }
 
     static int Close(sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); }

@@ -728,4 +728,32 @@ TEST_F(InventoryTest, AFileThatCannotBeOpenedAtTheStartIsTriedAgainAndTakesTheCh
     Inventory::ResetForTesting();
 }
 
+// Another program holding the file locked (a backup tool, an open sqlite3 shell) is not waited
+// for, neither at the start nor by the changes and retries that follow: the frame goes on, the
+// changes wait in the journal, and the file takes them once it is free.
+TEST_F(InventoryTest, AFileLockedByAnotherProgramIsNeverWaitedForAndTakesTheChangesOnceFree) {
+    Reopen().Give("coin", 777);
+    Inventory::ResetForTesting();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    FaultyDisk disk;
+    Inventory& inventory = Inventory::Instance();
+    EXPECT_FALSE(inventory.Initialize(catalogue_, file_, log_));
+    inventory.Give("coin", 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_FALSE(inventory.CommitPending());
+    EXPECT_TRUE(inventory.HasWaitingChanges());
+    EXPECT_EQ(disk.sleeps, 0);
+
+    sqlite3_close(other);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_TRUE(inventory.CommitPending());
+    EXPECT_EQ(inventory.Balance("coin"), 780);
+    EXPECT_EQ(StoredBalance("coin"), 780);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".pending-inventory"));
+    Inventory::ResetForTesting();
+}
+
 }  // namespace
