@@ -149,7 +149,8 @@ void Game::UseOnlineServices(const std::filesystem::path& dataDir) {
     analytics_ =
         std::make_shared<engine::JsonAnalyticsService>(dataDir, services.settings.analyticsUrl, services.http, log_);
     services.analytics = analytics_;
-    services.games = std::make_shared<engine::LocalGamesService>(dataDir / "voltrix.db", log_);
+    localGames_ = std::make_shared<engine::LocalGamesService>(dataDir / "voltrix.db", log_);
+    services.games = localGames_;
     context_.Attach(online_);
     context_.Attach(startup_);
 }
@@ -195,6 +196,7 @@ bool Game::TakeInput() {
 void Game::CommitStores() {
     preferences_->CommitPending();
     engine::Inventory::Instance().CommitPending();
+    localGames_->CommitPending();
 }
 
 void Game::UpdateAudio(double realDelta) { mixer_->Update(realDelta); }

@@ -24,8 +24,9 @@
 #include "game/services/OnlineStartup.h"
 
 namespace engine {
+class LocalGamesService;
 class Window;
-}
+}  // namespace engine
 class RunRecorder;
 
 namespace voltrix {
@@ -118,6 +119,7 @@ private:
     OnlineServices online_;
     OnlineStartup startup_;
     std::shared_ptr<engine::JsonAnalyticsService> analytics_;
+    std::shared_ptr<engine::LocalGamesService> localGames_;  // the scores wait for the file with the stores
     engine::FrameLoop loop_{context_};
     engine::EventSystem events_;
     std::unique_ptr<Autopilot> autopilot_;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -17,6 +20,7 @@
 #include "game/services/PlayGameServicesManager.h"
 #include "game/store/ConfigurationManager.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -134,9 +138,51 @@ TEST(LocalGamesService, KeepsEveryScoreInTheGamesFileBesideThePreferences) {
     EXPECT_EQ(log.str(), "");
 
     engine::LocalGamesService nowhere(dir / "missing" / "voltrix.db", log);
-    nowhere.ReportScore(3, "highscore", [](bool ok) { EXPECT_TRUE(ok); });
+    nowhere.ReportScore(3, "highscore", [](bool ok) { EXPECT_FALSE(ok) << "nowhere on disk"; });
     EXPECT_EQ(nowhere.Scores("highscore"), std::vector<long>{3}) << "kept in memory";
     EXPECT_NE(log.str(), "");
+}
+
+// A score reached while another program holds the file locked is not waited for: it shows at
+// once, waits in the journal, and reaches the table once the file is free, in the same session
+// or, when the game ends first, the next; a journal the table already took adds nothing twice.
+TEST(LocalGamesService, AScoreReportedWhileTheFileIsLockedReachesTheTableOnceItIsFree) {
+    const TempFolder dir("voltrix-games-locked");
+    const fs::path file = dir / "voltrix.db";
+    const fs::path journal = dir / "voltrix.db.pending-scores";
+    std::ostringstream log;
+    { engine::LocalGamesService made(file, log); }
+    for (const bool freedBeforeTheEnd : {true, false}) {
+        SCOPED_TRACE(freedBeforeTheEnd ? "freed during the session" : "freed after it");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "DELETE FROM leaderboard_scores", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        FaultyDisk disk;
+        {
+            engine::LocalGamesService games(file, log);
+            games.ReportScore(189, "highscore", [](bool kept) { EXPECT_TRUE(kept); });
+            EXPECT_EQ(games.Scores("highscore"), std::vector<long>{189});
+            EXPECT_TRUE(fs::exists(journal));
+            if (freedBeforeTheEnd) {
+                sqlite3_close(other);
+                other = nullptr;
+                std::this_thread::sleep_for(engine::LocalGamesService::kRetryEvery + std::chrono::milliseconds(100));
+                EXPECT_TRUE(games.CommitPending());
+                EXPECT_FALSE(fs::exists(journal));
+            }
+        }
+        EXPECT_EQ(disk.sleeps, 0) << "waited for the lock";
+        if (other) sqlite3_close(other);
+        if (fs::exists(journal)) fs::copy_file(journal, dir / "journal-copy", fs::copy_options::overwrite_existing);
+        EXPECT_EQ(engine::LocalGamesService(file, log).Scores("highscore"), std::vector<long>{189});
+        EXPECT_FALSE(fs::exists(journal));
+        if (!freedBeforeTheEnd) {
+            fs::copy_file(dir / "journal-copy", journal);  // killed after the table took it
+            EXPECT_EQ(engine::LocalGamesService(file, log).Scores("highscore"), std::vector<long>{189});
+        }
+    }
 }
 
 }  // namespace
