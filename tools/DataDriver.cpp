@@ -11,21 +11,33 @@
 //       as the file holds them, read without the game
 //   voltrix_data_driver damage DIR               adds some 50 MB of rows to the file and spoils a
 //       page among them, so the next start salvages the file (long enough to be killed in)
+//   voltrix_data_driver hold DIR SECONDS          holds the file locked as another program would
+//       (an exclusive lock: nothing reads or writes it), prints "held" once it has the lock and
+//       lets go after SECONDS
+//   voltrix_data_driver fault-run DIR SEED [TRACE]  the headless autopilot game on DIR, going on
+//       from game to game until the file has opened and one whole game has been played after;
+//       prints the frames' times (each frame timed on its own), the games and their crystals,
+//       and the crystals and best score shown at the end against those the file then holds
 //
 // The state is every balance of the catalogue and the equipped goods, in catalogue order.
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/Preferences.h"
 #include "engine/inventory/Inventory.h"
+#include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/store/Powerup.h"
 #include "game/store/SpaceStoreManager.h"
@@ -111,21 +123,24 @@ int Play(const std::string& dir, unsigned seed, long changes) {
     return 0;
 }
 
+// The first column of the first row `sql` gives, "" for none (or no file).
+std::string Text(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    std::string out;
+    if (!db) return out;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        if (const unsigned char* t = sqlite3_column_text(s, 0)) out = reinterpret_cast<const char*>(t);
+    sqlite3_finalize(s);
+    return out;
+}
+
 int Dump(const std::string& dir) {
     const std::string file = dir + "/voltrix.db";
     sqlite3* db = nullptr;
     // A game killed before it made the file has committed nothing: every balance is 0.
     const bool exists = access(file.c_str(), F_OK) == 0;
     if (exists && sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
-    auto text = [&](const std::string& sql) {
-        sqlite3_stmt* s = nullptr;
-        std::string out;
-        if (!db) return out;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-            if (const unsigned char* t = sqlite3_column_text(s, 0)) out = reinterpret_cast<const char*>(t);
-        sqlite3_finalize(s);
-        return out;
-    };
+    auto text = [&](const std::string& sql) { return Text(db, sql); };
     Say("integrity " + (exists ? text("PRAGMA integrity_check") : "none (no file yet)"));
     Say("S - " + State(
                      [&](const std::string& id) {
@@ -164,6 +179,102 @@ int Damage(const std::string& dir) {
     return spoiled ? 0 : 2;
 }
 
+int Hold(const std::string& dir, double seconds) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((dir + "/voltrix.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
+    sqlite3_busy_timeout(db, 5000);
+    // Kept from the first access on: no other connection reads or writes, as under a backup tool.
+    if (sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 2;
+    Say("held");
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    sqlite3_close(db);  // rolls back and lets go
+    return 0;
+}
+
+// Frames one after another as the executable runs them headless; each timed on its own.
+int FaultRun(const std::string& dir, unsigned seed, const std::string& trace) {
+    using Clock = std::chrono::steady_clock;
+    voltrix::GameOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    options.autopilot = true;
+    options.watched = false;
+    options.seed = seed;
+    options.keepReplays = false;
+    options.tracePath = trace;
+    const Clock::time_point start = Clock::now();
+    auto game = std::make_unique<voltrix::Game>(options, std::cerr);
+    const double startMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    engine::Inventory& inventory = engine::Inventory::Instance();
+    engine::Preferences& preferences = game->preferences();
+    auto waiting = [&] {
+        return !inventory.IsInitialized() || !inventory.IsPersistent() || !preferences.IsPersistent();
+    };
+    double longest = 0;
+    double first = 0;
+    long longestFrame = 0;
+    long over = 0;
+    long frame = 0;
+    long openedFrame = -1;
+    double openedAfter = 0;
+    int games = 0;
+    int gamesLocked = 0;
+    int crystals = 0;
+    // Set once a game begins (the state leaves the main menu or game over) after the file opened.
+    bool startedAfterOpening = false;
+    GameState last = GameState::MainMenu;
+    for (; frame < 20'000'000; ++frame) {
+        const Clock::time_point before = Clock::now();
+        game->Frame();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+        if (frame == 0) first = ms;
+        if (ms > longest) {
+            longest = ms;
+            longestFrame = frame + 1;
+        }
+        if (ms > 50) ++over;
+        if (openedFrame < 0 && !waiting()) {
+            openedFrame = frame + 1;
+            openedAfter = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        const GameManager* manager = GameManager::Instance();
+        const GameState state = manager ? manager->CurrentGameState() : last;
+        const bool betweenGames = last == GameState::MainMenu || last == GameState::GameOver;
+        if (betweenGames && state != last && openedFrame >= 0) startedAfterOpening = true;
+        if (state != last && state == GameState::GameOver) {
+            ++games;
+            if (openedFrame < 0) ++gamesLocked;
+            crystals += PlayerManager::Instance()->scoring.yellowCrystals;
+            if (startedAfterOpening) break;
+        }
+        last = state;
+    }
+    const int shownCrystals = inventory.CurrencyBalance();
+    const int shownBest = preferences.GetInt("HighScore");
+    game.reset();
+    Say("start " + std::to_string(startMs) + " ms before the first frame; first frame " + std::to_string(first) +
+        " ms; longest frame " + std::to_string(longest) + " ms (frame " + std::to_string(longestFrame) + " of " +
+        std::to_string(frame + 1) + "); " + std::to_string(over) + " frames over 50 ms");
+    Say("file opened at frame " + std::to_string(openedFrame) + ", " + std::to_string(openedAfter) +
+        " s after the start");
+    Say("games " + std::to_string(games) + " (" + std::to_string(gamesLocked) + " ended while the file was locked); " +
+        "crystals collected " + std::to_string(crystals));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((dir + "/voltrix.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 2;
+    const std::string storedCrystals = Text(db, "SELECT balance FROM inventory_balance WHERE item_id = '" +
+                                                    std::string(StoreAssets::CRYSTAL_CURRENCY_ID) + "'");
+    const std::string storedBest = Text(db, "SELECT value FROM preferences WHERE key = 'HighScore'");
+    const std::string boardBest = Text(db, "SELECT max(score) FROM leaderboard_scores");
+    const std::string boardRows = Text(db, "SELECT count(*) FROM leaderboard_scores");
+    sqlite3_close(db);
+    Say("crystals shown " + std::to_string(shownCrystals) + ", stored " + storedCrystals + "; best score shown " +
+        std::to_string(shownBest) + ", stored " + storedBest + ", on the leaderboard " + boardBest + " (" + boardRows +
+        " scores)");
+    const std::string best = std::to_string(shownBest);
+    return std::to_string(shownCrystals) == storedCrystals && best == storedBest && best == boardBest ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +283,10 @@ int main(int argc, char** argv) {
         return Play(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() > 3 ? std::stol(args[3]) : -1);
     if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
     if (args.size() == 2 && args[0] == "damage") return Damage(args[1]);
-    std::cerr << "usage: voltrix_data_driver play DIR SEED [CHANGES] | dump DIR | damage DIR\n";
+    if (args.size() == 3 && args[0] == "hold") return Hold(args[1], std::stod(args[2]));
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "fault-run")
+        return FaultRun(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() == 4 ? args[3] : "");
+    std::cerr << "usage: voltrix_data_driver play DIR SEED [CHANGES] | dump DIR | damage DIR | hold DIR SECONDS | "
+                 "fault-run DIR SEED [TRACE]\n";
     return 2;
 }
