@@ -66,6 +66,7 @@ void SdlPainter::Impl::Render(const DrawList& list, Color clear) {
     const auto blur = std::find_if(commands.begin(), commands.end(),
                                    [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::BlurBehind; });
     if (blur == commands.end() || blur->color.a <= 0) {
+        blurSchedule.Forget();
         for (const auto& c : commands) Draw(c);
     } else {
         DrawBlurred(commands, static_cast<size_t>(blur - commands.begin()), clear);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/SdlPainter.h"
+#include "engine/render/BackdropSchedule.h"
 
 namespace engine {
 
@@ -62,6 +63,8 @@ struct SdlPainter::Impl {
     // The blurred backdrop: the commands before it drawn small, softened and stretched back.
     SDL_Texture* blurSmall = nullptr;
     SDL_Texture* blurSpare = nullptr;
+    SDL_Texture* blurKept = nullptr;  // one of the two, holding the backdrop made last
+    BackdropSchedule blurSchedule;
 
     Impl(SDL_Renderer* r, int w, int h, std::ostream& out) : log(out), renderer(r), logicalW(w), logicalH(h) {}
     ~Impl();
@@ -86,6 +89,8 @@ struct SdlPainter::Impl {
     // SdlBlur.cpp
     void DrawBlurred(const std::vector<DrawCommand>& commands, size_t blurAt, Color clear);
     bool EnsureBlurTargets();
+    // The commands before the blur, drawn small and softened: the texture holding the result.
+    SDL_Texture* MakeBlurred(const std::vector<DrawCommand>& commands, size_t blurAt, Color clear, float scale);
     // SdlScreenshot.cpp
     bool SaveRendered(const std::string& pngPath);
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/render/BackdropSchedule.h"
 #include "engine/render/FontLocator.h"
 
 #include "support/TempFolder.h"
@@ -338,6 +339,30 @@ TEST_F(WindowTest, PresentDrawsTheLogicalScreenLetterboxedWithYDown) {
     const auto first = logged.find("cannot load image");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(logged.find("cannot load image", first + 1), std::string::npos) << "logged once: " << logged;
+}
+
+TEST_F(WindowTest, TheBlurredBackdropShowsTheViewWhereItCameToRest) {
+    // A band sliding down behind an opaque backdrop, then still: a backdrop made only every few
+    // frames while it slides shows it where it stopped within as many frames.
+    auto frame = [](float bandY) {
+        DrawList d;
+        d.FillRect({0, bandY, 1080, 300}, {1, 0, 0, 1});
+        d.BlurBehind({0, 0, 1080, 1920}, 1);
+        return d;
+    };
+    const Color clear{0, 0, 0, 1};
+    for (int i = 0; i <= 5; ++i) window_->Present(frame(200.0f * static_cast<float>(i)), clear);
+    for (int i = 1; i < engine::BackdropSchedule::kMovingInterval; ++i) window_->Present(frame(1000), clear);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("voltrix-blur-" + std::to_string(SDL_GetTicks64()) + ".png"))
+            .string();
+    ASSERT_TRUE(window_->PresentWithScreenshot(frame(1000), clear, path));
+    Shot shot(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_GT(shot.At(WinX(540), WinY(1150)).r, 150) << "the band where it rests";
+    EXPECT_LT(shot.At(WinX(540), WinY(250)).r, 30) << "nothing where it started";
+    EXPECT_EQ(log_.str(), "");
 }
 
 TEST_F(WindowTest, BadDrawCommandsAreSkipped) {
