@@ -79,7 +79,7 @@ float AddBar(const Bar& bar, engine::GameObject& list, float y) {
     return y + kBarHeight;
 }
 
-// The item's icon is its equip toggle: lit by a frame while equipped.
+// The item's icon is its equip toggle: framed and checked while equipped, faded while none is owned.
 void AddEquipToggle(StoreScreen::Row& elements, const RowLayout& r, engine::GameObject& row) {
     auto& toggle = ui::Toggle(std::string(r.name) + "Equip", row, {30, 30, 230, 230},
                               ui::Action(&StoreScreen::ToggleAction, r.powerup));
@@ -88,8 +88,8 @@ void AddEquipToggle(StoreScreen::Row& elements, const RowLayout& r, engine::Game
     toggle.pressed = toggle.normal;
     toggle.disabled = toggle.normal;
     toggle.disabled.color = {1, 1, 1, 0.35f};
-    auto& frame = ui::Box(std::string(r.name) + "EquipFrame", toggle.gameObject(), {0, 0, 230, 230},
-                          {0.20f, 0.85f, 1.00f, 0.35f});
+    auto& frame = ui::Box(std::string(r.name) + "EquipFrame", toggle.gameObject(), {-12, -12, 254, 254}, {1, 1, 1, 1});
+    frame.sprite = art::kItemEquippedFrame;
     frame.raycastTarget = false;
     frame.SetEnabled(false);
     toggle.graphic = &frame;

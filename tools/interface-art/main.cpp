@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Draws the interface's own pictures that carry no words (the help pager's page dots, the
-// equipped bar's empty slots, the store's item icons, the sound switches' speakers) into the build's resource folder:
+// equipped bar's empty slots, the store's item icons and their equipped frame, the sound switches' speakers) into the
+// build's resource folder:
 //   voltrix-interface-art OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/Interface/<name>.png. The names are those scenes/InterfaceArt.h uses.
 #include <SDL.h>
@@ -123,6 +124,13 @@ const Picture kPictures[] = {
              s.FillConvex({{85, 70}, {120, 115}, {85, 160}, {50, 115}}, style::kCrystalYellow);
              s.FillConvex({{140, 160}, {160, 60}, {180, 160}}, style::kLaserRed);
          });
+     }},
+    {"item-equipped", 254, 254,
+     [](Canvas& c) {  // laid around an equipped item's icon: a lit frame and a check in its corner
+         c.Frame({0, 0, 254, 254}, 46, 12, style::kCrystalYellow);
+         c.FillCircle({212, 42}, 36, style::kCrystalYellow);
+         Stroke(c, {192, 42}, {207, 58}, 10, kItem);
+         Stroke(c, {205, 58}, {233, 28}, 10, kItem);
      }},
     {"page-dot", 34, 34,
      [](Canvas& c) {

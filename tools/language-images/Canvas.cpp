@@ -58,6 +58,19 @@ void Canvas::Panel(PixelRect r, float radius, float border, engine::Color fill, 
     FillRoundedRect({r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b}, std::max(radius - border, 0.0f), fill);
 }
 
+void Canvas::Frame(PixelRect r, float radius, float border, engine::Color edge) {
+    const int b = static_cast<int>(border);
+    const PixelRect inner{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
+    const float innerRadius = std::max(radius - border, 0.0f);
+    for (int y = std::max(r.y - 1, 0); y <= std::min(r.y + r.h, surface->h - 1); ++y)
+        for (int x = std::max(r.x - 1, 0); x <= std::min(r.x + r.w, surface->w - 1); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float inside = Clamp01(0.5f - RoundedRectDistance(px, py, r, radius));
+            const float outsideInner = Clamp01(0.5f + RoundedRectDistance(px, py, inner, innerRadius));
+            Blend(x, y, edge, inside * outsideInner);
+        }
+}
+
 void Canvas::FillCircle(Point c, float radius, engine::Color color) {
     int r = static_cast<int>(std::ceil(radius));
     FillRoundedRect({static_cast<int>(c.x) - r, static_cast<int>(c.y) - r, 2 * r, 2 * r}, radius, color);

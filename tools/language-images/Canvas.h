@@ -31,6 +31,8 @@ public:
     void FillRoundedRect(PixelRect r, float radius, engine::Color color);
     // A rounded frame `border` pixels wide around a filled inside.
     void Panel(PixelRect r, float radius, float border, engine::Color fill, engine::Color edge);
+    // A rounded frame `border` pixels wide with nothing inside: what lies below shows through.
+    void Frame(PixelRect r, float radius, float border, engine::Color edge);
     void FillCircle(Point centre, float radius, engine::Color color);
     // A convex polygon, its corners in either turning order.
     void FillConvex(const std::vector<Point>& corners, engine::Color color);
