@@ -234,6 +234,18 @@ void LayoutAt(const Text& t, int px, TextBlock& block) {
     block.fits = block.size.x <= t.rect.w + kFitSlack && block.size.y <= t.rect.h + kFitSlack;
 }
 
+// Where the largest size that fits probably lies, from how far the block at `px` overflows its
+// rectangle: a line's width goes with the size, and a wrapped block's area with its square.
+int FittingGuess(const Text& t, const TextBlock& at, int px) {
+    float ratio = 1;
+    if (at.size.x > t.rect.w && at.size.x > 0) ratio = std::min(ratio, t.rect.w / at.size.x);
+    if (at.size.y > t.rect.h && at.size.y > 0) {
+        const float tall = t.rect.h / at.size.y;
+        ratio = std::min(ratio, t.wrap ? std::sqrt(tall) : tall);
+    }
+    return static_cast<int>(std::floor(static_cast<float>(px) * ratio));
+}
+
 }  // namespace
 
 Vec2 TextLayout::MeasureLine(const std::string& family, int px, std::string_view line) {
@@ -280,21 +292,26 @@ void TextLayout::Layout(const Text& t, TextBlock& best, TextBlock& trial) {
     const int smallest = std::clamp(static_cast<int>(std::ceil(t.minFontSize)), 1, largest);
     LayoutAt(t, largest, best);
     if (best.fits || smallest == largest) return;
-    // The largest size that fits, by bisection: a smaller size never needs more room.
-    LayoutAt(t, smallest, trial);
-    std::swap(best, trial);
-    if (!best.fits) return;
-    int lo = smallest, hi = largest;  // lo fits, hi does not
+    // The largest size that fits (a smaller size never needs more room): first where the overflow
+    // says it lies and beside it, which is most often all it takes, then by bisection. Each size
+    // tried measures its lines afresh, so the fewer the better.
+    int lo = smallest - 1, hi = largest;  // lo fits (or lies below the smallest size), hi does not
+    int size = std::clamp(FittingGuess(t, best, largest), smallest, largest - 1);
+    bool besideTheGuess = true;
     while (hi - lo > 1) {
-        const int mid = lo + (hi - lo) / 2;
-        LayoutAt(t, mid, trial);
-        if (trial.fits) {
-            lo = mid;
+        LayoutAt(t, size, trial);
+        const bool fits = trial.fits;
+        if (fits) {
+            lo = size;
             std::swap(best, trial);
         } else {
-            hi = mid;
+            hi = size;
         }
+        if (hi - lo <= 1) break;
+        size = besideTheGuess ? (fits ? lo + 1 : hi - 1) : lo + (hi - lo) / 2;
+        besideTheGuess = false;
     }
+    if (lo < smallest) std::swap(best, trial);  // none fits: the smallest size's layout, tried last
 }
 
 }  // namespace engine
