@@ -262,6 +262,10 @@ struct Preferences::Impl {
             Close();
             return Outcome::Unusable;
         }
+        if (!sqlitefile::MayWriteLayout(db, why)) {
+            Close();
+            return Outcome::Failed;
+        }
         if ((rc = SetAsideForeignTable()) != SQLITE_OK) return Fail(rc, why);
         if ((rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc, why);
 

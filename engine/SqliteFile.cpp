@@ -40,6 +40,28 @@ std::string FileUri(const std::filesystem::path& file) {
 
 }  // namespace
 
+bool MayWriteLayout(sqlite3* db, std::string& why) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    if (version > kLayoutVersion || version < 0) {
+        why = "written by a newer version (layout " + std::to_string(version) + "; this one knows layout " +
+              std::to_string(kLayoutVersion) + "), so it is kept as it is";
+        return false;
+    }
+    if (version == kLayoutVersion) return true;
+    const std::string mark = "PRAGMA user_version = " + std::to_string(kLayoutVersion);
+    if (sqlite3_exec(db, mark.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db);
+    return false;
+}
+
 sqlite3* OpenReadOnly(const std::filesystem::path& file) {
     // "immutable" reads the file without the locks and shared memory a reader otherwise
     // needs beside it; the folder lock keeps other games from writing it meanwhile.
@@ -361,6 +383,11 @@ std::string CarryOver(const std::filesystem::path& from, const std::filesystem::
         salvage.Run(schema);
         sqlite3_exec(salvage.to, "COMMIT", nullptr, nullptr, nullptr);
     }
+    // The copy keeps the layout's version, so a newer layout is not taken for this one.
+    std::string version;
+    if (QueryOne(salvage.from, "PRAGMA user_version", "", version) == SQLITE_OK && !version.empty() && version != "0")
+        sqlite3_exec(salvage.to, ("PRAGMA user_version = " + std::to_string(std::stoll(version))).c_str(), nullptr,
+                     nullptr, nullptr);
     std::string report =
         "; carried over " + std::to_string(salvage.rows) + " rows of " + std::to_string(salvage.tables) + " tables";
     for (std::size_t i = 0; i < salvage.lost.size(); ++i) report += (i ? ", " : "; could not read: ") + salvage.lost[i];

@@ -15,6 +15,16 @@ namespace engine::sqlitefile {
 
 bool IsCorruption(int rc);
 
+// The version of the layout the stores give the file, kept in its header (PRAGMA user_version).
+// A file from before the version was kept carries 0 and holds this layout.
+constexpr int kLayoutVersion = 1;
+
+// Asked before a store first writes `db`: a file of version 0 (fresh, or from before versions
+// were kept) is marked as this layout and may be written; so may one of this version. One of a
+// newer layout than this program knows may not be written over: false, and `why` says so, as
+// it does when the version cannot be read.
+bool MayWriteLayout(sqlite3* db, std::string& why);
+
 // Opens `file` for reading only, when it cannot be opened for writing (a read-only file or
 // folder, a "-wal" that is not a file): as a shared reader first, then, where even that needs
 // files it cannot make, as a snapshot of the file alone. Null when it does not read.

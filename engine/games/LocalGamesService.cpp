@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/PendingJournal.h"
+#include "engine/SqliteFile.h"
 
 namespace engine {
 namespace {
@@ -98,11 +99,12 @@ bool LocalGamesService::Open(std::string& why) {
     const bool ok =
         sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
         sqlite3_db_readonly(db_, "main") == 0 && sqlite3_busy_timeout(db_, 0) == SQLITE_OK &&
-        Run(db_, kCreateTable, nullptr, nullptr, none);
+        sqlitefile::MayWriteLayout(db_, why) && Run(db_, kCreateTable, nullptr, nullptr, none);
     if (ok) return true;
-    why = !db_                                    ? "out of memory"
-          : sqlite3_db_readonly(db_, "main") == 1 ? "the file is read-only"
-                                                  : sqlite3_errmsg(db_);
+    if (why.empty())
+        why = !db_                                    ? "out of memory"
+              : sqlite3_db_readonly(db_, "main") == 1 ? "the file is read-only"
+                                                      : sqlite3_errmsg(db_);
     Close();
     return false;
 }

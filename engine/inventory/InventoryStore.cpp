@@ -66,11 +66,13 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
         lastError_ = "the file is read-only";
         return false;
     }
+    std::string layout;
     ok = ok && sqlite3_extended_result_codes(db_, 1) == SQLITE_OK &&
          sqlite3_busy_timeout(db_, static_cast<int>(wait.count())) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
          Exec("PRAGMA synchronous=NORMAL") &&
          // Tables set aside and their rows carried into fresh ones all at once, or not at all.
-         Exec("BEGIN IMMEDIATE") && SetAsideUnusable(file, log) && Exec("COMMIT");
+         Exec("BEGIN IMMEDIATE") && sqlitefile::MayWriteLayout(db_, layout) && SetAsideUnusable(file, log) &&
+         Exec("COMMIT");
     ok = ok && Prepare("BEGIN IMMEDIATE", &begin_) && Prepare("COMMIT", &commit_) && Prepare("ROLLBACK", &rollback_) &&
          Prepare("SELECT balance FROM inventory_balance WHERE item_id = ?1", &getBalance_) &&
          Prepare(
@@ -83,7 +85,7 @@ bool InventoryStore::Open(const std::filesystem::path& file, std::ostream& log, 
          Prepare("INSERT OR REPLACE INTO inventory_journal(id, applied) VALUES(1, ?1)", &setApplied_) &&
          Read(contents, log);
     if (!ok) {
-        lastError_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        lastError_ = !layout.empty() ? layout : db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
         contents = {};
     }

@@ -11,6 +11,7 @@
 
 #include "engine/Preferences.h"
 #include "engine/inventory/Inventory.h"
+#include "support/CoinCatalogue.h"
 #include "support/FaultyDisk.h"
 #include "support/TempFolder.h"
 
@@ -19,15 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Inventory;
 using engine::Preferences;
-
-class Coins : public engine::StoreCatalogue {
-public:
-    int Version() const override { return 1; }
-    std::vector<engine::VirtualCurrency> currencies() const override { return {{"Coins", "", "coin"}}; }
-    std::vector<engine::VirtualGood> goods() const override { return {}; }
-    std::vector<engine::CurrencyPack> currencyPacks() const override { return {}; }
-    std::vector<engine::VirtualCategory> categories() const override { return {}; }
-};
 
 struct Fault {
     const char* name;
@@ -70,7 +62,7 @@ TEST(DataFileFaults, TheStoredValuesShowAndTheSessionsChangesWaitForTheNextStart
         SCOPED_TRACE(fault.name);
         const TempFolder dir("voltrix-faults");
         const fs::path file = dir / "voltrix.db";
-        const Coins catalogue;
+        const CoinCatalogue catalogue;
         std::ostringstream log;
         Inventory& inventory = Inventory::Instance();
         auto start = [&] {
