@@ -20,6 +20,8 @@ constexpr const char* kTurboStartIcon = "Interface/item-turbo-start.png";
 constexpr const char* kOneCrystalIcon = "Interface/item-one-crystal-shot.png";
 // Laid around an equipped item's icon, 12 pixels beyond it on every side.
 constexpr const char* kItemEquippedFrame = "Interface/item-equipped.png";
+// Under each store bubble's lettered balloon, so a language without one still gets a balloon.
+constexpr const char* kBalloon = "Interface/balloon.png";
 constexpr const char* kPageDot = "Interface/page-dot.png";
 constexpr const char* kPageDotSelected = "Interface/page-dot-selected.png";
 constexpr const char* kSpeakerOnIcon = "Interface/speaker-on.png";

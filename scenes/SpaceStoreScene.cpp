@@ -260,6 +260,12 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
     gui.tutorials.*b.panel = &group;
     auto& bubble = group.gameObject();
     gui.tutorials.*b.animator = &bubble.AddComponent<engine::Animator>();
+    // The balloon itself, for every language: the lettered picture of one that has it lies on top.
+    if (b.imagePath) {
+        auto& plain = ui::Box(std::string(b.name) + "Balloon", bubble, b.balloon, {1, 1, 1, 1});
+        plain.sprite = art::kBalloon;
+        plain.raycastTarget = false;
+    }
     engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, b.balloon, b.imagePath)
                                        : ui::Box(b.imageName, bubble, b.balloon, kOpaqueBalloon);
     image.raycastTarget = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Draws the interface's own pictures that carry no words (the help pager's page dots, the
-// equipped bar's empty slots, the store's item icons and their equipped frame, the sound switches' speakers) into the
-// build's resource folder:
+// equipped bar's empty slots, the store's item icons and their equipped frame, the store bubbles' plain balloon, the
+// sound switches' speakers) into the build's resource folder:
 //   voltrix-interface-art OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/Interface/<name>.png. The names are those scenes/InterfaceArt.h uses.
 #include <SDL.h>
@@ -131,6 +131,11 @@ const Picture kPictures[] = {
          c.FillCircle({212, 42}, 36, style::kCrystalYellow);
          Stroke(c, {192, 42}, {207, 58}, 10, kItem);
          Stroke(c, {205, 58}, {233, 28}, 10, kItem);
+     }},
+    {"balloon", 900, 880,
+     [](Canvas& c) {  // a store bubble's balloon without words, the shape of the lettered ones
+         c.Panel({0, 0, c.Width(), c.Height()}, 48, 6, {style::kPanel.r, style::kPanel.g, style::kPanel.b, 1},
+                 style::kAccent);
      }},
     {"page-dot", 34, 34,
      [](Canvas& c) {

@@ -194,8 +194,9 @@ namespace {
 
 // The whole game as started with --language: the build supplies the English, Portuguese and
 // A French desktop has no lettered balloons: a store bubble opened draws no balloon of its own
-// (a white box once), and the title the balloon would have carried shows at its top.
-TEST(GameSceneLanguage, WithoutItsPictureABubbleDrawsNoBoxAndShowsItsTitleInItsPlace) {
+// (a white box once) but the plain balloon under it, and the title the balloon would have
+// carried shows at its top.
+TEST(GameSceneLanguage, WithoutItsPictureABubbleDrawsThePlainBalloonAndShowsItsTitleInItsPlace) {
     const TempFolder dir("voltrix-language-bubbles");
     voltrix::GameOptions options;
     options.dataDir = dir;
@@ -222,6 +223,12 @@ TEST(GameSceneLanguage, WithoutItsPictureABubbleDrawsNoBoxAndShowsItsTitleInItsP
         engine::DrawList list;
         c.balloon->DrawUI(list, 1);
         EXPECT_TRUE(list.Commands().empty()) << c.balloon->gameObject().name();
+        // The plain balloon the build drew, first in the bubble, so that the words lie on it.
+        const engine::GameObject& bubble = *c.balloon->gameObject().parent();
+        const auto* plain = bubble.children().front()->GetComponent<engine::Image>();
+        ASSERT_TRUE(plain && plain != c.balloon) << bubble.name();
+        EXPECT_TRUE(plain->enabled());
+        EXPECT_FALSE(engine::ResourceFolder::Find(plain->sprite).empty()) << plain->sprite;
         if (!c.title) continue;
         const engine::Text& title = *c.balloon->gameObject().children().front()->GetComponent<engine::Text>();
         EXPECT_EQ(title.gameObject().name(), c.title);
