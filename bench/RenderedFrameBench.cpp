@@ -16,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/AutopilotPlay.h"
@@ -94,9 +95,40 @@ private:
         static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuad, 6);
     }
+    // A soft shape's falloff, as the game's painter draws it: full colour at the centre or axis,
+    // half at 0.3 of the way out, nothing at the rim.
+    static SDL_Color Faded(SDL_Color c, float k) { return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * k))}; }
+    void SoftEllipse(const SDL_FRect& r, SDL_Color col, int segments) {
+        std::vector<SDL_Vertex>& v = softVertices_;
+        std::vector<int>& index = softIndices_;
+        v.assign(1, {{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}});
+        index.clear();
+        for (int i = 0; i < segments; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+            const float dx = r.w / 2 * std::cos(a), dy = r.h / 2 * std::sin(a);
+            v.push_back({{v[0].position.x + dx * 0.3f, v[0].position.y + dy * 0.3f}, Faded(col, 0.5f), {0, 0}});
+            v.push_back({{v[0].position.x + dx, v[0].position.y + dy}, Faded(col, 0), {0, 0}});
+            const int in = 1 + 2 * i, out = in + 1, nextIn = 1 + 2 * ((i + 1) % segments), nextOut = nextIn + 1;
+            index.insert(index.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
+        }
+        SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), index.data(),
+                           static_cast<int>(index.size()));
+    }
+    void SoftLine(const engine::DrawCommand& c, SDL_Color col, float nx, float ny) {
+        const std::pair<float, float> lanes[5] = {{-1, 0}, {-0.3f, 0.5f}, {0, 1}, {0.3f, 0.5f}, {1, 0}};
+        SDL_Vertex v[10];
+        for (int i = 0; i < 5; ++i) {
+            const auto [across, k] = lanes[i];
+            v[2 * i] = {{c.from.x + nx * across, c.from.y + ny * across}, Faded(col, k), {0, 0}};
+            v[2 * i + 1] = {{c.to.x + nx * across, c.to.y + ny * across}, Faded(col, k), {0, 0}};
+        }
+        static const int kLanes[24] = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6, 6, 7, 9, 6, 9, 8};
+        SDL_RenderGeometry(renderer_, nullptr, v, 10, kLanes, 24);
+    }
     void Draw(const engine::DrawCommand& c) {
         const SDL_Color col = ToSdl(c.color);
         const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        SDL_SetRenderDrawBlendMode(renderer_, c.blend == engine::Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         switch (c.kind) {
             case engine::DrawCommand::Kind::Rect: {
                 if (c.angleDeg == 0) {
@@ -120,6 +152,7 @@ private:
                 SDL_RenderGetScale(renderer_, &scale, &unused);
                 const int segments =
                     std::clamp(static_cast<int>(std::max(r.w, r.h) / 2 * scale * 0.6f) + 12, 12, kMostSegments);
+                if (c.soft) return SoftEllipse(r, col, segments);
                 SDL_Vertex v[kMostSegments + 1];
                 int index[kMostSegments * 3];
                 v[0] = {{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}};
@@ -139,10 +172,17 @@ private:
                 const float dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, len = std::hypot(dx, dy);
                 if (len <= 0) return;
                 const float nx = -dy / len * c.thickness / 2, ny = dx / len * c.thickness / 2;
+                if (c.soft) return SoftLine(c, col, nx, ny);
                 const SDL_FPoint p[4] = {{c.from.x + nx, c.from.y + ny},
                                          {c.to.x + nx, c.to.y + ny},
                                          {c.to.x - nx, c.to.y - ny},
                                          {c.from.x - nx, c.from.y - ny}};
+                Quad(p, col);
+                return;
+            }
+            case engine::DrawCommand::Kind::Quad: {
+                const SDL_FPoint p[4] = {
+                    {c.from.x, c.from.y}, {c.to.x, c.to.y}, {c.third.x, c.third.y}, {c.fourth.x, c.fourth.y}};
                 Quad(p, col);
                 return;
             }
@@ -163,6 +203,8 @@ private:
                 if (it == images_.end() || !it->second) return;
                 SDL_SetTextureColorMod(it->second, col.r, col.g, col.b);
                 SDL_SetTextureAlphaMod(it->second, col.a);
+                SDL_SetTextureBlendMode(it->second,
+                                        c.blend == engine::Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
                 // A negative width or height mirrors the image.
                 SDL_FRect dst = r;
                 int flip = SDL_FLIP_NONE;
@@ -187,6 +229,8 @@ private:
         }
     }
 
+    std::vector<SDL_Vertex> softVertices_;
+    std::vector<int> softIndices_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;

@@ -135,7 +135,8 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
                               .spreadDeg = 180,
                               .startSize = 0.25f,
                               .startColor = kSparkOrange,
-                              .endColor = WithAlpha(kSparkOrange, 0)});
+                              .endColor = WithAlpha(kSparkOrange, 0),
+                              .glow = true});
 
     side.laser = &AddEffect("laser", *side.part,
                             {.position = {kLaserStart * inward, 0, 0},
@@ -148,7 +149,8 @@ Side BuildSide(GameObject& root, bool left, const Look& look) {
                              .startSize = 0.4f,
                              .endSize = 0.2f,
                              .startColor = kLaserRed,
-                             .endColor = {1, 0.5f, 0.5f, 0}});
+                             .endColor = {1, 0.5f, 0.5f, 0},
+                             .glow = true});
     GameObject& laserObject = side.laser->gameObject();
     laserObject.transform().SetLocalRotation(left ? kFacingRight : kFacingLeft);
     auto& beam = laserObject.AddComponent<CannonLaserDrawable>();

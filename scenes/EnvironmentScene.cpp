@@ -136,7 +136,8 @@ EffectSettings Burst(Color color, int count, float speed) {
             .startSize = 0.35f,
             .endSize = 0.05f,
             .startColor = color,
-            .endColor = WithAlpha(color, 0)};
+            .endColor = WithAlpha(color, 0),
+            .glow = true};
 }
 
 // Piece `index` of a structure layer, stacked on the ones before it. The recycling zone lifts
@@ -410,7 +411,8 @@ void AddEnvironment(engine::Scene&) {
                                               .startSpeed = 2.5f,
                                               .spreadDeg = 180,
                                               .startSize = 0.25f,
-                                              .startColor = {0.5f, 0.85f, 1.0f, 1}});
+                                              .startColor = {0.5f, 0.85f, 1.0f, 1},
+                                              .glow = true});
 
     if (GameObject* platform = engine::SceneManager::Find("LaunchPlatform")) FitLaunchPlatform(*platform, environment);
 

@@ -29,6 +29,7 @@ engine::ParticleSystem& AddEffect(const std::string& name, GameObject& parent, c
     effect.endColor = settings.endColor;
     effect.acceleration = settings.acceleration;
     effect.worldSpace = settings.worldSpace;
+    effect.glow = settings.glow;
     return effect;
 }
 

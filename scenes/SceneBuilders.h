@@ -46,6 +46,7 @@ struct EffectSettings {
     engine::Color endColor = Bare().endColor;
     engine::Vec3 acceleration = Bare().acceleration;
     bool worldSpace = Bare().worldSpace;
+    bool glow = Bare().glow;
 };
 
 struct SoundSettings {

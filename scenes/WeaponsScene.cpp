@@ -45,7 +45,8 @@ ParticleSystem& AddBeam(GameObject& pilot, bool left) {
                             .startSize = 0.45f,
                             .endSize = 0.15f,
                             .startColor = kBeamBlue,
-                            .endColor = {1, 1, 1, 0}});
+                            .endColor = {1, 1, 1, 0},
+                            .glow = true});
     auto& drawable = beam.gameObject().AddComponent<ShotBeamDrawable>();
     drawable.direction = {side, 0, 0};
     drawable.length = PilotWeapons::kShotRange - kShoulderX;
@@ -68,7 +69,8 @@ void AddCannonExplosion(GameObject& pilot, float x) {
                              .startSize = 0.9f,
                              .endSize = 0.2f,
                              .startColor = kBlastOrange,
-                             .endColor = {0.4f, 0.35f, 0.3f, 0}});
+                             .endColor = {0.4f, 0.35f, 0.3f, 0},
+                             .glow = true});
     blast.gameObject().SetTag("ExplosionCannon");
 }
 
@@ -85,7 +87,8 @@ ParticleSystem& AddHeadStartEffect(GameObject& pilot) {
                       .startSize = 1.1f,
                       .endSize = 0.2f,
                       .startColor = kFlameMagenta,
-                      .endColor = {0.4f, 0.2f, 1.0f, 0}});
+                      .endColor = {0.4f, 0.2f, 1.0f, 0},
+                      .glow = true});
 }
 
 }  // namespace

@@ -12,6 +12,13 @@ namespace {
 // A clip rectangle outside every window: SDL reads an empty one as no clip at all.
 const SDL_Rect kNowhere{-10, -10, 1, 1};
 
+// The falloff of a soft shape, from its centre (or axis) out: full colour, the core's edge at
+// a third of the way with half the colour left, then a halo fading to nothing.
+constexpr float kCoreReach = 0.3f;
+constexpr float kCoreEdge = 0.5f;
+
+SDL_Color Faded(SDL_Color c, float k) { return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * k))}; }
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, int logicalW, int logicalH, std::ostream& log)
@@ -73,6 +80,7 @@ void SdlPainter::Impl::Render(const DrawList& list, Color clear) {
     }
     if (!clips.empty()) SDL_RenderSetClipRect(renderer, nullptr);  // a list that left a clip open
     clips.clear();
+    UseBlend(Blend::Over);
     EvictStale(SDL_GetTicks64());
 }
 
@@ -99,9 +107,16 @@ void SdlPainter::Impl::Clip(const DrawCommand& c) {
         SDL_RenderSetClipRect(renderer, &clips.back());
 }
 
+void SdlPainter::Impl::UseBlend(Blend blend) {
+    if (blend == drawBlend) return;
+    SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
+    drawBlend = blend;
+}
+
 void SdlPainter::Impl::Draw(const DrawCommand& c) {
     if (c.kind == DrawCommand::Kind::Clip || c.kind == DrawCommand::Kind::Unclip) return Clip(c);
     if (c.color.a <= 0 && c.kind != DrawCommand::Kind::Sprite) return;
+    UseBlend(c.blend);
     switch (c.kind) {
         case DrawCommand::Kind::Rect: {
             Rect r = c.rect;
@@ -125,12 +140,27 @@ void SdlPainter::Impl::Draw(const DrawCommand& c) {
             return;
         }
         case DrawCommand::Kind::Ellipse:
-            if (Finite(c.rect) && c.rect.w > 0 && c.rect.h > 0) FillEllipse(c.rect, c.color);
+            if (!Finite(c.rect) || c.rect.w <= 0 || c.rect.h <= 0) return;
+            if (c.soft)
+                FillSoftEllipse(c.rect, c.color);
+            else
+                FillEllipse(c.rect, c.color);
             return;
         case DrawCommand::Kind::Line:
-            if (Finite(c.from.x) && Finite(c.from.y) && Finite(c.to.x) && Finite(c.to.y) && Finite(c.thickness))
+            if (!Finite(c.from.x) || !Finite(c.from.y) || !Finite(c.to.x) || !Finite(c.to.y) || !Finite(c.thickness))
+                return;
+            if (c.soft)
+                DrawSoftLine(c.from, c.to, c.thickness, c.color);
+            else
                 DrawLine(c.from, c.to, c.thickness, c.color);
             return;
+        case DrawCommand::Kind::Quad: {
+            const Vec2 corners[4] = {c.from, c.to, c.third, c.fourth};
+            for (const Vec2& p : corners)
+                if (!Finite(p.x) || !Finite(p.y)) return;
+            FillQuad(corners, c.color);
+            return;
+        }
         case DrawCommand::Kind::Text:
             if (Finite(c.rect) && Finite(c.size)) DrawText(c);
             return;
@@ -151,13 +181,17 @@ void SdlPainter::Impl::FillQuad(const Vec2 corners[4], Color color) {
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), 4, kQuad, 6);
 }
 
+int SdlPainter::Impl::EllipseSegments(Rect r) const {
+    // Enough segments that the outline looks round at the current window size.
+    const float radiusPx = std::max(r.w, r.h) * 0.5f * OutputScale();
+    return std::clamp(static_cast<int>(radiusPx * 0.6f) + 12, 12, 128);
+}
+
 void SdlPainter::Impl::FillEllipse(Rect r, Color color) {
     SDL_Color col = ToSdl(color);
     float rx = r.w * 0.5f, ry = r.h * 0.5f;
     Vec2 centre{r.x + rx, r.y + ry};
-    // Enough segments that the outline looks round at the current window size.
-    float radiusPx = std::max(rx, ry) * OutputScale();
-    int segments = std::clamp(static_cast<int>(radiusPx * 0.6f) + 12, 12, 128);
+    const int segments = EllipseSegments(r);
     vertices.clear();
     indices.clear();
     vertices.push_back({{centre.x, centre.y}, col, {0, 0}});
@@ -170,6 +204,32 @@ void SdlPainter::Impl::FillEllipse(Rect r, Color color) {
         indices.push_back(1 + i);
         indices.push_back(1 + (i + 1) % segments);
     }
+    DrawGeometry();
+}
+
+void SdlPainter::Impl::FillSoftEllipse(Rect r, Color color) {
+    const SDL_Color col = ToSdl(color), core = Faded(col, kCoreEdge), rim = Faded(col, 0);
+    const float rx = r.w * 0.5f, ry = r.h * 0.5f;
+    const Vec2 centre{r.x + rx, r.y + ry};
+    const int segments = EllipseSegments(r);
+    vertices.clear();
+    indices.clear();
+    // The centre, then a pair per direction: the core's edge and the rim.
+    vertices.push_back({{centre.x, centre.y}, col, {0, 0}});
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float dx = rx * std::cos(a), dy = ry * std::sin(a);
+        vertices.push_back({{centre.x + dx * kCoreReach, centre.y + dy * kCoreReach}, core, {0, 0}});
+        vertices.push_back({{centre.x + dx, centre.y + dy}, rim, {0, 0}});
+    }
+    for (int i = 0; i < segments; ++i) {
+        const int in = 1 + 2 * i, out = in + 1, nextIn = 1 + 2 * ((i + 1) % segments), nextOut = nextIn + 1;
+        for (int v : {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn}) indices.push_back(v);
+    }
+    DrawGeometry();
+}
+
+void SdlPainter::Impl::DrawGeometry() {
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -183,6 +243,34 @@ void SdlPainter::Impl::DrawLine(Vec2 from, Vec2 to, float thickness, Color color
     Vec2 n{-d.y / len * half, d.x / len * half};
     const Vec2 corners[4] = {from + n, to + n, to - n, from - n};
     FillQuad(corners, color);
+}
+
+void SdlPainter::Impl::DrawSoftLine(Vec2 from, Vec2 to, float thickness, Color color) {
+    const Vec2 d = to - from;
+    const float len = d.Length();
+    if (len <= 0) return;
+    const float half = std::max(thickness, 1.0f / OutputScale()) * 0.5f;
+    const Vec2 n{-d.y / len * half, d.x / len * half};
+    const SDL_Color col = ToSdl(color);
+    // Five lanes across the beam, a pair of vertices (start, end) each: rim, core's edge, axis,
+    // core's edge, rim.
+    const std::pair<float, SDL_Color> lanes[5] = {{-1, Faded(col, 0)},
+                                                  {-kCoreReach, Faded(col, kCoreEdge)},
+                                                  {0, col},
+                                                  {kCoreReach, Faded(col, kCoreEdge)},
+                                                  {1, Faded(col, 0)}};
+    vertices.clear();
+    indices.clear();
+    for (const auto& [across, c] : lanes) {
+        const Vec2 off = n * across;
+        vertices.push_back({{from.x + off.x, from.y + off.y}, c, {0, 0}});
+        vertices.push_back({{to.x + off.x, to.y + off.y}, c, {0, 0}});
+    }
+    for (int lane = 0; lane < 4; ++lane) {
+        const int a = 2 * lane;
+        for (int v : {a, a + 1, a + 3, a, a + 3, a + 2}) indices.push_back(v);
+    }
+    DrawGeometry();
 }
 
 }  // namespace engine

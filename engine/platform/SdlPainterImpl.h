@@ -20,6 +20,7 @@ namespace engine {
 
 inline Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 inline SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+inline SDL_BlendMode ToSdl(Blend b) { return b == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 inline bool Finite(float v) { return std::isfinite(v); }
 inline bool Finite(Rect r) { return Finite(r.x) && Finite(r.y) && Finite(r.w) && Finite(r.h); }
 
@@ -53,7 +54,8 @@ struct SdlPainter::Impl {
     std::string textKey;              // the key of the text being drawn, its room reused
     std::set<std::string> warned;
 
-    std::vector<SDL_Rect> clips;  // the clip in force at each depth, already intersected
+    Blend drawBlend = Blend::Over;  // the renderer's, for shapes
+    std::vector<SDL_Rect> clips;    // the clip in force at each depth, already intersected
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
@@ -77,9 +79,14 @@ struct SdlPainter::Impl {
     void Render(const DrawList& list, Color clear);
     void Draw(const DrawCommand& c);
     void Clip(const DrawCommand& c);
+    void UseBlend(Blend blend);
     void FillQuad(const Vec2 corners[4], Color color);
+    int EllipseSegments(Rect r) const;
     void FillEllipse(Rect r, Color color);
+    void FillSoftEllipse(Rect r, Color color);
     void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
+    void DrawSoftLine(Vec2 from, Vec2 to, float thickness, Color color);
+    void DrawGeometry();
     // SdlTextures.cpp
     void DrawText(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);

@@ -110,6 +110,7 @@ void SdlPainter::Impl::DrawSprite(const DrawCommand& c) {
     SDL_Color col = ToSdl(c.color);
     SDL_SetTextureColorMod(t, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t, col.a);
+    SDL_SetTextureBlendMode(t, ToSdl(c.blend));
     // A negative width or height mirrors the image.
     int flip = SDL_FLIP_NONE;
     Rect r = c.rect;

@@ -69,6 +69,21 @@ void DrawList::Line(Vec2 from, Vec2 to, float thickness, Color c) {
     d.thickness = thickness;
 }
 
+void DrawList::FillQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color, Blend blend) {
+    DrawCommand& q = Add(DrawCommand::Kind::Quad, {}, color);
+    q.from = a;
+    q.to = b;
+    q.third = c;
+    q.fourth = d;
+    q.blend = blend;
+}
+
+void DrawList::GlowLine(Vec2 from, Vec2 to, float thickness, Color c) {
+    Line(from, to, thickness, c);
+    commands_.back().blend = Blend::Add;
+    commands_.back().soft = true;
+}
+
 void DrawList::Text(std::string_view text, Rect box, float size, Color c, TextAlign align, std::string_view font) {
     // Kept straight into the command: keeping the font may move the text's characters, and
     // only the commands' views are moved along.
@@ -79,10 +94,11 @@ void DrawList::Text(std::string_view text, Rect box, float size, Color c, TextAl
     d.align = align;
 }
 
-void DrawList::Sprite(std::string_view path, Rect r, Color tint, float angleDeg) {
+void DrawList::Sprite(std::string_view path, Rect r, Color tint, float angleDeg, Blend blend) {
     DrawCommand& d = Add(DrawCommand::Kind::Sprite, r, tint);
     d.text = Keep(path);
     d.angleDeg = angleDeg;
+    d.blend = blend;
 }
 
 void DrawList::Tint(size_t first, Color tint) {

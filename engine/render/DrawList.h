@@ -5,6 +5,7 @@
 // A list is filled anew every frame: Clear() keeps the room its commands and texts took, so a
 // frame that draws what the last one drew allocates nothing, and the room a busy frame needs is
 // taken when the list is made.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +15,18 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+// How a command's colour meets what lies under it: Over covers it by the colour's alpha; Add
+// adds the colour's light, weighted by its alpha, so overlapping glows brighten each other
+// instead of hiding each other, and black adds nothing.
+enum class Blend : std::uint8_t { Over, Add };
+
 struct DrawCommand {
-    enum class Kind { Rect, Ellipse, Line, Text, Sprite, BlurBehind, Clip, Unclip };
+    enum class Kind { Rect, Ellipse, Line, Quad, Text, Sprite, BlurBehind, Clip, Unclip };
     Kind kind = Kind::Rect;
     Rect rect;            // Rect, Ellipse, Sprite, Clip, Text (the box the text is aligned in; lines
                           // break only at '\n', never to fit the box)
-    Vec2 from, to;        // Line
+    Vec2 from, to;        // Line; Quad: its first two corners
+    Vec2 third, fourth;   // Quad: its other two corners
     float thickness = 1;  // Line
     Color color;
     float angleDeg = 0;  // Rect and Sprite rotation about their centre
@@ -29,6 +36,10 @@ struct DrawCommand {
     std::string_view font;  // Text: a font family name the backend resolves
     float size = 0;         // Text: pixel height
     TextAlign align = TextAlign::Left;
+    Blend blend = Blend::Over;  // Rect, Ellipse, Line, Sprite
+    // Ellipse: the colour at the centre fades through a halo to nothing at the rim; Line: from
+    // the axis to nothing at either side.
+    bool soft = false;
 
     DrawCommand() = default;
     // Made field by field where it is to stay: value-initialising a command in place clears
@@ -51,8 +62,21 @@ public:
     void FillRect(Rect r, Color c, float angleDeg = 0) { Add(DrawCommand::Kind::Rect, r, c).angleDeg = angleDeg; }
     void FillEllipse(Rect r, Color c) { Add(DrawCommand::Kind::Ellipse, r, c); }
     void Line(Vec2 from, Vec2 to, float thickness, Color c);
+    // A convex four-sided shape, its corners in order round it (a facet, a tapered limb); a
+    // triangle when two corners meet.
+    void FillQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color, Blend blend = Blend::Over);
     void Text(std::string_view text, Rect box, float size, Color c, TextAlign align, std::string_view font = {});
-    void Sprite(std::string_view path, Rect r, Color tint, float angleDeg = 0);
+    void Sprite(std::string_view path, Rect r, Color tint, float angleDeg = 0, Blend blend = Blend::Over);
+    // Light added over what lies under (lasers, charge glows, sparks): a disc brightest at its
+    // centre, its core fading through a halo to nothing at the rim.
+    void Glow(Rect r, Color c) {
+        DrawCommand& d = Add(DrawCommand::Kind::Ellipse, r, c);
+        d.blend = Blend::Add;
+        d.soft = true;
+    }
+    // A beam of added light, brightest along the line and fading to nothing `thickness / 2`
+    // to either side.
+    void GlowLine(Vec2 from, Vec2 to, float thickness, Color c);
     // Everything drawn so far shows blurred inside `r`, at `opacity` (a backdrop behind panels).
     void BlurBehind(Rect r, float opacity);
 

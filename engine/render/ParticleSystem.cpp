@@ -157,10 +157,12 @@ void ParticleSystem::Draw(DrawList& out, const Camera& camera) const {
         const Vec2 c = view.WorldToScreen(base + p.position);
         const Rect r{c.x - size / 2, c.y - size / 2, size, size};
         const Color color = Color::Lerp(startColor, endColor, t);
-        if (discs)
-            out.FillEllipse(r, color);
+        if (!discs)
+            out.Sprite(texture, r, color, 0, glow ? Blend::Add : Blend::Over);
+        else if (glow)
+            out.Glow(r, color);
         else
-            out.Sprite(texture, r, color);
+            out.FillEllipse(r, color);
     }
 }
 

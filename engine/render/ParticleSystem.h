@@ -2,7 +2,7 @@
 #pragma once
 // A particle effect: while playing and its emission is on, it emits particles that fly off
 // in a cone, fade from a start to an end colour and shrink or grow over their life; it draws
-// them as discs (or as an image). Play and Stop also reach the effects below it, as effects
+// them as discs (or as an image), flat or glowing. Play and Stop also reach the effects below it, as effects
 // built from several parts expect. Particles move in game time, so they freeze with the game.
 // An effect whose object goes inactive stops; one with playOnAwake plays whenever it becomes
 // active again. In a context nobody watches it keeps its timing but holds no particles.
@@ -39,6 +39,9 @@ public:
     bool worldSpace = true;  // false: the particles move along with the object
     int maxParticles = 200;
     std::string texture;  // image the particles show; empty draws discs
+    // Each particle adds its light as a soft glow (flames, sparks, bursts) instead of covering
+    // what lies under it with a flat disc or image (smoke).
+    bool glow = false;
 
     // Starts an effect that is not playing (a playing one goes on undisturbed).
     void Play(bool withChildren = true);

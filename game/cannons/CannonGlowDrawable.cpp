@@ -2,7 +2,6 @@
 #include "game/cannons/CannonGlowDrawable.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/render/Light.h"
@@ -14,15 +13,18 @@ void CannonGlowDrawable::Draw(engine::DrawList& out, const engine::Camera& camer
     if (level <= 0) return;
     const engine::Vec2 centre = camera.WorldToScreen(transform().position());
     const float scale = camera.WorldToScreenScale();
-    // A soft outer halo and a bright core, both growing with the light.
-    for (auto [size, alpha] : {std::pair{1.0f, 0.35f}, std::pair{0.45f, 0.9f}}) {
-        const float r = radius * size * (0.25f + 0.75f * level) * scale;
-        engine::Color c = light->color;
-        c.a = alpha * level;
-        out.FillEllipse({centre.x - r, centre.y - r, 2 * r, 2 * r}, c);
-    }
+    // Light added over the housing: a halo in the light's colour and a whiter core, both
+    // growing with the light.
+    const float r = radius * kHaloReach * (0.25f + 0.75f * level) * scale;
+    engine::Color halo = light->color;
+    halo.a = 0.8f * level;
+    out.Glow({centre.x - r, centre.y - r, 2 * r, 2 * r}, halo);
+    const float core = r * 0.45f;
+    engine::Color hot = engine::Color::Lerp(light->color, {1, 1, 1, 1}, 0.5f);
+    hot.a = level;
+    out.Glow({centre.x - core, centre.y - core, 2 * core, 2 * core}, hot);
 }
 
 std::optional<engine::Rect> CannonGlowDrawable::WorldBounds() const {
-    return engine::WorldBox(transform().position(), radius);
+    return engine::WorldBox(transform().position(), radius * kHaloReach);
 }

@@ -10,6 +10,8 @@ class CannonGlowDrawable : public engine::Drawable {
 public:
     static constexpr float kFullIntensity = 8;
     float radius = 1.1f;  // world units at full intensity
+    // A soft halo fades out well before its rim, so it reaches past the radius.
+    static constexpr float kHaloReach = 1.4f;
 
     void Draw(engine::DrawList& out, const engine::Camera& camera) const override;
     std::optional<engine::Rect> WorldBounds() const override;

@@ -16,14 +16,15 @@ void CannonLaserDrawable::Draw(engine::DrawList& out, const engine::Camera& came
     const float scale = camera.WorldToScreenScale();
     // A slight shimmer, so a beam that lasts for seconds still reads as live.
     const float shimmer = 1 + 0.15f * static_cast<float>(std::sin(context().time.time * 40.0));
-    engine::Color glow = color;
-    glow.a = 0.3f;
-    out.Line(a, b, thickness * 3 * shimmer * scale, glow);
-    out.Line(a, b, thickness * shimmer * scale, color);
-    out.Line(a, b, thickness * 0.35f * scale, {1, 0.9f, 0.9f, 1});
+    // Light added over the shaft: a wide halo, the beam in its colour, a white-hot thread.
+    engine::Color halo = color;
+    halo.a = 0.5f;
+    out.GlowLine(a, b, thickness * 6 * shimmer * scale, halo);
+    out.GlowLine(a, b, thickness * 1.5f * scale, color);
+    out.Line(a, b, thickness * 0.3f * scale, {1, 0.92f, 0.92f, 1});
 }
 
 std::optional<engine::Rect> CannonLaserDrawable::WorldBounds() const {
     const engine::Vec3 from = transform().position();
-    return engine::WorldBox(from, from + transform().forward() * length, thickness * 2);
+    return engine::WorldBox(from, from + transform().forward() * length, thickness * 3.5f);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The beam of a cannon's laser while its effect plays: a line from the emitter along its
-// forward direction, with a wider faint glow around a bright core.
+// forward direction: light added over the shaft, a wide soft halo round a white-hot core.
 #include "engine/Math.h"
 #include "engine/render/Drawable.h"
 

@@ -18,10 +18,10 @@ void ShotBeamDrawable::Draw(engine::DrawList& out, const engine::Camera& camera)
     const engine::Vec3 to = from + (t.rotation() * direction).Normalized() * length;
     const engine::Vec2 a = camera.WorldToScreen(from);
     const engine::Vec2 b = camera.WorldToScreen(to);
-    // A wide soft glow under a thin white-hot core.
-    out.Line(a, b, width * 3 * scale, {color.r, color.g, color.b, 0.35f * strength * color.a});
-    out.Line(a, b, width * scale, {color.r, color.g, color.b, strength * color.a});
-    out.Line(a, b, width * 0.35f * scale, {1, 1, 1, strength});
+    // Light added over the shaft: a wide soft halo, the beam, a thin white-hot core.
+    out.GlowLine(a, b, width * 4 * scale, {color.r, color.g, color.b, 0.6f * strength * color.a});
+    out.GlowLine(a, b, width * 1.5f * scale, {color.r, color.g, color.b, strength * color.a});
+    out.Line(a, b, width * 0.3f * scale, {1, 1, 1, strength});
 }
 
 std::optional<engine::Rect> ShotBeamDrawable::WorldBounds() const {

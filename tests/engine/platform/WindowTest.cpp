@@ -365,6 +365,31 @@ TEST_F(WindowTest, TheBlurredBackdropShowsTheViewWhereItCameToRest) {
     EXPECT_EQ(log_.str(), "");
 }
 
+TEST_F(WindowTest, GlowsAddTheirLightFromACoreThroughAHaloToNothingAtTheRim) {
+    const Color clear{0.2f, 0, 0, 1};
+    DrawList d;
+    d.Glow({140, 160, 800, 800}, {0, 0, 1, 1});  // round (540, 560), 400 across to the rim
+    d.Glow({140, 160, 800, 800}, {0, 1, 0, 1});  // the same place: the two add up
+    d.GlowLine({100, 1400}, {980, 1400}, 240, {0, 0.6f, 0, 1});
+    d.FillRect({0, 1800, 1080, 120}, {1, 1, 1, 0.5f});  // an ordinary shape after them covers again
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("voltrix-glow-" + std::to_string(SDL_GetTicks64()) + ".png"))
+            .string();
+    ASSERT_TRUE(window_->PresentWithScreenshot(d, clear, path));
+    Shot shot(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot.ok());
+
+    const SDL_Color bg{51, 0, 0, 255};
+    EXPECT_TRUE(Near(shot.At(WinX(540), WinY(560)), {51, 255, 255, 255})) << "both glows' cores over the clear colour";
+    EXPECT_TRUE(Near(shot.At(WinX(540 + 260), WinY(560)), {51, 64, 64, 255}, 24)) << "the halo, two thirds out";
+    EXPECT_TRUE(Near(shot.At(WinX(540 + 420), WinY(560)), bg)) << "beyond the rim";
+    EXPECT_TRUE(Near(shot.At(WinX(540), WinY(1400)), {51, 153, 0, 255})) << "the beam's axis";
+    EXPECT_TRUE(Near(shot.At(WinX(540), WinY(1400 + 96)), {51, 22, 0, 255}, 16)) << "near the beam's side";
+    EXPECT_TRUE(Near(shot.At(WinX(540), WinY(1400 + 130)), bg)) << "beyond the beam";
+    EXPECT_TRUE(Near(shot.At(WinX(540), WinY(1860)), {153, 128, 128, 255})) << "blended, not added";
+}
+
 TEST_F(WindowTest, BadDrawCommandsAreSkipped) {
     DrawList d;
     d.FillRect({NAN, 0, 10, 10}, {1, 1, 1, 1});
