@@ -73,7 +73,8 @@ void AddThruster(GameObject& pilot, PlayerManager& manager) {
                              .startSize = 0.7f,
                              .endSize = 0.15f,
                              .startColor = {1.0f, 0.85f, 0.35f, 1},
-                             .endColor = {1.0f, 0.25f, 0.05f, 0}});
+                             .endColor = {1.0f, 0.25f, 0.05f, 0},
+                             .glow = true});
     AddEffect("ThrusterSparks", flame.gameObject(),
               {.sortingOrder = kFlameOrder,
                .rateOverTime = 25,
@@ -84,7 +85,8 @@ void AddThruster(GameObject& pilot, PlayerManager& manager) {
                .startSize = 0.18f,
                .endSize = 0.05f,
                .startColor = {1.0f, 1.0f, 0.8f, 1},
-               .endColor = {1.0f, 0.5f, 0.1f, 0}});
+               .endColor = {1.0f, 0.5f, 0.1f, 0},
+               .glow = true});
     manager.flight.thruster = &flame;
 }
 
@@ -100,7 +102,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
                                              .endSize = 3.6f,
                                              .startColor = {0.3f, 0.8f, 1.0f, 0.35f},
                                              .endColor = {0.3f, 0.8f, 1.0f, 0},
-                                             .worldSpace = false});
+                                             .worldSpace = false,
+                                             .glow = true});
     manager.weapons.forceFieldSphere = &AddEffect("ForceFieldSphere", pilot,
                                                   {.sortingOrder = kEffectOrder,
                                                    .rateOverTime = 0,
@@ -111,7 +114,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
                                                    .startSpeed = 6,
                                                    .spreadDeg = 180,
                                                    .startSize = 0.4f,
-                                                   .startColor = {0.8f, 0.95f, 1.0f, 1}});
+                                                   .startColor = {0.8f, 0.95f, 1.0f, 1},
+                                                   .glow = true});
     manager.weapons.eletrifyingEffect = &AddEffect("EletrifyingEffect", pilot,
                                                    {.sortingOrder = kEffectOrder,
                                                     .rateOverTime = 30,
@@ -120,7 +124,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
                                                     .spreadDeg = 180,
                                                     .startSize = 0.25f,
                                                     .startColor = {0.6f, 0.9f, 1.0f, 1},
-                                                    .worldSpace = false});
+                                                    .worldSpace = false,
+                                                    .glow = true});
     manager.scoring.collectYellowCrystalEffect = &AddEffect("CollectYellowCrystalEffect", pilot,
                                                             {.sortingOrder = kEffectOrder,
                                                              .rateOverTime = 0,
@@ -131,7 +136,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
                                                              .startSpeed = 4,
                                                              .spreadDeg = 180,
                                                              .startSize = 0.3f,
-                                                             .startColor = {1.0f, 0.84f, 0.2f, 1}});
+                                                             .startColor = {1.0f, 0.84f, 0.2f, 1},
+                                                             .glow = true});
     manager.flight.reverseGravityEffect = &AddEffect("ReverseGravityEffect", pilot,
                                                      {.sortingOrder = kEffectOrder,
                                                       .rateOverTime = 20,
@@ -140,7 +146,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
                                                       .spreadDeg = 180,
                                                       .startSize = 0.35f,
                                                       .startColor = {1.0f, 0.2f, 0.5f, 0.9f},
-                                                      .worldSpace = false});
+                                                      .worldSpace = false,
+                                                      .glow = true});
     manager.runEnd.dyingEffect = &AddEffect("DyingEffect", pilot,
                                             {.sortingOrder = kEffectOrder,
                                              .rateOverTime = 40,
@@ -151,7 +158,8 @@ void AddPilotEffects(GameObject& pilot, PlayerManager& manager) {
                                              .startSize = 0.6f,
                                              .endSize = 0.2f,
                                              .startColor = {1.0f, 0.6f, 0.2f, 1},
-                                             .endColor = {0.3f, 0.3f, 0.3f, 0}});
+                                             .endColor = {0.3f, 0.3f, 0.3f, 0},
+                                             .glow = true});
 
     manager.weapons.forceField20 = "Textures/ForceField20";
     manager.weapons.forceField50 = "Textures/ForceField50";
@@ -212,6 +220,8 @@ void AddPilot(engine::Scene& scene) {
 
     AddThruster(pilot, manager);
     AddPilotEffects(pilot, manager);
+    drawable.hitBurst = manager.weapons.forceFieldSphere;
+    drawable.thruster = manager.flight.thruster;
     AddPilotSounds(managerObject, manager);
     AddLaunchPlatform();
     AddScorePop(pilot);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -23,26 +24,47 @@ protected:
         crystal = &obj.AddComponent<CrystalDrawable>();
         obj.AddComponent<SpinCrystal>();
     }
-    // Width on screen of the crystal's body (its widest plain rectangle).
-    float BodyWidth() {
+    // The facets drawn: how many, and how wide they are together on the screen.
+    struct Facets {
+        int count = 0;
+        float width = 0;
+    };
+    Facets Drawn() {
         engine::DrawList list;
         crystal->Draw(list, *camera);
-        float widest = 0;
-        for (const auto& c : list.Commands())
-            if (c.kind == engine::DrawCommand::Kind::Rect && c.angleDeg == 0) widest = std::max(widest, c.rect.w);
-        return widest;
+        Facets f;
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& c : list.Commands()) {
+            if (c.kind != engine::DrawCommand::Kind::Quad) continue;
+            ++f.count;
+            for (engine::Vec2 p : {c.from, c.to, c.third, c.fourth}) {
+                lo = std::min(lo, p.x);
+                hi = std::max(hi, p.x);
+            }
+        }
+        f.width = f.count ? hi - lo : 0;
+        return f;
     }
     engine::Camera* camera = nullptr;
     CrystalDrawable* crystal = nullptr;
 };
 
-TEST_F(CrystalDrawableTest, ASpinningCrystalNarrowsEdgeOnAndATakenOneIsNotDrawn) {
-    const float full = BodyWidth();
-    EXPECT_NEAR(full, crystal->size.x * camera->WorldToScreenScale(), 1e-3);
-    Frames(36);  // 150 degrees a second: 0.6 s is a quarter turn
-    EXPECT_LT(BodyWidth(), full * 0.2f);
-    Frames(36);
-    EXPECT_NEAR(BodyWidth(), full, full * 0.05f) << "back to facing the camera after half a turn";
+TEST_F(CrystalDrawableTest, ASpinningCrystalShowsOnlyTheFacetsTurnedTowardsTheCameraAndATakenOneIsNotDrawn) {
+    // Four sides: face on, one column of facets (tip, waist, tip) across the side's width;
+    // corner on, two columns across the whole width.
+    const float wide = crystal->size.x * camera->WorldToScreenScale();
+    const float side = wide * std::sqrt(0.5f);
+    Facets f = Drawn();
+    EXPECT_EQ(f.count, 3);
+    EXPECT_NEAR(f.width, side, 0.5f);
+    Frames(18);  // 150 degrees a second: an eighth of a turn
+    f = Drawn();
+    EXPECT_EQ(f.count, 6);
+    EXPECT_NEAR(f.width, wide, wide * 0.03f);
+    Frames(18);
+    f = Drawn();
+    EXPECT_EQ(f.count, 3) << "the next side faces the camera";
+    EXPECT_NEAR(f.width, side, side * 0.03f);
 
     crystal->transform().SetPosition({0, 0, crystal->hiddenDepth});
     engine::DrawList list;
