@@ -14,42 +14,13 @@
 
 #include "app/Game.h"
 #include "bench/AllocationCounter.h"
+#include "bench/MenuGame.h"
 #include "bench/PlayingGame.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
-
-// A headless game of its own that stays on the main menu.
-class MenuGame {
-public:
-    explicit MenuGame(const std::string& folderName) : dir_(std::filesystem::temp_directory_path() / folderName) {
-        std::filesystem::remove_all(dir_);
-        voltrix::GameOptions options;
-        options.dataDir = dir_;
-        options.headless = true;
-        game_ = std::make_unique<voltrix::Game>(options, log_);
-    }
-    ~MenuGame() {
-        game_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    bool AtTheMainMenu() {
-        return game_->RunUntil(
-            [] {
-                auto* gm = GameManager::Instance();
-                return gm && gm->CurrentGameState() == GameState::MainMenu && GUIManager::Instance();
-            },
-            60 * 10);
-    }
-    voltrix::Game& game() { return *game_; }
-
-private:
-    std::filesystem::path dir_;
-    std::ostringstream log_;
-    std::unique_ptr<voltrix::Game> game_;
-};
 
 void BM_MainMenuFrame(benchmark::State& state) {
     MenuGame menu("voltrix-menu-frame-bench");

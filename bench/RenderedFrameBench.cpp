@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The frame a player sees, rendered offscreen with SDL's software renderer (the dummy video
-// driver's window), during autopilot play at level 30: the game's whole frame (logic, physics,
-// the draw list and the window drawing it), against a bare SDL2 program in the same benchmark
-// that draws the same shapes and texts straight from SDL, everything it needs made beforehand.
-// "ratio" is the game's frame over the bare one.
+// driver's window), at the main menu, in the store over it, and during autopilot play at levels
+// 1 and 30: the game's whole frame (logic, physics, the draw list and the window drawing it),
+// against a bare SDL2 program in the same benchmark that draws the same list straight from SDL
+// every frame, blurred backdrop included, everything it needs made beforehand. "ratio" is the
+// game's frame over the bare one. With VOLTRIX_RENDERED_SHOTS naming a folder, each case also
+// leaves there one frame of each side as a PNG (VIEW-game.png, VIEW-bare.png), to compare.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -15,16 +17,20 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/AutopilotPlay.h"
+#include "bench/MenuGame.h"
 #include "engine/ResourceFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLocator.h"
+#include "game/core/PersistenceHelper.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -49,7 +55,7 @@ public:
         SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         TTF_Init();
-        font_ = TTF_OpenFont(engine::FontLocator::Find("sans").c_str(), 48);
+        font_ = FontFor("sans");
         logicalW_ = logicalW;
         logicalH_ = logicalH;
     }
@@ -57,7 +63,8 @@ public:
         for (auto& [text, texture] : texts_) SDL_DestroyTexture(texture);
         for (auto& [name, texture] : images_)
             if (texture) SDL_DestroyTexture(texture);
-        if (font_) TTF_CloseFont(font_);
+        for (auto& [family, font] : fonts_)
+            if (font) TTF_CloseFont(font);
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
@@ -71,9 +78,11 @@ public:
                 if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                 images_[std::string(c.text)] = t;
             }
-            if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || texts_.count(c.text)) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, c.text.data(), {255, 255, 255, 255}, 0);
-            texts_[std::string(c.text)] = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+            if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || texts_.count(TextKey(c))) continue;
+            TTF_Font* font = FontFor(std::string(c.font));
+            SDL_Surface* s =
+                TTF_RenderUTF8_Blended_Wrapped(font ? font : font_, c.text.data(), {255, 255, 255, 255}, 0);
+            texts_[TextKey(c)] = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
             if (s) SDL_FreeSurface(s);
         }
     }
@@ -84,11 +93,58 @@ public:
         const SDL_Color fill = ToSdl(background);
         SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
         SDL_RenderFillRect(renderer_, nullptr);
-        for (const auto& c : list.Commands()) Draw(c);
+        const auto& commands = list.Commands();
+        size_t first = 0;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].kind == engine::DrawCommand::Kind::BlurBehind && commands[i].color.a > 0) {
+                Blurred(commands, i, fill);
+                first = i + 1;
+                break;
+            }
+        for (size_t i = first; i < commands.size(); ++i) Draw(commands[i]);
         SDL_RenderPresent(renderer_);
     }
+    bool SavePng(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
 
 private:
+    // As the game's painter draws its backdrop: what lies before it drawn at an eighth of the
+    // size, averaged twice with its neighbours, stretched back at the backdrop's opacity (and
+    // drawn at full size first only when that is below one).
+    void Blurred(const std::vector<engine::DrawCommand>& commands, size_t at, SDL_Color fill) {
+        const float opacity = std::clamp(commands[at].color.a, 0.0f, 1.0f);
+        if (opacity < 1)
+            for (size_t i = 0; i < at; ++i) Draw(commands[i]);
+        const int w = std::max(1, logicalW_ / 8), h = std::max(1, logicalH_ / 8);
+        if (!small_) {
+            small_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            spare_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        SDL_SetRenderTarget(renderer_, small_);
+        SDL_RenderSetScale(renderer_, static_cast<float>(w) / static_cast<float>(logicalW_),
+                           static_cast<float>(w) / static_cast<float>(logicalW_));
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, 255);
+        SDL_RenderClear(renderer_);
+        for (size_t i = 0; i < at; ++i) Draw(commands[i]);
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_Texture *from = small_, *to = spare_;
+        for (int step = 1; step <= 2; ++step) {
+            SDL_SetRenderTarget(renderer_, to);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_SetTextureBlendMode(from, SDL_BLENDMODE_ADD);
+            SDL_SetTextureColorMod(from, 64, 64, 64);
+            for (const SDL_Point o : {SDL_Point{-step, 0}, {step, 0}, {0, -step}, {0, step}}) {
+                const SDL_Rect dst{o.x, o.y, w, h};
+                SDL_RenderCopy(renderer_, from, nullptr, &dst);
+            }
+            std::swap(from, to);
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, static_cast<Uint8>(std::lround(opacity * 255)));
+        SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    }
     void Quad(const SDL_FPoint p[4], SDL_Color col) {
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {p[i], col, {0, 0}};
@@ -187,14 +243,17 @@ private:
                 return;
             }
             case engine::DrawCommand::Kind::Text: {
-                auto it = texts_.find(c.text);
+                auto it = texts_.find(TextKey(c));
                 if (it == texts_.end() || !it->second) return;
                 int w = 0, h = 0;
                 SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
                 const float scale = c.size / 48;
                 SDL_SetTextureColorMod(it->second, col.r, col.g, col.b);
                 SDL_SetTextureAlphaMod(it->second, col.a);
-                const SDL_FRect dst{r.x, r.y + (r.h - h * scale) / 2, w * scale, h * scale};
+                const float left = c.align == engine::TextAlign::Left    ? r.x
+                                   : c.align == engine::TextAlign::Right ? r.x + r.w - w * scale
+                                                                         : r.x + (r.w - w * scale) / 2;
+                const SDL_FRect dst{left, r.y + (r.h - h * scale) / 2, w * scale, h * scale};
                 SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
                 return;
             }
@@ -222,10 +281,19 @@ private:
                                   static_cast<SDL_RendererFlip>(flip));
                 return;
             }
-            case engine::DrawCommand::Kind::BlurBehind:  // the window's own; not in this frame
+            case engine::DrawCommand::Kind::BlurBehind: return;  // only the first is drawn, by Blurred
+            case engine::DrawCommand::Kind::Clip: {
+                SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                              static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+                if (!clips_.empty() && !SDL_IntersectRect(&clip, &clips_.back(), &clip)) clip = {0, 0, 0, 0};
+                clips_.push_back(clip);
+                SDL_RenderSetClipRect(renderer_, &clips_.back());
                 return;
-            case engine::DrawCommand::Kind::Clip:
-            case engine::DrawCommand::Kind::Unclip: return;  // play pushes no clip
+            }
+            case engine::DrawCommand::Kind::Unclip:
+                if (!clips_.empty()) clips_.pop_back();
+                SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+                return;
         }
     }
 
@@ -233,17 +301,62 @@ private:
     std::vector<int> softIndices_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    TTF_Font* font_ = nullptr;
+    // Its texts at 48 pixels in the family each names, scaled to their size as they are drawn.
+    static std::string TextKey(const engine::DrawCommand& c) { return std::string(c.font) + '|' + std::string(c.text); }
+    TTF_Font* FontFor(const std::string& family) {
+        auto it = fonts_.find(family);
+        if (it != fonts_.end()) return it->second;
+        const std::string file = engine::FontLocator::Find(family.empty() ? "sans" : family);
+        return fonts_[family] = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), 48);
+    }
+    TTF_Font* font_ = nullptr;  // the plain face, for a family without one
+    std::map<std::string, TTF_Font*> fonts_;
     std::map<std::string, SDL_Texture*, std::less<>> texts_;
     std::map<std::string, SDL_Texture*, std::less<>> images_;
+    std::vector<SDL_Rect> clips_;
+    SDL_Texture* small_ = nullptr;
+    SDL_Texture* spare_ = nullptr;
     int logicalW_ = 0, logicalH_ = 0;
 };
 
-void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
+// What the case shows: the main menu, the store over it, or play held at a level.
+enum class View { Menu, Store, Level1, Level30 };
+
+class ShownGame {
+public:
+    explicit ShownGame(View view) {
+        if (view == View::Level1 || view == View::Level30) {
+            play_ = std::make_unique<AutopilotPlay>(view == View::Level1 ? 1 : 30);
+            ready_ = play_->ready();
+            return;
+        }
+        menu_ = std::make_unique<MenuGame>("voltrix-rendered-frame-bench");
+        ready_ = menu_->AtTheMainMenu();
+        if (!ready_ || view != View::Store) return;
+        for (DataKey seen : {DataKey::EffectStore, DataKey::HowToGetYellowCrystalTutorial})
+            PersistenceHelper::Save(seen, true);  // no bubble over the list
+        GUIManager::Instance()->SpaceStoreAction();
+        menu_->game().RunFrames(60);
+        ready_ = GUIManager::Instance()->GetNameCurrentPanel() == "SpaceStorePanel";
+    }
+    bool ready() const { return ready_; }
+    voltrix::Game& game() { return play_ ? play_->game() : menu_->game(); }
+    void Steer() {
+        if (play_) play_->Steer();
+    }
+
+private:
+    std::unique_ptr<AutopilotPlay> play_;
+    std::unique_ptr<MenuGame> menu_;
+    bool ready_ = false;
+};
+
+void BM_RenderedFrameAgainstBareSDL(benchmark::State& state, View view, const char* name) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    AutopilotPlay play(30);
-    if (!play.ready()) return state.SkipWithError("the autopilot never reached the level");
-    const auto& options = play.game().options();
+    ShownGame shown(view);
+    if (!shown.ready()) return state.SkipWithError("the game never showed the view");
+    voltrix::Game& game = shown.game();
+    const auto& options = game.options();
     auto window = engine::Window::Open("bench", options.screenWidth, options.screenHeight, false, std::cerr);
     if (!window) return state.SkipWithError("no window on SDL's dummy driver");
     int w = 0, h = 0;
@@ -251,22 +364,24 @@ void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
     BareProgram bare(w, h, options.screenWidth, options.screenHeight);
     if (!bare.ok()) return state.SkipWithError("the bare SDL program could not start");
 
-    play.game().PaintWith(*window);
-    const engine::DrawList& list = play.game().drawList();
-    const engine::Camera* camera = engine::Camera::main();
-    const engine::Color background = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
+    game.PaintWith(*window);
+    const engine::DrawList& list = game.drawList();
+    auto background = [] {
+        const engine::Camera* camera = engine::Camera::main();
+        return camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
+    };
     double gameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        play.Steer();
+        shown.Steer();
         state.ResumeTiming();
         const auto start = Clock::now();
-        play.game().Frame();
+        game.Frame();
         gameSeconds += Seconds(start);
         state.PauseTiming();
         bare.Prepare(list);
         const auto bareStart = Clock::now();
-        bare.Draw(list, background);
+        bare.Draw(list, background());
         bareSeconds += Seconds(bareStart);
         state.ResumeTiming();
     }
@@ -275,7 +390,18 @@ void BM_RenderedFrameAgainstBareSDL(benchmark::State& state) {
     state.counters["game_us"] = gameSeconds / frames * 1e6;
     state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0;
     state.counters["window_px"] = w * h;
+    if (const char* shots = std::getenv("VOLTRIX_RENDERED_SHOTS")) {
+        const std::filesystem::path folder = shots;
+        window->ScreenshotNextFrame((folder / (std::string(name) + "-game.png")).string());
+        game.Frame();
+        bare.Draw(list, background());
+        if (window->ScreenshotFailed() || !bare.SavePng((folder / (std::string(name) + "-bare.png")).string()))
+            state.SkipWithError("the screenshots could not be written");
+    }
 }
-BENCHMARK(BM_RenderedFrameAgainstBareSDL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderedFrameAgainstBareSDL, menu, View::Menu, "menu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderedFrameAgainstBareSDL, store, View::Store, "store")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderedFrameAgainstBareSDL, level_1, View::Level1, "level-1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderedFrameAgainstBareSDL, level_30, View::Level30, "level-30")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
