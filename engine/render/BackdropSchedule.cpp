@@ -36,11 +36,16 @@ std::uint64_t ViewFingerprint(const DrawCommand* commands, std::size_t count, Co
     f.Add(clear);
     for (std::size_t i = 0; i < count; ++i) {
         const DrawCommand& c = commands[i];
-        const auto kind = static_cast<int>(c.kind), align = static_cast<int>(c.align);
+        const int kind = static_cast<int>(c.kind), align = static_cast<int>(c.align), blend = static_cast<int>(c.blend),
+                  soft = c.soft ? 1 : 0;
         f.Add(&kind, sizeof kind);
         f.Add(c.rect);
         f.Add(c.from);
         f.Add(c.to);
+        f.Add(c.third);
+        f.Add(c.fourth);
+        f.Add(&blend, sizeof blend);
+        f.Add(&soft, sizeof soft);
         f.Add(c.thickness);
         f.Add(c.color);
         f.Add(c.angleDeg);

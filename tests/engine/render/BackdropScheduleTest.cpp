@@ -59,6 +59,9 @@ TEST(BackdropScheduleTest, TheFingerprintFollowsWhatIsDrawnNotWhereItsTextsAreKe
     EXPECT_EQ(print(a), print(same));
     EXPECT_NE(print(a), print(moved));
     EXPECT_NE(print(a), print(changed));
+    auto added = a;
+    added[0].blend = engine::Blend::Add;
+    EXPECT_NE(print(a), print(added)) << "the blend";
     EXPECT_NE(print(a), engine::ViewFingerprint(a.data(), a.size(), {1, 1, 1, 1})) << "the clear colour";
     EXPECT_NE(print(a), engine::ViewFingerprint(a.data(), 1, clear)) << "a command fewer";
 }
