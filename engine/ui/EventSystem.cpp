@@ -78,6 +78,13 @@ bool PassesTouches(const UIElement& e) {
     return s && s->passesTouchesWhenNotInteractable && !s->IsInteractable();
 }
 
+// A control the keyboard can stand on: on a screen that takes input, able to act or at least to
+// refuse as a finger's tap would be refused (a buy the player cannot afford sounds so); one that
+// lets touches through while it cannot act is not there for the keyboard either.
+bool Focusable(const Selectable& s, bool groupsInteractable) {
+    return s.IsVisible() && groupsInteractable && (s.IsInteractable() || !s.passesTouchesWhenNotInteractable);
+}
+
 bool Draggable(const GameObject& o) {
     // A scroll view switched off keeps its object's drag listeners quiet too.
     if (auto* s = o.GetComponent<ScrollRect>(); s && !s->IsActiveAndEnabled()) return false;
@@ -148,7 +155,7 @@ std::vector<Selectable*> EventSystem::NavigableControls() {
     WalkUI(
         [&](const GameObject&, const UINode& node, const UIParts& parts) {
             if (node.alpha <= 0) return false;
-            if (auto* s = parts.Control(); s && s->IsVisible() && s->IsInteractable() &&
+            if (auto* s = parts.Control(); s && Focusable(*s, node.interactable) &&
                                            reachable(*s, PlacedRect(*s, node), views.empty() ? nullptr : views.back()))
                 controls.push_back(s);
             if (auto* v = parts.ScrollView(); v && v->clipContent) views.push_back(v);
@@ -317,7 +324,8 @@ bool EventSystem::DraggedByOther(const Pointer& p) const {
 }
 
 void EventSystem::Navigate() {
-    if (focus_ && !(focus_->IsVisible() && focus_->IsInteractable())) SetFocus(nullptr);  // its screen went
+    if (focus_ && !Focusable(*focus_, CanvasGroup::EffectiveInteractable(focus_->gameObject())))
+        SetFocus(nullptr);  // its screen went
     static constexpr struct {
         Key key;
         Vec2 direction;

@@ -43,8 +43,9 @@ public:
     static UIElement* Raycast(Vec2 screenPoint);
     // A touch position (origin bottom-left) as a point of the screen (origin top-left).
     static Vec2 ToScreen(Vec2 touchPosition);
-    // The controls the keyboard can reach: visible, interactable and on top at their centre, or
-    // scrolled out of a scroll view that is.
+    // The controls the keyboard can reach: visible on a screen that takes input (a control that
+    // cannot act is reached too, and refuses Enter as it refuses a tap, unless it lets touches
+    // through), and on top at their centre, or scrolled out of a scroll view that is.
     static std::vector<Selectable*> NavigableControls();
     // Where the keyboard starts among them: the one marked focusFirst, else the top-left one.
     static Selectable* FirstFocus(const std::vector<Selectable*>& controls);

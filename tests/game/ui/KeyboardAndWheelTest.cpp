@@ -110,6 +110,26 @@ TEST_F(KeyboardAndWheelTest, TheArrowsStepToTheNearestControlThatWayOnTheMainMen
     Walk(store);
 }
 
+// A first visit with no crystals: nothing in the list can act, yet the keyboard walks it as a
+// finger would, and Enter on a buy refuses as a tap does.
+TEST_F(KeyboardAndWheelTest, TheKeyboardWalksRowsThePlayerCannotAffordAndEnterSoundsTheRefusal) {
+    PersistenceHelper::Save(DataKey::HowToGetYellowCrystalTutorial, true);
+    gui->SpaceStoreAction();
+    ui.Frames(2);
+    FocusOn("SpaceStoreHelpButton");
+    ui.Press(Key::Down);
+    EXPECT_EQ(Focus(), "PowerShotEquip");
+    for (int i = 0; i < 7; ++i) ui.Press(Key::Down);
+    EXPECT_EQ(Focus(), "OneCrystalShotEquip") << "the last row, scrolled into view";
+    EXPECT_GT(Scrolled(), 0);
+    ui.Press(Key::Right);
+    EXPECT_EQ(Focus(), "OneCrystalShotBuy");
+    const int refusals = gui->sounds.sfxAccessDenied->playCount();
+    ui.Press(Key::Enter);
+    EXPECT_EQ(gui->sounds.sfxAccessDenied->playCount(), refusals + 1);
+    EXPECT_EQ(engine::Inventory::Instance().Balance(std::string(PowerupItemId(Powerup::CrystalShot))), 0);
+}
+
 TEST_F(KeyboardAndWheelTest, AControlTheFocusReachesOutOfViewIsScrolledWhollyIntoIt) {
     StockedStore();
     const engine::Rect view = List().ScreenRect();
