@@ -56,6 +56,14 @@ void AddPage(GUIManager& gui, engine::GameObject& content, const HelpPage& page)
     ui::LanguageImage(page.image, obj, card, page.imagePath);
 }
 
+// The first page, on flying, leads to the keys that fly with a mouse, a keyboard or a gamepad.
+void AddKeysButton(engine::GameObject& page) {
+    const engine::Rect rect{340, 810, 400, 90};
+    auto& keys = ui::Button("HelpKeysButton", page, rect, {&Sounds::MenuSelectSfx, &KeysScreen::KeysFromHelpAction});
+    ui::TableText("controlKeys", "controlTxtKeys", keys.gameObject(), {0, 0, rect.w, rect.h},
+                  {style::kBodySize, style::kText, style::kBoldFont});
+}
+
 engine::GameObject& AddIndicator(engine::GameObject& screen) {
     const float width = kDotSpacing * static_cast<float>(std::size(kPages));
     auto& icons = ui::Node("PageSelectionIcons", screen, {(style::kScreenWidth - width) / 2, 1290, width, 60});
@@ -104,6 +112,7 @@ void AddHelp(GUIManager& gui, engine::GameObject& canvas) {
     auto& content = ui::Node("HelpPages", view, {0, 0, kPagerRect.w, kPagerRect.h});
     scroll.content = content.GetComponent<engine::UIElement>();
     for (const HelpPage& page : kPages) AddPage(gui, content, page);
+    AddKeysButton(gui.help.tapToFlyPanel->gameObject());
 
     auto& pager = view.AddComponent<ScrollSnapRect>();
     pager.unselectedPage = art::kPageDot;

@@ -9,6 +9,7 @@
 #include "scenes/GameFlowScene.h"
 #include "scenes/HelpScene.h"
 #include "scenes/HudScene.h"
+#include "scenes/KeysScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SpaceStoreScene.h"
@@ -48,6 +49,7 @@ void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
     AddMainMenu(gui, canvas);
     AddHelp(gui, canvas);
     AddControls(gui, canvas);
+    AddKeys(gui, canvas);
     AddCredits(gui, canvas);
     AddBonusCrystals(gui, canvas);
     AddSpaceStore(gui, canvas);

@@ -85,7 +85,8 @@ engine::Toggle& SoundSwitch(const std::string& name, engine::GameObject& menu, f
     auto& toggle = ui::Switch(name, menu, {x, 1580, kWidth, kHeight}, action, ui::SwitchReads::Inverted,
                               engine::Rect{300, 0, 150, kHeight});
     ui::TableText(std::string(nameKey), nameKey, toggle.gameObject(), {120, 0, 180, kHeight},
-                  {style::kBodySize, style::kText, style::kBoldFont, engine::TextAlign::Left});
+                  {style::kBodySize, style::kText, style::kBoldFont, engine::TextAlign::Left})
+        .wrap = false;
     auto icon = [&](const char* suffix, const char* sprite) -> engine::Image& {
         auto& image = ui::Box(name + suffix, toggle.gameObject(), {15, 10, 100, 100}, {1, 1, 1, 1});
         image.sprite = sprite;
@@ -193,11 +194,13 @@ constexpr engine::Rect kSettingSwitch{860, 0, 180, kSettingHeight};
 
 engine::Rect InRow(engine::Rect r, float y) { return {r.x, y, r.w, r.h}; }
 
-// A volume: its name, the slider and the percentage it stands at.
-void VolumeRow(engine::GameObject& screen, float y, std::string_view key, const char* name,
+// A volume: its name, the slider and the percentage it stands at. Like every text of this screen,
+// its name is the element the language manager fills with a controlTxt key's text:
+// controlTxtMusicVolume fills controlMusicVolume.
+void VolumeRow(engine::GameObject& screen, float y, const char* label, std::string_view key, const char* name,
                engine::Slider* Settings::*slider, engine::Text* Settings::*value, const ui::Action& action,
                Settings& settings) {
-    ui::TableText(std::string(key), key, screen, {40, y, 360, kSettingHeight}, kSettingText);
+    ui::TableText(label, key, screen, {40, y, 360, kSettingHeight}, kSettingText);
     settings.*slider = &ui::Slider(name, screen, {440, y, 440, kSettingHeight}, action);
     settings.*value = &ui::Label(std::string(name) + "Value", screen, {910, y, 130, kSettingHeight}, "100%",
                                  {44, style::kMutedText, style::kFont, engine::TextAlign::Right});
@@ -220,23 +223,27 @@ void AddControls(GUIManager& gui, engine::GameObject& canvas) {
         y += 270;
     }
     constexpr float kRowPitch = 125;
-    VolumeRow(screen, y, "controlTxtMusicVolume", "MusicVolumeControl", &Settings::musicVolumeControl,
-              &Settings::musicVolumeValue, &Settings::MusicVolumeAction, gui.settings);
+    VolumeRow(screen, y, "controlMusicVolume", "controlTxtMusicVolume", "MusicVolumeControl",
+              &Settings::musicVolumeControl, &Settings::musicVolumeValue, &Settings::MusicVolumeAction, gui.settings);
     y += kRowPitch;
-    VolumeRow(screen, y, "controlTxtSfxVolume", "SFXVolumeControl", &Settings::sfxVolumeControl,
+    VolumeRow(screen, y, "controlSfxVolume", "controlTxtSfxVolume", "SFXVolumeControl", &Settings::sfxVolumeControl,
               &Settings::sfxVolumeValue, &Settings::SFXVolumeAction, gui.settings);
     y += kRowPitch;
-    ui::TableText("controlTxtReduceEffects", screen, InRow(kSettingLabel, y), kSettingText);
+    ui::TableText("controlReduceEffects", "controlTxtReduceEffects", screen, InRow(kSettingLabel, y), kSettingText);
     gui.settings.reduceEffectsControl =
         &ui::Switch("ReduceEffectsControl", screen, InRow(kSettingSwitch, y), &Settings::ToggleReduceEffectsAction);
     y += kRowPitch;
     auto& fullScreen = ui::Node("FullScreenRow", screen, {0, y, kScreenWidth, kSettingHeight});
     gui.settings.fullScreenRow = &fullScreen;
-    ui::TableText("controlTxtFullScreen", fullScreen, kSettingLabel, kSettingText);
+    ui::TableText("controlFullScreen", "controlTxtFullScreen", fullScreen, kSettingLabel, kSettingText);
     gui.settings.fullScreenControl =
         &ui::Switch("FullScreenControl", fullScreen, kSettingSwitch, &Settings::ToggleFullScreenAction);
     fullScreen.AddComponent<FullScreenFollower>().toggle = gui.settings.fullScreenControl;
-    TextButton("ControlsMenuButton", screen, kMenuButton, {&Sounds::MenuSelectSfx, &Menus::MenuAction},
+    constexpr engine::Rect kKeysButton{60, 1660, 460, 150};
+    auto& keys = ui::Button("ControlsKeysButton", screen, kKeysButton,
+                            {&Sounds::MenuSelectSfx, &KeysScreen::KeysFromSettingsAction});
+    ui::TableText("controlKeys", "controlTxtKeys", keys.gameObject(), LabelArea(kKeysButton), kButtonText);
+    TextButton("ControlsMenuButton", screen, {560, 1660, 460, 150}, {&Sounds::MenuSelectSfx, &Menus::MenuAction},
                "controlTxtMenu");
 }
 

@@ -176,6 +176,7 @@ engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engi
     engine::Text& off = TableText("menuTxtSwitchOff", toggle.gameObject(), area, look);
     on.color = style::kAccent;
     off.color = style::kMutedText;
+    on.wrap = off.wrap = false;  // a long word shrinks rather than breaks
     const bool inverted = reads == SwitchReads::Inverted;
     toggle.shownWhileOn.push_back(inverted ? &off : &on);
     toggle.shownWhileOff.push_back(inverted ? &on : &off);

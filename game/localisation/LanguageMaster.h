@@ -55,7 +55,15 @@
     KEY(hudTxtInvertedGravityLabel) KEY(saveTxtWaiting) KEY(saveTxtUnreadable) \
     KEY(saveTxtReadOnly) KEY(saveTxtUnsaved) KEY(hudTxtHoldToFly) KEY(controlTxtReduceEffects) \
     KEY(controlTxtMusicVolume) KEY(controlTxtSfxVolume) KEY(menuTxtSwitchOn) KEY(menuTxtSwitchOff) \
-    KEY(controlTxtFullScreen)
+    KEY(controlTxtFullScreen) \
+    KEY(controlTxtKeys) KEY(keysTxtLogo) KEY(keysTxtMouse) KEY(keysTxtKeyboard) \
+    KEY(keysTxtGamepad) KEY(keysTxtThrust) KEY(keysTxtShoot) KEY(keysTxtPause) KEY(keysTxtBack) \
+    KEY(keysTxtNavigate) KEY(keysTxtFullScreen) KEY(keysTxtThrustMouse) \
+    KEY(keysTxtThrustKeyboard) KEY(keysTxtThrustGamepad) KEY(keysTxtShootMouse) \
+    KEY(keysTxtShootKeyboard) KEY(keysTxtPauseMouse) KEY(keysTxtEscape) KEY(keysTxtPauseGamepad) \
+    KEY(keysTxtBackMouse) KEY(keysTxtBackGamepad) KEY(keysTxtNavigateMouse) \
+    KEY(keysTxtNavigateKeyboard) KEY(keysTxtNavigateGamepad) KEY(keysTxtFullScreenMouse) \
+    KEY(keysTxtFullScreenKeyboard) KEY(keysTxtReturn)
 // clang-format on
 
 class LanguageMaster {

@@ -46,6 +46,8 @@ void InputManager::HandleBackKey() {
             gui->QuitGameNoAction();  // the key that opened the dialog closes it
         else if (gui->GetNameCurrentPanel() == "MainMenuPanel")
             gui->QuitGame();
+        else if (gui->keys.IsOpen())
+            gui->keys.KeysBackAction();  // to the screen that opened it
         else
             gui->MainMenu();
     }

@@ -2,7 +2,7 @@
 #pragma once
 // Every screen of the game, as the parts below: the panels (one of them, the current panel, in
 // front over the blurred game), the HUD beside them, the game-flow screens, the menus and
-// settings, the help, the store screen with its bubbles and the main menu's equipped bar, the
+// settings, the help and the keys page, the store screen with its bubbles and the main menu's equipped bar, the
 // alerts and the interface sounds. Each part owns its panels and actions; the manager hears
 // the game's changes, hands each state to the parts that react to it, runs the sequences of
 // all of them (so stopping its sequences stops every countdown and bubble at once), and keeps
@@ -23,6 +23,7 @@
 #include "game/ui/HelpScreen.h"
 #include "game/ui/Hud.h"
 #include "game/ui/InterfaceSounds.h"
+#include "game/ui/KeysScreen.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/Panels.h"
 #include "game/ui/PlayerSettings.h"
@@ -39,6 +40,7 @@ public:
     MenuScreens menus{*this};
     PlayerSettings settings{*this};
     HelpScreen help{*this};
+    KeysScreen keys{*this};
     StoreScreen store{*this};
     StoreTutorials tutorials{*this};
     EquippedBar equippedBar{*this};
@@ -49,7 +51,7 @@ public:
     template <class Part>
     Part& PartOf() {
         return std::get<Part&>(
-            std::tie(panels, hud, flow, menus, settings, help, store, tutorials, equippedBar, alerts, sounds));
+            std::tie(panels, hud, flow, menus, settings, help, keys, store, tutorials, equippedBar, alerts, sounds));
     }
 
     void Awake() override;

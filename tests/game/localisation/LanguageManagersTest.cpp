@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,7 +17,9 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/GameTrace.h"
+#include "game/localisation/LanguageEnglish.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/localisation/LanguagePortuguese.h"
 #include "game/localisation/MultilanguageManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -115,7 +118,7 @@ protected:
 
 TEST(MultilanguageManagerElements, EveryKeyHasItsElementsAndEveryElementItsOwnName) {
     const auto& elements = MultilanguageManager::TextElements();
-    ASSERT_EQ(elements.size(), 126u);
+    ASSERT_EQ(elements.size(), 153u);
     std::set<std::string> names;
     std::set<std::string_view> keys;
     for (const auto& e : elements) {
@@ -192,19 +195,28 @@ TEST_F(LanguageManagers, TheChoiceIsTraced) {
 
 namespace {
 
+// A headless game in `language` on the data folder `dir`, once its language managers have run;
+// null when they never do.
+std::unique_ptr<voltrix::Game> StartedIn(SystemLanguage language, const std::filesystem::path& dir, std::ostream& log) {
+    voltrix::GameOptions options;
+    options.dataDir = dir;
+    options.headless = true;
+    options.language = language;
+    auto game = std::make_unique<voltrix::Game>(options, log);
+    if (!game->RunUntil([] { return LanguageManager::Instance() != nullptr; }, 600)) return nullptr;
+    return game;
+}
+
 // The whole game as started with --language: the build supplies the English, Portuguese and
 // A French desktop has no lettered balloons: a store bubble opened draws no balloon of its own
 // (a white box once) but the plain balloon under it, and the title the balloon would have
 // carried shows at its top.
 TEST(GameSceneLanguage, WithoutItsPictureABubbleDrawsThePlainBalloonAndShowsItsTitleInItsPlace) {
     const TempFolder dir("voltrix-language-bubbles");
-    voltrix::GameOptions options;
-    options.dataDir = dir;
-    options.headless = true;
-    options.language = SystemLanguage::French;
     std::ostringstream log;
-    voltrix::Game game(options, log);
-    ASSERT_TRUE(game.RunUntil([] { return LanguageManager::Instance() != nullptr; }, 600));
+    const auto started = StartedIn(SystemLanguage::French, dir, log);
+    ASSERT_TRUE(started);
+    voltrix::Game& game = *started;
     game.Frame();
     StoreTutorials& tutorials = GUIManager::Instance()->tutorials;
     struct Case {
@@ -292,6 +304,29 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
         EXPECT_TRUE(newBestSeen);
     }
     std::filesystem::remove_all(dir);
+}
+
+// A text element the manager does not know by name keeps the English it was built with.
+TEST(GameSceneLanguage, NoTextOfTheInterfaceIsLeftInEnglishInPortuguese) {
+    const TempFolder dir("voltrix-language-english-left");
+    std::ostringstream log;
+    const auto game = StartedIn(SystemLanguage::Portuguese, dir, log);
+    ASSERT_TRUE(game);
+    const LanguageEnglish english;
+    const LanguagePortuguese portuguese;
+    std::set<std::string> englishOnly, inPortuguese;  // English texts Portuguese words otherwise
+    for (const auto& key : LanguageMaster::Keys()) {
+        if (portuguese.*key.text) inPortuguese.insert(*(portuguese.*key.text));
+        if (portuguese.*key.text && english.*key.text != portuguese.*key.text) englishOnly.insert(*(english.*key.text));
+    }
+    engine::SceneManager::ForEachLoadedObject([&](GameObject& o) {
+        // Shown texts only: a picture's fallback words wait hidden under it.
+        if (auto* text = o.GetComponent<engine::Text>(); text && text->enabled()) {
+            EXPECT_FALSE(englishOnly.count(text->text) && !inPortuguese.count(text->text))
+                << o.name() << " still reads \"" << text->text << "\"";
+        }
+        return false;
+    });
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ const std::string* TextOf(const LanguageMaster& table, std::string_view keyName)
     return nullptr;
 }
 
-TEST(LanguageMaster, KeysAreTheHundredAndNineteenTextsInScreenOrderAndStartUnset) {
+TEST(LanguageMaster, KeysAreTheHundredAndFortySixTextsInScreenOrderAndStartUnset) {
     auto keys = LanguageMaster::Keys();
-    ASSERT_EQ(keys.size(), 119u);
+    ASSERT_EQ(keys.size(), 146u);
     std::set<std::string_view> names;
     for (const auto& key : keys) names.insert(key.name);
     EXPECT_EQ(names.size(), keys.size()) << "a key is listed twice";
@@ -32,6 +32,7 @@ TEST(LanguageMaster, KeysAreTheHundredAndNineteenTextsInScreenOrderAndStartUnset
     EXPECT_EQ(keys[107].name, "hudTxtInvertedGravityLabel");
     EXPECT_EQ(keys[113].name, "controlTxtReduceEffects");
     EXPECT_EQ(keys[118].name, "controlTxtFullScreen");
+    EXPECT_EQ(keys[145].name, "keysTxtReturn");
 
     LanguageMaster blank;
     for (const auto& key : keys) EXPECT_FALSE(blank.*key.text) << key.name;

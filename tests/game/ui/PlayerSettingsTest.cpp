@@ -141,4 +141,26 @@ TEST_F(SettingsScreenTest, TheFullScreenSwitchSetsTheWindowAndFollowsF11AndIsHid
     game.context().Detach<engine::FullScreen>();
 }
 
+TEST_F(SettingsScreenTest, TheKeysPageOpensFromTheSettingsAndTheHelpsFirstPageAndLeadsBackThere) {
+    voltrix::Game game(options, log);
+    ASSERT_TRUE(game.RunUntil(Loaded, 60 * 20));
+    UiDriver ui([&] { game.Frame(); });
+    GUIManager& gui = *GUIManager::Instance();
+    const auto panel = [&] { return gui.GetNameCurrentPanel(); };
+
+    ASSERT_TRUE(ui.Tap("ControlsButton"));
+    ASSERT_TRUE(ui.Tap("ControlsKeysButton"));
+    EXPECT_EQ(panel(), "KeysPanel");
+    ui.Press(engine::Key::Enter);  // its one control, by the keyboard
+    EXPECT_EQ(panel(), "ControlsPanel");
+
+    ASSERT_TRUE(ui.Tap("ControlsMenuButton"));
+    ASSERT_TRUE(ui.Tap("HelpButton"));
+    ASSERT_TRUE(ui.Tap("HelpKeysButton"));
+    EXPECT_EQ(panel(), "KeysPanel");
+    ui.Press(engine::Key::Back);
+    EXPECT_EQ(panel(), "HelpPanel") << "the back key returns there too";
+    EXPECT_EQ(gui.help.tapToFlyPanel->alpha, 1) << "its pages still shown";
+}
+
 }  // namespace
