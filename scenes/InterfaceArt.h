@@ -22,6 +22,7 @@ constexpr const char* kOneCrystalIcon = "Interface/item-one-crystal-shot.png";
 constexpr const char* kItemEquippedFrame = "Interface/item-equipped.png";
 // Under each store bubble's lettered balloon, so a language without one still gets a balloon.
 constexpr const char* kBalloon = "Interface/balloon.png";
+constexpr const char* kYellowCrystalBalloon = "Interface/balloon-yellow-crystal.png";
 constexpr const char* kPageDot = "Interface/page-dot.png";
 constexpr const char* kPageDotSelected = "Interface/page-dot-selected.png";
 constexpr const char* kSpeakerOnIcon = "Interface/speaker-on.png";

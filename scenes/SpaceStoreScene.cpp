@@ -183,6 +183,7 @@ struct BubbleLayout {
     ui::Action close;
     engine::Rect balloon = kBalloon;
     engine::Rect closeLabel = kCloseLabel;
+    const char* plainBalloon = art::kBalloon;  // under the lettered one: a balloon in every language
 };
 
 const BubbleLayout kBubbles[] = {
@@ -234,7 +235,10 @@ const BubbleLayout kBubbles[] = {
      nullptr,
      {{"storeTxtHowToGetYellowCrystalDescription", {150, 900, 780, 220}, 56}, {}, {}, {}},
      "storeTxtHowToGetYellowCrystalClose",
-     &Tutorials::CloseHowToGetYellowCrystalsTutorial},
+     &Tutorials::CloseHowToGetYellowCrystalsTutorial,
+     kBalloon,
+     kCloseLabel,
+     art::kYellowCrystalBalloon},
     {"HelpEquippedBarPanel",
      &Tutorials::helpEquippedBarPanel,
      &Tutorials::helpEquippedBar,
@@ -263,7 +267,7 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
     // The balloon itself, for every language: the lettered picture of one that has it lies on top.
     if (b.imagePath) {
         auto& plain = ui::Box(std::string(b.name) + "Balloon", bubble, b.balloon, {1, 1, 1, 1});
-        plain.sprite = art::kBalloon;
+        plain.sprite = b.plainBalloon;
         plain.raycastTarget = false;
     }
     engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, b.balloon, b.imagePath)

@@ -14,6 +14,7 @@
 
 #include "scenes/SceneStyle.h"
 #include "tools/language-images/Canvas.h"
+#include "tools/language-images/Pictograms.h"
 
 namespace {
 
@@ -97,6 +98,12 @@ void Stroke(Canvas& c, Point a, Point b, float width, engine::Color color) {
     c.FillConvex({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, color);
 }
 
+// A store bubble's balloon without words, the shape of the lettered ones.
+void PlainBalloon(Canvas& c) {
+    c.Panel({0, 0, c.Width(), c.Height()}, 48, 6, {style::kPanel.r, style::kPanel.g, style::kPanel.b, 1},
+            style::kAccent);
+}
+
 const Picture kPictures[] = {
     {"speaker-on", 120, 120,
      [](Canvas& c) {  // playing: the speaker and two waves
@@ -132,10 +139,11 @@ const Picture kPictures[] = {
          Stroke(c, {192, 42}, {207, 58}, 10, kItem);
          Stroke(c, {205, 58}, {233, 28}, 10, kItem);
      }},
-    {"balloon", 900, 880,
-     [](Canvas& c) {  // a store bubble's balloon without words, the shape of the lettered ones
-         c.Panel({0, 0, c.Width(), c.Height()}, 48, 6, {style::kPanel.r, style::kPanel.g, style::kPanel.b, 1},
-                 style::kAccent);
+    {"balloon", 900, 880, [](Canvas& c) { PlainBalloon(c); }},
+    {"balloon-yellow-crystal", 900, 880,
+     [](Canvas& c) {  // the crystal bubble's, its picture where the lettered one has it
+         PlainBalloon(c);
+         DrawPictogram(c, Pictogram::YellowCrystal, {50, 40, 800, 160});
      }},
     {"page-dot", 34, 34,
      [](Canvas& c) {
