@@ -83,8 +83,8 @@ engine::Toggle& SoundSwitch(const std::string& name, engine::GameObject& menu, f
                             const ui::Action& action) {
     constexpr float kWidth = 460, kHeight = 120;
     auto& toggle = ui::Switch(name, menu, {x, 1580, kWidth, kHeight}, action, ui::SwitchReads::Inverted,
-                              engine::Rect{300, 0, 150, kHeight});
-    ui::TableText(std::string(nameKey), nameKey, toggle.gameObject(), {120, 0, 180, kHeight},
+                              engine::Rect{305, 0, 140, kHeight});
+    ui::TableText(std::string(nameKey), nameKey, toggle.gameObject(), {120, 0, 165, kHeight},
                   {style::kBodySize, style::kText, style::kBoldFont, engine::TextAlign::Left})
         .wrap = false;
     auto icon = [&](const char* suffix, const char* sprite) -> engine::Image& {
