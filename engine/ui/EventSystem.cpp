@@ -168,11 +168,19 @@ std::vector<Selectable*> EventSystem::NavigableControls() {
 }
 
 Selectable* EventSystem::FirstFocus(const std::vector<Selectable*>& controls) {
+    // A button before a switch or a slider: an Enter that lands at once should go somewhere,
+    // not change a setting.
+    auto before = [](const Selectable* a, const Selectable* b) {
+        const bool aButton = dynamic_cast<const Button*>(a) != nullptr,
+                   bButton = dynamic_cast<const Button*>(b) != nullptr;
+        if (aButton != bButton) return aButton;
+        const Rect ra = a->ScreenRect(), rb = b->ScreenRect();
+        return ra.y < rb.y || (ra.y == rb.y && ra.x < rb.x);
+    };
     Selectable* first = nullptr;
     for (Selectable* s : controls) {
         if (s->focusFirst) return s;
-        const Rect r = s->ScreenRect(), best = first ? first->ScreenRect() : Rect{};
-        if (!first || r.y < best.y || (r.y == best.y && r.x < best.x)) first = s;
+        if (!first || before(s, first)) first = s;
     }
     return first;
 }

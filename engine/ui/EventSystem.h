@@ -47,7 +47,8 @@ public:
     // cannot act is reached too, and refuses Enter as it refuses a tap, unless it lets touches
     // through), and on top at their centre, or scrolled out of a scroll view that is.
     static std::vector<Selectable*> NavigableControls();
-    // Where the keyboard starts among them: the one marked focusFirst, else the top-left one.
+    // Where the keyboard starts among them: the one marked focusFirst, else the top-left button
+    // (the top-left control when there is no button).
     static Selectable* FirstFocus(const std::vector<Selectable*>& controls);
 
 private:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/UiFixture.h"
 
@@ -88,8 +89,10 @@ TEST_F(UINavigationTest, EnterOnAScreenJustOpenedPressesItsFirstControlAtOnceBut
     Add("No", *dialog, {390, 1200, 300, 150});
     buttons["No"]->focusFirst = true;
     buttons["B"]->onClick.Subscribe([this] { Show(*dialog, true); });
+    auto& setting = Control<engine::Toggle>("Setting", *menu, {100, 300, 300, 150});
+    setting.onValueChanged.Subscribe([this](bool) { clicks += "Setting"; });
     ui.Press(Key::Enter);
-    EXPECT_EQ(clicks, "A") << "the menu's top-left control, at once";
+    EXPECT_EQ(clicks, "A") << "the menu's top-left button, at once: never a switch above it";
     EXPECT_EQ(FocusName(), "A");
 
     ui.Tap("B");  // the mouse opens the dialog
