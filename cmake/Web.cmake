@@ -57,7 +57,7 @@ foreach(font dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf wqy/wqy-microhei.t
 endforeach()
 target_link_options(voltrix PRIVATE
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/webgl.js"
   "SHELL:--preload-file ${VOLTRIX_WEB_GENERATED}@/resources/generated"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources/kept"
   ${web_fonts}
@@ -65,4 +65,4 @@ target_link_options(voltrix PRIVATE
   -sMINIFY_HTML=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 set_property(TARGET voltrix APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html
-  ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio.js)
+  ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio.js ${CMAKE_SOURCE_DIR}/web/webgl.js)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/web/StoredFolder.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameState.h"
 
 namespace voltrix {
 namespace {
@@ -78,10 +80,19 @@ struct WebRun {
     std::unique_ptr<engine::StoredFolder> data;
     bool fixedSteps = false;
     double lastSeconds = 0;
-    bool menuShown = false;
+    std::optional<GameState> reportedState;
 };
 
 WebRun run;
+
+// The page's frame counter learns each state the game enters (scripts/measure-web times them).
+void ReportState() {
+    const auto* manager = GameManager::Instance();
+    if (!manager || manager->CurrentGameState() == run.reportedState) return;
+    run.reportedState = manager->CurrentGameState();
+    const std::string name(GameStateName(*run.reportedState));
+    EM_ASM({ Module.voltrixStats.entered(UTF8ToString($0)); }, name.c_str());
+}
 
 void Frame() {
     const double now = emscripten_get_now() / 1000.0;
@@ -93,11 +104,7 @@ void Frame() {
         run.game->Frame(static_cast<float>(delta), delta);
     run.data->WriteBackIfChanged();
     EM_ASM({ Module.voltrixStats.frame($0); }, (emscripten_get_now() / 1000.0 - now) * 1000.0);
-    auto* manager = GameManager::Instance();
-    if (!run.menuShown && manager && manager->CurrentGameState() == GameState::MainMenu) {
-        run.menuShown = true;
-        EM_ASM(Module.voltrixStats.menuShown());
-    }
+    ReportState();
     if (run.game->QuitRequested()) {
         emscripten_cancel_main_loop();
         run.game.reset();  // closes the stores
