@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The browser's WebGL as the game draws through it.
 // SDL's renderer asks whether a render target's framebuffer is complete each time it draws into
 // it, and the blurred backdrop switches targets three times a frame. In Chromium that question
 // waits for the GPU process to finish everything sent before it: at the main menu in software
@@ -60,3 +61,16 @@
   keepAnswers(window.WebGLRenderingContext);
   keepAnswers(window.WebGL2RenderingContext);
 })();
+
+// Software GL (SwiftShader, llvmpipe: a browser without a GPU it can use) fills every pixel on
+// the CPU, and at a phone's two or three device pixels per CSS pixel it falls behind: in headless
+// Chromium on a busy 15-core machine, 37 of 817 play frames took over 50 ms at two, 1 of 1,184 at
+// one. There the canvas gets one pixel per CSS pixel (SDL sizes it again on the resize event).
+Module.voltrixFitSoftwareGL = function (context) {
+  var info = context && context.getExtension('WEBGL_debug_renderer_info');
+  var renderer = info ? String(context.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+  if (!/SwiftShader|llvmpipe|softpipe|software/i.test(renderer) || window.devicePixelRatio === 1) return;
+  Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: function () { return 1; } });
+  window.dispatchEvent(new Event('resize'));
+  console.log('voltrix: software GL (' + renderer + '): the canvas has one pixel per CSS pixel');
+};

@@ -127,6 +127,7 @@ int Start(int argc, char** argv) {
         std::cerr << "voltrix: this browser cannot draw the game (no WebGL canvas)\n";
         return 1;
     }
+    EM_ASM(Module.voltrixFitSoftwareGL(GLctx));  // one pixel per CSS pixel in software GL (web/webgl.js)
     run.fixedSteps = options.fixedSteps;
     run.game = std::make_unique<Game>(options.game, std::cerr);
     run.game->ShowIn(*run.window);
