@@ -17,6 +17,7 @@
 #include "app/ReplayWatch.h"
 #include "app/ResourceLookup.h"
 #include "app/WindowState.h"
+#include "app/WindowWatch.h"
 #include "engine/ResourceFolder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Window.h"
@@ -252,14 +253,14 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
     KeptPlacement placement(*window, options);
     GameOptions withSound = options.game;
     withSound.audio = AudioMode::Device;  // --audio-out keeps what the device plays
-    Game game(withSound, std::cerr);
-    game.ShowIn(*window);
+    auto game = std::make_unique<Game>(withSound, std::cerr);
+    game->ShowIn(*window);
     ShowIcon(*window);  // once the game has set where its resources are
     using Clock = std::chrono::steady_clock;
     const auto interval = FrameInterval(options.noVsync, window->RefreshRate());
     auto last = Clock::now();
     for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
-        if (game.QuitRequested()) break;
+        if (game->QuitRequested()) break;
         input.BeforeFrame(frame, std::cerr);
         const bool screenshot = !options.screenshot.empty() && frame == options.screenshotFrame;
         if (screenshot) window->ScreenshotNextFrame(options.screenshot);
@@ -269,16 +270,31 @@ int RunWindowed(const AppOptions& options, InputSession& input) {
         // Real time advances by the same float as game time, so a replay carries one length a frame.
         const float step = static_cast<float>(dt);
         if (options.steppedWindow)
-            game.Frame();  // a seeded run then plays as it does headless, whatever the machine's pace
+            game->Frame();  // a seeded run then plays as it does headless, whatever the machine's pace
         else
-            game.Frame(step, step);
-        if (game.WindowClosed()) break;
+            game->Frame(step, step);
+        if (game->WindowClosed()) break;
         input.AfterFrame(frame, std::cout);
         if (screenshot && window->ScreenshotFailed()) {
             std::cerr << "voltrix: cannot write the screenshot to " << options.screenshot << "\n";
             return 1;
         }
         if (TraceFailed(options) || InputFailed(input)) return 1;
+        if (auto run = game->TakeWatchRequest()) {
+            // The player's game closes (its data written and its folder let go) while the run
+            // plays on a folder of its own, then opens again on the highscores screen.
+            game.reset();
+            GameOptions watching = withSound;
+            watching.tracePath.clear();  // the trace and the mix are the player's session's
+            watching.audioOut.clear();
+            if (WatchInWindow(*run, watching, *window, std::cerr) == WatchEnd::WindowClosed) break;
+            GameOptions back = withSound;
+            back.showHighscores = true;
+            game = std::make_unique<Game>(back, std::cerr);
+            game->ShowIn(*window);
+            last = Clock::now();
+            continue;
+        }
 
         auto spent = Clock::now() - now;
         if (spent < interval) std::this_thread::sleep_for(interval - spent);

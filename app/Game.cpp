@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UIRenderer.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
 #include "game/core/PersistenceHelper.h"
 #include "game/replay/ReplayFeed.h"
@@ -29,6 +30,7 @@
 #include "game/services/OnlineServices.h"
 #include "game/services/OnlineStartup.h"
 #include "game/store/SpaceStoreManager.h"
+#include "game/ui/GUIManager.h"
 #include "scenes/AudioScene.h"
 #include "scenes/Scenes.h"
 
@@ -85,11 +87,14 @@ Game::Game(GameOptions options, std::ostream& log) : options_(std::move(options)
     settings.language = options_.language;
     settings.platform.quit = [this] { quitRequested_ = true; };
     settings.platform.openUrl = [this](const std::string& address) { OpenUrl(address); };
+    settings.platform.replays = ReplayShelf::FolderIn(dir);
+    settings.platform.version = "voltrix " VOLTRIX_VERSION;
+    settings.platform.watch = [this](const std::filesystem::path& run) { watchRequest_ = run; };
     RegisterScenes(settings);
     engine::SceneManager::LoadScene(options_.resume ? kGameSceneIndex : kLoadingSceneIndex);
     if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
     if (options_.keepReplays && !options_.resume) {
-        const RunRecorder::Setup setup{kGameSceneIndex, "voltrix " VOLTRIX_VERSION, settings.autostart,
+        const RunRecorder::Setup setup{kGameSceneIndex, settings.platform.version, settings.autostart,
                                        settings.invincible};
         recorder_ = std::make_unique<RunRecorder>(ReplayShelf(ReplayShelf::FolderIn(dir)), setup, *preferences_,
                                                   context_, log_);
@@ -165,7 +170,21 @@ void Game::Frame(float unscaledDelta, double realDelta) {
     if (recorder_) recorder_->BeforeFrame(loop_.StepRemainder());
     loop_.Frame(unscaledDelta, realDelta);
     if (recorder_) recorder_->AfterFrame(unscaledDelta, realDelta);
+    if (options_.showHighscores) ShowHighscoresOnce();
     TracePhases();
+}
+
+void Game::ShowHighscoresOnce() {
+    auto* game = GameManager::Instance();
+    auto* gui = GUIManager::Instance();
+    if (!game || !gui || game->CurrentGameState() != GameState::MainMenu) return;
+    options_.showHighscores = false;
+    gui->LeaderboardAction();
+}
+
+void Game::Redraw() {
+    Render();
+    Present();
 }
 
 void Game::Steer() {
@@ -201,7 +220,9 @@ void Game::CommitStores() {
 
 void Game::UpdateAudio(double realDelta) { mixer_->Update(realDelta); }
 
-bool Game::Draws() const { return options_.watched || context_.time.frameCount % kUnwatchedDrawEvery == 0; }
+bool Game::Draws() const {
+    return drawFrames_ && (options_.watched || context_.time.frameCount % kUnwatchedDrawEvery == 0);
+}
 
 void Game::Render() {
     if (!Draws()) return;

@@ -4,9 +4,12 @@
 // the scenes (the autopilot's thumb, the window's events, the stores, audio, drawing). Without
 // a window it paints into a NullPainter, so a headless frame draws as a windowed one does.
 // The executable drives it from a window or headless; tests drive it frame by frame.
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Autopilot.h"
 #include "app/GameOptions.h"
@@ -83,6 +86,13 @@ public:
     void ApplicationPause(bool paused) { loop_.ApplicationPause(paused); }
     // The player said yes to the quit dialog: the caller ends the session.
     bool QuitRequested() const { return quitRequested_; }
+    // The kept run the player asked to watch on the highscores screen, once: the caller plays
+    // it (a game of its own on a folder of its own) and then opens this game again.
+    std::optional<std::filesystem::path> TakeWatchRequest() { return std::exchange(watchRequest_, std::nullopt); }
+    // Whether frames are drawn and presented (a watcher catching up draws only its last frame).
+    void DrawFrames(bool on) { drawFrames_ = on; }
+    // The scene and the interface as they stand drawn and presented again, nothing advanced.
+    void Redraw();
 
     engine::Preferences& preferences() { return *preferences_; }
     engine::Context& context() { return context_; }
@@ -109,6 +119,7 @@ private:
     void UseOnlineServices(const std::filesystem::path& dataDir);
     void OpenUrl(const std::string& address);
     void LockDataFolder(const std::filesystem::path& dir);
+    void ShowHighscoresOnce();
 
     GameOptions options_;
     std::ostream& log_;
@@ -130,6 +141,8 @@ private:
     engine::Painter* painter_ = &nullPainter_;
     bool quitRequested_ = false;
     bool windowClosed_ = false;
+    bool drawFrames_ = true;
+    std::optional<std::filesystem::path> watchRequest_;
 };
 
 }  // namespace voltrix

@@ -45,6 +45,8 @@ struct GameOptions {
     // Watching a replay: the game starts where it began, its run's scene opening in the first
     // frame, on a data folder of the watch's own. Must outlive the game's construction.
     const ReplayStart* resume = nullptr;
+    // Back from watching a kept run: the highscores screen opens once the main menu shows.
+    bool showHighscores = false;
 };
 
 }  // namespace voltrix

@@ -14,33 +14,38 @@ namespace voltrix {
 
 namespace {
 
-// A folder of the watch's own (mkdtemp's, so no other user can have made it first), removed
-// when the watch ends.
-class WatchFolder {
-public:
-    WatchFolder() {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "voltrix-watch-XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~WatchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    WatchFolder(const WatchFolder&) = delete;
-    WatchFolder& operator=(const WatchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 bool GameIsOver() {
     auto* game = GameManager::Instance();
     return game && game->CurrentGameState() == GameState::GameOver;
 }
 
 }  // namespace
+
+WatchFolder::WatchFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "voltrix-watch-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
+}
+
+WatchFolder::~WatchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+GameOptions WatchOptions(const Replay& replay, GameOptions base, const std::filesystem::path& dataDir) {
+    GameOptions options = std::move(base);
+    options.dataDir = dataDir;
+    options.autopilot = false;
+    options.autostart = replay.start.autostart;
+    options.invincible = replay.start.invincible;
+    options.screenWidth = replay.start.screenWidth;
+    options.screenHeight = replay.start.screenHeight;
+    options.online = {};
+    options.keepReplays = false;
+    options.showHighscores = false;
+    options.resume = &replay.start;
+    return options;
+}
 
 std::string RefusalOf(const ReplaySummary& summary) {
     const std::string ours = "voltrix " VOLTRIX_VERSION;
@@ -56,18 +61,9 @@ WatchResult WatchHeadless(const Replay& replay, GameOptions base, std::ostream& 
         result.problem = "there is no temporary folder to play it in";
         return result;
     }
-    GameOptions options = std::move(base);
-    options.dataDir = folder.path();
+    GameOptions options = WatchOptions(replay, std::move(base), folder.path());
     options.headless = true;
     options.watched = false;  // nobody sees it: the run is the same without its particles
-    options.autopilot = false;
-    options.autostart = replay.start.autostart;
-    options.invincible = replay.start.invincible;
-    options.screenWidth = replay.start.screenWidth;
-    options.screenHeight = replay.start.screenHeight;
-    options.online = {};
-    options.keepReplays = false;
-    options.resume = &replay.start;
     Game game(options, log);
     ReplayFeed feed(replay);
     while (!feed.Finished()) {

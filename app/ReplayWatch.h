@@ -3,6 +3,7 @@
 // Plays a kept run again, headless and as fast as the machine goes, on a data folder of its own
 // (made in the system's temporary folder and removed after), so the player's data never changes.
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -16,6 +17,24 @@ struct WatchResult {
     std::uint64_t gameOverFrame = 0;  // 0: no game over came
     std::string problem;              // why it could not be played, or empty
 };
+
+// A folder of the watch's own (mkdtemp's, so no other user can have made it first), removed
+// when the watch ends; empty when the system has no temporary folder.
+class WatchFolder {
+public:
+    WatchFolder();
+    ~WatchFolder();
+    WatchFolder(const WatchFolder&) = delete;
+    WatchFolder& operator=(const WatchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game that plays `replay` again: `base` (the resources, a trace) set to start where the run
+// began, on `dataDir`, offline, keeping no replays of its own. `replay` must outlive the game.
+GameOptions WatchOptions(const Replay& replay, GameOptions base, const std::filesystem::path& dataDir);
 
 // Why this game will not play `summary`'s run (another version plays differently), or empty.
 std::string RefusalOf(const ReplaySummary& summary);

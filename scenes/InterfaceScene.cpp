@@ -8,6 +8,7 @@
 #include "scenes/AudioClips.h"
 #include "scenes/GameFlowScene.h"
 #include "scenes/HelpScene.h"
+#include "scenes/HighscoresScene.h"
 #include "scenes/HudScene.h"
 #include "scenes/KeysScene.h"
 #include "scenes/MenuScene.h"
@@ -52,14 +53,19 @@ void AddInterface(GUIManager& gui, const InterfacePlatform& platform) {
     AddKeys(gui, canvas);
     AddCredits(gui, canvas);
     AddBonusCrystals(gui, canvas);
+    AddHighscores(gui, canvas);
     AddSpaceStore(gui, canvas);
     AddStoreBubbles(gui, canvas);
     AddGameFlowScreens(gui, canvas);
     AddAlerts(gui, canvas);
+    AddWatchBar(gui, canvas);
     AddInterfaceSounds(gui, canvas);
 
     gui.panels.currentPanel = gui.menus.mainMenuPanel;
     gui.settings.mainMixer = gui.context().Find<engine::AudioMixer>();
     gui.flow.quitApplication = platform.quit;
     gui.help.openUrl = platform.openUrl;
+    gui.highscores.replays = platform.replays;
+    gui.highscores.version = platform.version;
+    gui.highscores.watchRun = platform.watch;
 }

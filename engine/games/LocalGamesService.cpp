@@ -166,6 +166,10 @@ void LocalGamesService::ReportScore(long score, const std::string& leaderboardId
     if (done) done(kept);
 }
 
+void LocalGamesService::ShowLeaderboard(const std::string& leaderboardId) {
+    if (drawBoard) drawBoard(leaderboardId);
+}
+
 std::vector<long> LocalGamesService::Scores(const std::string& leaderboardId) const {
     std::vector<long> scores;
     if (db_)

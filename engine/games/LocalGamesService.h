@@ -5,9 +5,11 @@
 // data file, beside its other tables). A score the file cannot take when it is reported
 // (another program holds the file locked, it is read-only, the disk is full) waits in a journal
 // beside it ("<file>.pending-scores", synced) and reaches the table as soon as the file takes
-// it, in this session or the next; nothing waits for a lock on the way.
+// it, in this session or the next; nothing waits for a lock on the way. It has no screen of its
+// own: the game that uses it draws its boards (drawBoard).
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ public:
     bool IsAuthenticated() const override { return authenticated_; }
     // `done` hears true once the score is kept: in the table, or in the journal beside it.
     void ReportScore(long score, const std::string& leaderboardId, std::function<void(bool success)> done) override;
+    // Calls drawBoard with the board's identifier; nothing when no one draws the boards.
+    void ShowLeaderboard(const std::string& leaderboardId) override;
+    std::function<void(const std::string& leaderboardId)> drawBoard;
 
     // The board's scores, best first, those still waiting for the file included.
     std::vector<long> Scores(const std::string& leaderboardId) const;

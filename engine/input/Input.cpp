@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -262,6 +263,15 @@ void Input::TakeTouch(int fingerId) {
 }
 
 void Input::Reset() { state = InputState{}; }
+
+struct Input::Apart::State {
+    InputState input;
+};
+
+Input::Apart::Apart() : state_(std::make_unique<State>()) {}
+Input::Apart::~Apart() = default;
+
+void Input::Exchange(Apart& apart) { std::swap(state, apart.state_->input); }
 
 void Input::SetObserver(InputObserver* o) { observer = o; }
 

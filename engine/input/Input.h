@@ -4,6 +4,8 @@
 // and the device back key; and the keys of a desktop or a gamepad (the primary action,
 // navigation). Desktop input (mouse, keys) is mapped onto it by the backend; the primary
 // action's key is also a touch.
+#include <memory>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -33,6 +35,24 @@ public:
 
 class Input {
 public:
+    // A whole input (touches, keys, queued events, screen size) held apart from the one the game
+    // reads. Exchange swaps the two: a viewer of recorded play reads the player's own input this
+    // way while the recording's waits, untouched, for its next frame. The observer is not part
+    // of it.
+    class Apart {
+    public:
+        Apart();
+        ~Apart();
+        Apart(const Apart&) = delete;
+        Apart& operator=(const Apart&) = delete;
+
+    private:
+        friend class Input;
+        struct State;
+        std::unique_ptr<State> state_;
+    };
+    static void Exchange(Apart& apart);
+
     // Frame state, read by the game.
     static int TouchCount();
     static Touch GetTouch(int index);  // index 0 is the first touch

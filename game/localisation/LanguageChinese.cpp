@@ -148,4 +148,10 @@ LanguageChinese::LanguageChinese() {
     keysTxtFullScreenMouse = "设置中的开关";
     keysTxtFullScreenKeyboard = "F11 或 Alt+Enter";
     keysTxtReturn = "返回";
+    highscoresTxtEmpty = "还没有记录：飞完一局，它就会出现在这里，最好的在最上面，可以再次观看";
+    highscoresTxtWatch = "观看";
+    highscoresTxtMenu = "菜单";
+    watchTxtPause = "暂停";
+    watchTxtResume = "继续";
+    watchTxtLeave = "离开";
 }

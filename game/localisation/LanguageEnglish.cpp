@@ -152,4 +152,11 @@ LanguageEnglish::LanguageEnglish() {
     keysTxtFullScreenMouse = "the switch in the settings";
     keysTxtFullScreenKeyboard = "F11 or Alt+Enter";
     keysTxtReturn = "back";
+    highscoresTxtEmpty =
+        "no runs here yet: fly a run to its end and it lands on this board, the best on top, to watch again";
+    highscoresTxtWatch = "watch";
+    highscoresTxtMenu = "menu";
+    watchTxtPause = "pause";
+    watchTxtResume = "play";
+    watchTxtLeave = "leave";
 }

@@ -63,7 +63,9 @@
     KEY(keysTxtShootKeyboard) KEY(keysTxtPauseMouse) KEY(keysTxtEscape) KEY(keysTxtPauseGamepad) \
     KEY(keysTxtBackMouse) KEY(keysTxtBackGamepad) KEY(keysTxtNavigateMouse) \
     KEY(keysTxtNavigateKeyboard) KEY(keysTxtNavigateGamepad) KEY(keysTxtFullScreenMouse) \
-    KEY(keysTxtFullScreenKeyboard) KEY(keysTxtReturn)
+    KEY(keysTxtFullScreenKeyboard) KEY(keysTxtReturn) \
+    KEY(highscoresTxtEmpty) KEY(highscoresTxtWatch) KEY(highscoresTxtMenu) KEY(watchTxtPause) \
+    KEY(watchTxtResume) KEY(watchTxtLeave)
 // clang-format on
 
 class LanguageMaster {

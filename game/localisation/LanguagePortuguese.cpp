@@ -151,4 +151,12 @@ LanguagePortuguese::LanguagePortuguese() {
     keysTxtFullScreenMouse = "o botão nas configurações";
     keysTxtFullScreenKeyboard = "F11 ou Alt+Enter";
     keysTxtReturn = "voltar";
+    highscoresTxtEmpty =
+        "nenhuma partida ainda: jogue uma partida até o fim e ela entra neste placar, a melhor no topo, para assistir "
+        "de novo";
+    highscoresTxtWatch = "assistir";
+    highscoresTxtMenu = "menu";
+    watchTxtPause = "pausar";
+    watchTxtResume = "continuar";
+    watchTxtLeave = "sair";
 }

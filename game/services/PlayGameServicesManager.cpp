@@ -21,6 +21,8 @@ void PlayGameServicesManager::Login(bool showLeaderboard) {
 
 void PlayGameServicesManager::ShowLeaderboard() {
     GameTrace::Emit("leaderboard", {{"id", GPGSIds::leaderboard_highscore}});
+    if (engine::GamesService* games = OnlineServices::Of(*this).games.get())
+        games->ShowLeaderboard(GPGSIds::leaderboard_highscore);
 }
 
 void PlayGameServicesManager::SaveScore(int score) {

@@ -10,8 +10,8 @@ public:
     void Start() override;  // Login(false)
 
     void Login(bool showLeaderboard);
-    // The leaderboard has no screen of its own yet: showing it puts the board's state in the
-    // trace.
+    // The games service shows the high-score board (the local service through the game's own
+    // highscores screen).
     void ShowLeaderboard();
     void SaveScore(int score);
 };

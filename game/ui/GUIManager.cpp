@@ -13,6 +13,7 @@ void GUIManager::Awake() {
     }
     help.helpLastPage = 7;
     settings.CheckControls();
+    highscores.DrawLocalBoard();
 }
 
 // The HUD first: it shows or hides beside whatever screen the flow and the menus put in front.

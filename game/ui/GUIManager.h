@@ -21,6 +21,7 @@
 #include "game/ui/EquippedBar.h"
 #include "game/ui/GameFlowScreens.h"
 #include "game/ui/HelpScreen.h"
+#include "game/ui/HighscoresScreen.h"
 #include "game/ui/Hud.h"
 #include "game/ui/InterfaceSounds.h"
 #include "game/ui/KeysScreen.h"
@@ -29,6 +30,7 @@
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/StoreScreen.h"
 #include "game/ui/StoreTutorials.h"
+#include "game/ui/WatchBar.h"
 
 class GUIManager : public BaseManager<GUIManager> {
 public:
@@ -44,14 +46,16 @@ public:
     StoreScreen store{*this};
     StoreTutorials tutorials{*this};
     EquippedBar equippedBar{*this};
+    HighscoresScreen highscores{*this};
+    WatchBar watchBar;
     Alerts alerts;
     InterfaceSounds sounds;
 
     // The part of the interface that owns a control's action.
     template <class Part>
     Part& PartOf() {
-        return std::get<Part&>(
-            std::tie(panels, hud, flow, menus, settings, help, keys, store, tutorials, equippedBar, alerts, sounds));
+        return std::get<Part&>(std::tie(panels, hud, flow, menus, settings, help, keys, store, tutorials, equippedBar,
+                                        highscores, watchBar, alerts, sounds));
     }
 
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "game/core/GameTrace.h"
 #include "game/presentation/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/PlayGameServicesManager.h"
 #include "game/store/StoreAssets.h"
 #include "game/ui/GUIManager.h"
 
@@ -61,5 +62,7 @@ void MenuScreens::BonusCrystalsAction() {
     if (sparkBonusCrystal) sparkBonusCrystal->Play();
 }
 
-// There is no leaderboard to show.
-void MenuScreens::LeaderboardAction() {}
+// The games service shows its board once the player is signed in (at once on this machine's).
+void MenuScreens::LeaderboardAction() {
+    if (auto* games = PlayGameServicesManager::Instance()) games->Login(true);
+}

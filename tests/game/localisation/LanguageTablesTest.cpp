@@ -20,9 +20,9 @@ const std::string* TextOf(const LanguageMaster& table, std::string_view keyName)
     return nullptr;
 }
 
-TEST(LanguageMaster, KeysAreTheHundredAndFortySixTextsInScreenOrderAndStartUnset) {
+TEST(LanguageMaster, KeysAreTheHundredAndFiftyTwoTextsInScreenOrderAndStartUnset) {
     auto keys = LanguageMaster::Keys();
-    ASSERT_EQ(keys.size(), 146u);
+    ASSERT_EQ(keys.size(), 152u);
     std::set<std::string_view> names;
     for (const auto& key : keys) names.insert(key.name);
     EXPECT_EQ(names.size(), keys.size()) << "a key is listed twice";
@@ -33,6 +33,7 @@ TEST(LanguageMaster, KeysAreTheHundredAndFortySixTextsInScreenOrderAndStartUnset
     EXPECT_EQ(keys[113].name, "controlTxtReduceEffects");
     EXPECT_EQ(keys[118].name, "controlTxtFullScreen");
     EXPECT_EQ(keys[145].name, "keysTxtReturn");
+    EXPECT_EQ(keys[151].name, "watchTxtLeave");
 
     LanguageMaster blank;
     for (const auto& key : keys) EXPECT_FALSE(blank.*key.text) << key.name;

@@ -32,6 +32,7 @@ public:
     bool signInSucceeds = true;
     bool authenticated = false;
     std::vector<std::pair<long, std::string>> reports;
+    std::vector<std::string> boardsShown;
 
     void Authenticate(std::function<void(bool)> done) override {
         authenticated = signInSucceeds;
@@ -42,6 +43,7 @@ public:
         reports.emplace_back(score, id);
         done(true);
     }
+    void ShowLeaderboard(const std::string& id) override { boardsShown.push_back(id); }
 };
 
 class GamesServiceTest : public EngineFixture {
@@ -79,6 +81,7 @@ TEST_F(GamesServiceTest, SignsInBeforeTheFirstFrameAndShowsTheBoardOnlyAfterASuc
     games->signInSucceeds = true;
     manager.Login(true);
     EXPECT_TRUE(Traced("leaderboard"));
+    EXPECT_EQ(games->boardsShown, std::vector<std::string>{"highscore"}) << "the service shows it";
 }
 
 TEST_F(GamesServiceTest, ScoresAreReportedToTheHighScoreBoardOnlyWhileSignedIn) {

@@ -41,6 +41,11 @@ TEST_F(InterfaceLayoutTest, EveryTextFitsItsElementAndEveryElementItsContainer) 
         row.price->text = "999";
         row.amount->text = "9999";
     }
+    for (const HighscoresScreen::Row& row : gui->highscores.rows) {
+        row.rank->text = "10";
+        row.score->text = "99999";
+        row.date->text = "2027-12-31 23:59";
+    }
     const auto texts = Canvas().GetComponentsInChildren<engine::Text>(true);
     ASSERT_GT(texts.size(), 50u) << "the whole interface";
     for (const engine::Text* text : texts) {
