@@ -139,6 +139,22 @@ TEST_F(HighscoresTest, TheBoardListsTheBestKeptRunsMarksTheBestAndWatchesTheRows
     }
 }
 
+// The keyboard reaches every row: Enter on the board just opened watches the best run, Down
+// moves to the next row's watch control.
+TEST_F(HighscoresTest, TheKeyboardWatchesAnyRow) {
+    const std::vector<fs::path> files = Keep({{30, {}}, {50, {}}, {40, {}}});
+    voltrix::Game game(options, log);
+    UiDriver ui([&] { game.Frame(); });
+    ASSERT_TRUE(
+        game.RunUntil([] { return State() == GameState::MainMenu && UiDriver::Find("HighscoresButton"); }, 600));
+    ASSERT_TRUE(ui.Tap("HighscoresButton"));
+    ui.Press(engine::Key::Enter);
+    EXPECT_EQ(game.TakeWatchRequest(), files[1]);
+    ui.Press(engine::Key::Down);
+    ui.Press(engine::Key::Enter);
+    EXPECT_EQ(game.TakeWatchRequest(), files[2]);
+}
+
 // Back from watching, the player's game opens on the board again.
 TEST_F(HighscoresTest, AGameOpenedBackFromWatchingShowsTheBoard) {
     Keep({{21, {}}});

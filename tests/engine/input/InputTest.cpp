@@ -231,4 +231,27 @@ TEST_F(InputTest, FloodOfEventsNeverLeavesATouchStuck) {
     }
 }
 
+// A viewer reads its own input while a recording's waits: what is fed while the two are
+// exchanged stays in the one held apart, and each comes back as it was left.
+TEST(InputApart, AnInputHeldApartKeepsItsTouchesKeysAndQueueAcrossTheExchange) {
+    Input::Reset();
+    Input::PointerDown(1, {100, 200});
+    Input::BeginFrame();
+    Input::SetKey(engine::Key::Right, true);  // waits for the next frame
+    Input::Apart viewer;
+    Input::Exchange(viewer);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Input::PressBack();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::BackKeyDown());
+    EXPECT_FALSE(Input::GetKey(engine::Key::Right));
+    Input::Exchange(viewer);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_TRUE(Input::GetKeyDown(engine::Key::Right));
+    EXPECT_FALSE(Input::BackKeyDown());
+    Input::Reset();
+}
+
 }  // namespace
