@@ -23,7 +23,6 @@
 #include "game/pickups/SpinCrystal.h"
 #include "game/pickups/Star.h"
 #include "game/presentation/EnvironmentManager.h"
-#include "game/presentation/PlatformCrackDrawable.h"
 #include "game/presentation/ScoreMarkerDrawable.h"
 #include "game/presentation/ShaftWallDrawable.h"
 #include "scenes/AudioClips.h"
@@ -97,9 +96,15 @@ constexpr int kBackOrder = -60;
 constexpr int kMiddleOrder = -40;
 constexpr int kFrontOrder = -20;
 constexpr int kMarkerOrder = -5;
-constexpr int kCrackOrder = 6;
 constexpr int kCrystalOrder = 8;
 constexpr int kEffectOrder = 12;
+
+// The layers read as near and far: the back blocks lie in the shaft's haze, close to the
+// background's blue, their edges barely lit; the middle panels stand out more, with a clear
+// light on their upper edges; the near walls carry the brightest rim (ShaftWallDrawable).
+constexpr Color kBackBlock{0.065f, 0.08f, 0.15f, 1};
+constexpr float kBackEdgeLight = 0.12f;
+constexpr float kMiddleEdgeLight = 0.3f;
 
 constexpr Color kBlueCrystal{0.30f, 0.70f, 1.00f, 1};
 constexpr Color kRedCrystal{1.00f, 0.25f, 0.35f, 1};
@@ -214,8 +219,10 @@ GameObject& AddMiddlePiece(GameObject& parent, int index) {
         const float y = -kMiddlePieceHeight / 2 + 7 * (static_cast<float>(row) + 0.5f);
         for (float side : {-1.0f, 1.0f}) {
             const float shade = scatter.Next(0.10f, 0.16f);
-            AddStructureMesh(piece, "Panel", {side * scatter.Next(4.9f, 6.2f), y, 0}, {2.45f, 1.1f, 1.1f},
-                             {shade, shade * 1.1f, shade * 1.5f, 1}, kMiddleOrder);
+            auto& panel = AddStructureMesh(piece, "Panel", {side * scatter.Next(4.9f, 6.2f), y, 0}, {2.45f, 1.1f, 1.1f},
+                                           {shade, shade * 1.1f, shade * 1.5f, 1}, kMiddleOrder);
+            panel.edgeLight = kMiddleEdgeLight;
+            panel.edgeWidth = 0.14f;
         }
     }
     return piece;
@@ -225,9 +232,11 @@ GameObject& AddBackPiece(GameObject& parent) {
     auto& piece = AddStructurePiece(parent, "BackStructure", 0, kBackPieceHeight, kBackDepth, kBackColliderAboveMiddle);
     for (int row = 0; row < static_cast<int>(kBackPieceHeight / 5); ++row) {
         const float y = -kBackPieceHeight / 2 + 5 * (static_cast<float>(row) + 0.5f);
-        for (float side : {-1.0f, 1.0f})
-            AddStructureMesh(piece, "Block", {side * 3.55f, y, 0}, {1.7f, 1.7f, 1.7f}, {0.07f, 0.08f, 0.13f, 1},
-                             kBackOrder);
+        for (float side : {-1.0f, 1.0f}) {
+            auto& block =
+                AddStructureMesh(piece, "Block", {side * 3.55f, y, 0}, {1.7f, 1.7f, 1.7f}, kBackBlock, kBackOrder);
+            block.edgeLight = kBackEdgeLight;
+        }
     }
     return piece;
 }
@@ -286,8 +295,6 @@ void FitLaunchPlatform(GameObject& platform, EnvironmentManager& environment) {
     animator.AddState("Breaking");
     animator.AddTransition("Idle", "Breaking", "Breaking");
     environment.animator = &animator;
-    auto& cracks = platform.AddComponent<PlatformCrackDrawable>();
-    cracks.sortingOrder = kCrackOrder;
 
     std::array<ParticleSystem*, 4> smoke{};
     for (int i = 0; i < 4; ++i) {

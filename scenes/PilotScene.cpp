@@ -14,6 +14,7 @@
 #include "game/player/PilotDrawable.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerManager.h"
+#include "game/presentation/LaunchPlatformDrawable.h"
 #include "game/presentation/ScorePopDrawable.h"
 #include "scenes/AudioClips.h"
 #include "scenes/SceneBuilders.h"
@@ -182,9 +183,9 @@ void AddLaunchPlatform() {
     // intro, so nothing may ever land on it.
     constexpr Vec3 kSize{4.5f, 1.0f, 2};
     platform.transform().SetPosition({0, kLaunchPlatformTop - kSize.y / 2, kPilotDepth});
-    AddMesh(platform, {.size = kSize, .color = {0.35f, 0.38f, 0.46f, 1}, .sortingOrder = kPlatformOrder});
-    AddMesh(AddChild("LaunchPlatformStripe", platform, {0, kSize.y / 2 - 0.1f, 0}),
-            {.size = {kSize.x, 0.2f, kSize.z}, .color = {1.0f, 0.75f, 0.1f, 1}, .sortingOrder = kPlatformOrder});
+    auto& deck = platform.AddComponent<LaunchPlatformDrawable>();
+    deck.size = {kSize.x, kSize.y};
+    deck.sortingOrder = kPlatformOrder;
 }
 
 // The "+1" of each marker passed, over everything of the world.

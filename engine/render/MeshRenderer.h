@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A solid part of the world drawn as a simple shape: a box (a rectangle in the orthographic
-// view) or a sphere (an ellipse), centred on its object, in one colour. Switching the
-// component off hides it.
+// view) or a sphere (an ellipse), centred on its object, in one colour, a box with the light
+// catching whichever of its edges faces up on the screen when asked. Switching the component
+// off hides it.
 #include "engine/Math.h"
 #include "engine/render/Drawable.h"
 
@@ -14,6 +15,10 @@ public:
 
     Shape shape = Shape::Box;
     Color color{1, 1, 1, 1};
+    // A box's edge that faces up on the screen, however the box is turned: drawn `edgeLight`
+    // of the way from the colour to white (0: not drawn), `edgeWidth` world units wide.
+    float edgeLight = 0;
+    float edgeWidth = 0.1f;
 
     // World units along the object's own axes.
     Vec3 size() const { return size_; }
@@ -29,6 +34,8 @@ public:
     bool BoundsFollowPose() const override { return true; }
 
 private:
+    void DrawUpperEdge(DrawList& out, Rect screenRect, float width) const;
+
     Vec3 size_{1, 1, 1};
 };
 

@@ -85,11 +85,11 @@ engine::Sequence EnvironmentManager::BasePlatformFall(float rate) {
     if (auto* audio = AudioManager::Instance(); audio && sfxRumble) audio->Play(sfxRumble);
     ShakeCamera(1, 0.3f);
     if (animator) animator->SetTrigger("Breaking");
-    co_await engine::WaitSeconds{1.1};
+    co_await engine::WaitSeconds{kCrackSeconds};
 
     if (sfxExplosion) sfxExplosion->Play();
     ShakeCamera(1, 1.5f);
-    co_await engine::WaitSeconds{0.7};
+    co_await engine::WaitSeconds{kExplosionSeconds};
 
     // On this manager, so the slide goes on whoever started the fall.
     StartSequence(DeactivatePlatform(rate));

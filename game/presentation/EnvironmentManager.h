@@ -54,6 +54,10 @@ public:
     // The deadly glow at the bottom of the shaft, once the platform has gone.
     void ActivateLaserGlow();
     engine::Sequence BasePlatformFall(float rate);
+    // The fall's steps, in game seconds: from the crack to the explosion, and from the
+    // explosion to the slide away.
+    static constexpr double kCrackSeconds = 1.1;
+    static constexpr double kExplosionSeconds = 0.7;
     void PlayEnergyBarEffect();
     void StopEnergyBarEffect();
     void ScoreSpeedStopped();

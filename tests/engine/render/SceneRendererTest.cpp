@@ -123,6 +123,37 @@ TEST_F(SceneRendererTest, TheMainCameraAndTheWorldsLightFollowWhatIsSwitchedOn) 
     EXPECT_EQ(Drawn(), (std::vector<float>{1}));
 }
 
+TEST_F(SceneRendererTest, ABoxLightsTheEdgeThatFacesUpOnTheScreenHoweverItIsTurned) {
+    auto& box = GameObject::Create("box").AddComponent<engine::MeshRenderer>();
+    box.SetSize({4, 1, 1});
+    box.edgeLight = 0.5f;
+    const float scale = camera->WorldToScreenScale();
+    const engine::Vec2 centre = camera->WorldToScreen({0, 0, 0});
+    // The turn about the view axis, the edge lit (its length) and how far above the centre: a
+    // plank tilted a little lights its top, not its raised end.
+    struct Case {
+        float turnDeg, length, above;
+    };
+    for (const Case& c : {Case{0, 4, 0.5f}, Case{180, 4, 0.5f}, Case{90, 1, 2}, Case{-90, 1, 2}, Case{30, 4, 0}}) {
+        box.transform().SetRotation(engine::Quat::Euler(0, 0, c.turnDeg));
+        DrawList list;
+        box.Draw(list, *camera);
+        ASSERT_EQ(list.Commands().size(), 2u) << c.turnDeg;
+        const DrawCommand& edge = list.Commands()[1];
+        ASSERT_EQ(edge.kind, DrawCommand::Kind::Line);
+        EXPECT_NEAR((edge.to - edge.from).Length(), c.length * scale, 0.01f * scale) << c.turnDeg;
+        const float midY = (edge.from.y + edge.to.y) / 2;
+        if (c.above > 0)
+            EXPECT_NEAR(centre.y - midY, c.above * scale, 0.01f * scale) << c.turnDeg;
+        else
+            EXPECT_GT(centre.y - midY, 0) << c.turnDeg;
+    }
+    box.edgeLight = 0;
+    DrawList plain;
+    box.Draw(plain, *camera);
+    EXPECT_EQ(plain.Commands().size(), 1u) << "no edge asked for";
+}
+
 TEST_F(SceneRendererTest, WhatShowsOnTheScreenIsDrawnAndWhatLiesWhollyOutsideIsNot) {
     auto& mesh = GameObject::Create("box").AddComponent<engine::MeshRenderer>();
     mesh.SetSize({4, 0.2f, 1});
