@@ -55,6 +55,32 @@ TEST_F(SdlAudioBackendTest, PlaysMusicAndEffectsAtTheirGroupLevelsAndStopsThem) 
     EXPECT_EQ(log.str(), "");
 }
 
+TEST_F(SdlAudioBackendTest, AFourthVoiceOfOneClipStopsTheOldest) {
+    const std::string clip = "audio/JetpackLong.ogg";
+    auto start = [&](engine::AudioVoice voice) {
+        backend->Start(voice, clip, engine::AudioGroup::Effects, 1, true);
+        Frames(1);
+    };
+    start(1);
+    start(2);
+    start(3);
+    Frames(10);
+    backend->Stop(2);
+    backend->Stop(3);
+    Frames(20);  // to 0.55 s: the first of three still plays
+    start(4);
+    start(5);
+    start(6);  // the fourth at once: the first fades out
+    Frames(5);
+    backend->Stop(4);
+    backend->Stop(5);
+    backend->Stop(6);
+    Frames(30);  // to 1.17 s
+    const auto out = Played();
+    EXPECT_GT(DiskAudio::Rms(out, 0.3, 0.5, kRate), 0.02f) << "three voices of one clip all play";
+    EXPECT_LT(DiskAudio::Rms(out, 0.9, 1.1, kRate), 1e-4f) << "the oldest stopped when a fourth began";
+}
+
 TEST_F(SdlAudioBackendTest, TheSnapshotFilterMakesTheMixQuieterAndDuller) {
     backend->Start(1, "audio/MusicGameplay.ogg", engine::AudioGroup::Music, 1, true);
     Frames(60);
