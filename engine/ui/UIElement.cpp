@@ -127,8 +127,35 @@ const TextBlock& Text::Layout() const {
     return cached_;
 }
 
+namespace {
+
+// Texts awoken and not laid out yet; the room is kept once emptied, so a text made during play
+// costs no allocation here.
+struct WaitingTexts {
+    std::vector<Ref<Text>> texts;
+    std::size_t next = 0;
+};
+
+WaitingTexts& Waiting() {
+    static auto& waiting = *new WaitingTexts;
+    return waiting;
+}
+
+}  // namespace
+
 void Text::Awake() {
-    if (!text.empty()) Layout();
+    if (!text.empty()) Waiting().texts.push_back(SelfRef<Text>());
+}
+
+void Text::LayOutWaiting(std::chrono::steady_clock::time_point until) {
+    WaitingTexts& w = Waiting();
+    while (w.next < w.texts.size() && std::chrono::steady_clock::now() < until) {
+        if (const Text* t = w.texts[w.next++].get(); t && !t->text.empty()) t->Layout();
+    }
+    if (w.next == w.texts.size()) {
+        w.texts.clear();
+        w.next = 0;
+    }
 }
 
 void Text::DrawUI(DrawList& out, float alpha) const { DrawPlaced(out, {ScreenRect(), alpha, true, CanvasScale()}); }

@@ -4,6 +4,7 @@
 // nearest parent element. A canvas above them (engine/ui/CanvasScaler.h) turns layout pixels
 // into the screen's; without one they are the screen's. Drawn over the world, in hierarchy
 // order (later siblings and children on top), faded by the opacity of the groups above them.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -134,10 +135,14 @@ public:
     std::string font;  // family name: "sans", "sans-bold", "cjk"
     // The laid-out lines, computed again only when something they depend on changed.
     const TextBlock& Layout() const;
-    // Laid out as soon as it is made (on inactive panels, when they are first shown), so the
-    // room for its lines and its font's face are taken then rather than in a frame of play
-    // that first draws it.
+    // Laid out soon after it is made (on inactive panels, after they are first shown), so the
+    // room for its lines and its font's face are taken then rather than in a frame of play that
+    // first draws it; but not in the frame it is made: a scene made at once (hundreds of texts,
+    // most of them hidden) would measure them all in one long frame. A text drawn before its
+    // turn is laid out as it is drawn.
     void Awake() override;
+    // Lays out texts made and not laid out yet, in the order they were made, until `until`.
+    static void LayOutWaiting(std::chrono::steady_clock::time_point until);
     void DrawUI(DrawList& out, float alpha) const override;
     void DrawPlaced(DrawList& out, const UIPlacement& at) const override;
 

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "engine/ui/UIRenderer.h"
 
+#include <chrono>
+
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIElement.h"
 #include "engine/ui/UITree.h"
 
 namespace engine {
 
 namespace {
+
+// How long a frame may lay out texts made earlier and not drawn yet: a small part of a frame.
+constexpr auto kWaitingLayoutSlice = std::chrono::milliseconds(2);
 
 const ScrollRect* ClippingView(const UIParts& parts) {
     const ScrollRect* view = parts.ScrollView();
@@ -33,6 +39,7 @@ void UIRenderer::Draw(DrawList& out) {
             if (ClippingView(parts)) out.PopClip();
         });
     if (focused) focused->DrawFocus(out);
+    Text::LayOutWaiting(std::chrono::steady_clock::now() + kWaitingLayoutSlice);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Text layout: wrapping inside the rectangle and shrinking to fit, measured as the window draws.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,16 @@ TEST_F(UITextTest, ExplicitLineBreaksAndEmptyTextsAreKept) {
     EXPECT_EQ(t.Layout().lines, (std::vector<std::string>{"GAME", "OVER"}));
     t.text = "";
     EXPECT_TRUE(TextLayout::Fits(t));
+}
+
+// Texts wait to be laid out after they are made; one destroyed while it waits is passed over.
+TEST_F(UITextTest, ATextDestroyedBeforeItsLayoutIsPassedOver) {
+    auto& gone = Make("Tap to fly", {0, 0, 300, 100}, 48);
+    auto& kept = Make("SCORE 12", {0, 0, 300, 100}, 48);
+    engine::GameObject::Destroy(gone.gameObject());
+    Frames(1);
+    Text::LayOutWaiting(std::chrono::steady_clock::time_point::max());
+    EXPECT_EQ(kept.Layout().lines, (std::vector<std::string>{"SCORE 12"}));
 }
 
 // Measures are kept between calls: each must come back as first measured, in whatever order,
