@@ -103,6 +103,7 @@ struct Preferences::Impl {
     // tried again now and then; meanwhile `db` may read it without writing (`readOnly`).
     bool retryOpen = false;
     bool readOnly = false;
+    std::filesystem::path newerSetAside;
     std::chrono::steady_clock::time_point nextOpenTry;
 
     ~Impl() {
@@ -547,6 +548,12 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file
         log << "preferences: finished the salvage of " << file.string()
             << " an earlier start began; the damaged file is kept as " << aside.string() << "\n";
     }
+    // Looked for before this start writes the file: one written later holds the latest data.
+    impl->newerSetAside = sqlitefile::SetAsideAfter(file);
+    if (!impl->newerSetAside.empty()) {
+        log << "preferences: " << impl->newerSetAside.string() << ", kept aside as damaged, was written after "
+            << file.string() << ": the latest progress may be in it, and nothing is taken from it\n";
+    }
     std::string why;
     Impl::Outcome outcome = impl->TryOpen(busyTimeout, why);
     if (outcome == Impl::Outcome::Unusable) {
@@ -662,6 +669,8 @@ bool Preferences::IsReadOnly() const { return impl_->readOnly; }
 bool Preferences::IsLosingChanges() const { return impl_->journal && !impl_->AllJournalled(); }
 
 bool Preferences::IsPersistent() const { return impl_->Writable(); }
+
+const std::filesystem::path& Preferences::NewerSetAside() const { return impl_->newerSetAside; }
 
 std::filesystem::path Preferences::DefaultDataDir(const std::string& folder) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.

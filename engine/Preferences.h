@@ -94,6 +94,10 @@ public:
 
     // True while the values reach the file; false for an in-memory store.
     bool IsPersistent() const;
+    // A file kept aside as damaged ("<file>.corrupt-*") that was written after the file this
+    // store opened, as the start found them: the player's latest data may be in it. Empty when
+    // there was none.
+    const std::filesystem::path& NewerSetAside() const;
 
     // $XDG_DATA_HOME/`folder`, else $HOME/.local/share/`folder` (the application names its
     // own folder). Does not create it.

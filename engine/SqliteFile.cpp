@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "engine/SyncToDisk.h"
@@ -406,6 +407,12 @@ std::filesystem::path With(const std::filesystem::path& file, const std::string&
     return std::filesystem::path(file).concat(suffix);
 }
 
+// A database's journal or shared-memory file, by its name.
+bool IsSideFile(const std::string& name) {
+    return std::any_of(std::begin(kSideFiles), std::end(kSideFiles),
+                       [&](const char* suffix) { return name.ends_with(suffix); });
+}
+
 // A name "<file>.corrupt-..." that is already the damaged file (a swap a kill stopped after
 // keeping it), or none.
 std::filesystem::path KeptAlready(const std::filesystem::path& file) {
@@ -414,8 +421,7 @@ std::filesystem::path KeptAlready(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + ".corrupt-";
     for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal"))
-            continue;
+        if (!name.starts_with(prefix) || IsSideFile(name)) continue;
         std::error_code same;
         if (fs::equivalent(entry.path(), file, same)) return entry.path();
     }
@@ -431,6 +437,32 @@ bool Keep(const std::filesystem::path& file, const std::filesystem::path& as) {
 }
 
 }  // namespace
+
+std::filesystem::path SetAsideAfter(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    auto written = [](const fs::path& main) {
+        std::error_code ec;
+        fs::file_time_type last = fs::last_write_time(main, ec);
+        if (ec) return fs::file_time_type::min();
+        const fs::file_time_type wal = fs::last_write_time(With(main, "-wal"), ec);
+        return ec ? last : std::max(last, wal);
+    };
+    const fs::file_time_type current = written(file);
+    if (current == fs::file_time_type::min()) return {};
+    fs::path newest;
+    fs::file_time_type newestTime = current;
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || IsSideFile(name)) continue;
+        if (const fs::file_time_type time = written(entry.path()); time > newestTime) {
+            newest = entry.path();
+            newestTime = time;
+        }
+    }
+    return newest;
+}
 
 bool FinishSalvage(const std::filesystem::path& file, std::filesystem::path& aside) {
     namespace fs = std::filesystem;

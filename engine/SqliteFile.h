@@ -42,6 +42,11 @@ bool Salvage(const std::filesystem::path& file, std::filesystem::path& aside, st
 // Finishes a salvage whose copy was whole when a kill stopped it. False when there was none.
 bool FinishSalvage(const std::filesystem::path& file, std::filesystem::path& aside);
 
+// The newest file kept as damaged beside `file` ("<file>.corrupt-*") when it was written after
+// `file` last was (each with its "-wal"): the player's latest data may be in it rather than in
+// `file`. Empty when there is none, or no `file`.
+std::filesystem::path SetAsideAfter(const std::filesystem::path& file);
+
 // Fills the fresh file `to` with every row that still reads from the damaged `from`, table
 // by table (each table, index, view and trigger made again from its own statement), so one bad
 // page costs what it held rather than the whole file: the rows of a table past a bad page are

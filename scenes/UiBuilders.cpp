@@ -121,6 +121,7 @@ void SaveNoticeLines(engine::GameObject& parent, engine::Rect rect) {
     notice.waiting = waiting;
     notice.unreadable = line("saveTxtUnreadable");
     notice.readOnly = line("saveTxtReadOnly");
+    notice.setAside = line("saveTxtSetAside");
     notice.unsaved = line("saveTxtUnsaved");
 }
 

@@ -114,6 +114,7 @@ LanguageChinese::LanguageChinese() {
     saveTxtUnreadable = "暂时无法读取你的存档，新的进度已保留";
     saveTxtReadOnly = "你的存档暂时只能读取、无法写入，新的进度已保留";
     saveTxtUnsaved = "暂时无法保存你的进度：数据文件夹无法写入";
+    saveTxtSetAside = "你的部分进度可能在存档旁保留的损坏文件中";
     hudTxtHoldToFly = "按住即可飞行";
     controlTxtReduceEffects = "减少闪光和震动";
     controlTxtMusicVolume = "音乐音量";

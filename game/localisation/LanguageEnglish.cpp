@@ -118,6 +118,7 @@ LanguageEnglish::LanguageEnglish() {
     saveTxtUnreadable = "your saved progress cannot be read right now. new progress is kept";
     saveTxtReadOnly = "your saved progress can be read but not written right now. new progress is kept";
     saveTxtUnsaved = "your progress cannot be saved right now: the data folder takes no writes";
+    saveTxtSetAside = "some of your progress may be in a damaged file kept beside your saved game";
     hudTxtHoldToFly = "hold to fly";
     controlTxtReduceEffects = "reduce flashing and shake";
     controlTxtMusicVolume = "music volume";

@@ -65,7 +65,7 @@
     KEY(keysTxtNavigateKeyboard) KEY(keysTxtNavigateGamepad) KEY(keysTxtFullScreenMouse) \
     KEY(keysTxtFullScreenKeyboard) KEY(keysTxtReturn) \
     KEY(highscoresTxtEmpty) KEY(highscoresTxtWatch) KEY(highscoresTxtMenu) KEY(watchTxtPause) \
-    KEY(watchTxtResume) KEY(watchTxtLeave)
+    KEY(watchTxtResume) KEY(watchTxtLeave) KEY(saveTxtSetAside)
 // clang-format on
 
 class LanguageMaster {

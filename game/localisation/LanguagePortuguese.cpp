@@ -117,6 +117,7 @@ LanguagePortuguese::LanguagePortuguese() {
     saveTxtUnreadable = "seu progresso salvo não pode ser lido agora. o novo progresso fica guardado";
     saveTxtReadOnly = "seu progresso salvo pode ser lido, mas não gravado agora. o novo progresso fica guardado";
     saveTxtUnsaved = "seu progresso não pode ser salvo agora: a pasta de dados não aceita gravação";
+    saveTxtSetAside = "parte do seu progresso pode estar num arquivo danificado guardado ao lado do seu jogo salvo";
     hudTxtHoldToFly = "segure para voar";
     controlTxtReduceEffects = "reduzir clarões e tremores";
     controlTxtMusicVolume = "volume da música";

@@ -16,6 +16,7 @@ void SaveNotice::Update() {
         {unsaved, either(&engine::Preferences::IsLosingChanges, &engine::Inventory::IsLosingChanges)},
         {unreadable, either(&engine::Preferences::IsWaitingForFile, &engine::Inventory::IsWaitingForFile)},
         {readOnly, either(&engine::Preferences::IsReadOnly, &engine::Inventory::IsReadOnly)},
+        {setAside, store && !store->NewerSetAside().empty()},
         {waiting, either(&engine::Preferences::HasPendingChanges, &engine::Inventory::HasWaitingChanges)},
     };
     bool shownOne = false;

@@ -529,4 +529,24 @@ TEST_F(PreferencesTest, EnsureDirCreatesParentsAndRefusesAFile) {
     EXPECT_EQ(LogLines(), 2);
 }
 
+// A damaged file kept aside that was written after the file in use (a backup put back over the
+// file, a salvage an older game made) may hold the player's latest progress: the start says so
+// once. One kept before the file was last written (a salvage that carried it over) is old news.
+TEST_F(PreferencesTest, AStartSaysWhenAFileKeptAsideAsDamagedIsNewerThanTheOneInUse) {
+    Open()->SetInt("HighScore", 189);
+    const fs::path aside = dir / "voltrix.db.corrupt-20270101T000000Z";
+    std::ofstream(aside) << "damaged";
+    for (const bool asideIsNewer : {true, false}) {
+        SCOPED_TRACE(asideIsNewer ? "kept aside after" : "kept aside before");
+        const auto written = fs::last_write_time(file);
+        fs::last_write_time(aside,
+                            asideIsNewer ? written + std::chrono::seconds(60) : written - std::chrono::seconds(60));
+        log.str("");
+        auto store = Open();
+        EXPECT_EQ(store->NewerSetAside(), asideIsNewer ? aside : fs::path());
+        EXPECT_EQ(log.str().find(aside.string()) != std::string::npos, asideIsNewer) << log.str();
+        EXPECT_EQ(store->GetInt("HighScore"), 189);
+    }
+}
+
 }  // namespace

@@ -118,7 +118,7 @@ protected:
 
 TEST(MultilanguageManagerElements, EveryKeyHasItsElementsAndEveryElementItsOwnName) {
     const auto& elements = MultilanguageManager::TextElements();
-    ASSERT_EQ(elements.size(), 159u);
+    ASSERT_EQ(elements.size(), 160u);
     std::set<std::string> names;
     std::set<std::string_view> keys;
     for (const auto& e : elements) {

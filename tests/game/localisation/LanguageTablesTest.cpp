@@ -20,9 +20,9 @@ const std::string* TextOf(const LanguageMaster& table, std::string_view keyName)
     return nullptr;
 }
 
-TEST(LanguageMaster, KeysAreTheHundredAndFiftyTwoTextsInScreenOrderAndStartUnset) {
+TEST(LanguageMaster, KeysAreTheHundredAndFiftyThreeTextsInScreenOrderAndStartUnset) {
     auto keys = LanguageMaster::Keys();
-    ASSERT_EQ(keys.size(), 152u);
+    ASSERT_EQ(keys.size(), 153u);
     std::set<std::string_view> names;
     for (const auto& key : keys) names.insert(key.name);
     EXPECT_EQ(names.size(), keys.size()) << "a key is listed twice";

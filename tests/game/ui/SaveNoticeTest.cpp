@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -85,6 +87,26 @@ TEST_F(EngineFixture, TheSaveNoticeShowsTheGravestLineAlone) {
         PersistenceHelper::UseStore(nullptr);
         engine::GameObject::Destroy(object);
     }
+}
+
+// A damaged file kept aside that is newer than the file in use may hold the latest progress:
+// the line says so for the session.
+TEST_F(EngineFixture, TheSaveNoticeSaysWhenAFileKeptAsideMayHoldTheLatestProgress) {
+    const TempFolder dir("voltrix-save-notice-aside");
+    std::ostringstream log;
+    engine::Preferences::Open(dir / "voltrix.db", log)->SetInt("HighScore", 189);
+    const fs::path aside = dir / "voltrix.db.corrupt-20270101T000000Z";
+    std::ofstream(aside) << "damaged";
+    fs::last_write_time(aside, fs::last_write_time(dir / "voltrix.db") + std::chrono::seconds(60));
+    auto store = engine::Preferences::Open(dir / "voltrix.db", log);
+    PersistenceHelper::UseStore(store.get());
+    auto& object = engine::GameObject::Create("Notice");
+    auto& setAside = object.AddComponent<engine::Text>();
+    auto& notice = object.AddComponent<SaveNotice>();
+    notice.setAside = &setAside;
+    Frames(1);
+    EXPECT_TRUE(setAside.enabled());
+    PersistenceHelper::UseStore(nullptr);
 }
 
 }  // namespace
