@@ -7,6 +7,9 @@
 //       (change 0), after every commit within a change (one change may be several, an equip
 //       is a unit for the twin and then the equip) and after each change; stops after CHANGES
 //       (default: never)
+//   voltrix_data_driver journal DIR SEED CHANGES  the same while the file takes no writes (held
+//       locked by another program): every change, and a best score of the change's number,
+//       waits in the journals, and the last line is what the game showed
 //   voltrix_data_driver dump DIR                 prints "integrity <result>" and "S - <state>"
 //       as the file holds them, read without the game
 //   voltrix_data_driver damage DIR               adds some 50 MB of rows to the file and spoils a
@@ -19,7 +22,8 @@
 //       prints the frames' times (each frame timed on its own), the games and their crystals,
 //       and the crystals and best score shown at the end against those the file then holds
 //
-// The state is every balance of the catalogue and the equipped goods, in catalogue order.
+// The state is every balance of the catalogue, the equipped goods in catalogue order and the
+// best score.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -55,14 +59,14 @@ std::vector<std::string> Items() {
 }
 
 template <class Balance, class Equipped>
-std::string State(Balance balance, Equipped equipped) {
+std::string State(Balance balance, Equipped equipped, int best) {
     std::string state;
     std::string chosen;
     for (const std::string& id : Items()) {
         state += id + "=" + std::to_string(balance(id)) + " ";
         if (equipped(id)) chosen += id + ",";
     }
-    return state + "equipped=" + chosen;
+    return state + "equipped=" + chosen + " best=" + std::to_string(best);
 }
 
 // Straight to the descriptor: a line is either out before the kill or not at all.
@@ -71,7 +75,7 @@ void Say(const std::string& line) {
     if (write(STDOUT_FILENO, text.data(), text.size()) < 0) std::exit(3);
 }
 
-int Play(const std::string& dir, unsigned seed, long changes) {
+int Play(const std::string& dir, unsigned seed, long changes, bool journalled) {
     voltrix::GameOptions options;
     options.dataDir = dir;
     options.headless = true;
@@ -83,7 +87,8 @@ int Play(const std::string& dir, unsigned seed, long changes) {
         return 2;
     auto state = [&] {
         return State([&](const std::string& id) { return inventory.Balance(id); },
-                     [&](const std::string& id) { return inventory.IsEquipped(id); });
+                     [&](const std::string& id) { return inventory.IsEquipped(id); },
+                     game.preferences().GetInt("HighScore"));
     };
     long n = 0;
     auto report = [&] { Say("S " + std::to_string(n) + " " + state()); };
@@ -99,6 +104,7 @@ int Play(const std::string& dir, unsigned seed, long changes) {
         PlayerManager& pilot = *PlayerManager::Instance();
         SpaceStoreManager& store = *SpaceStoreManager::Instance();
         const PowerupInfo& powerup = kPowerups[static_cast<size_t>(pick(static_cast<int>(kPowerups.size())))];
+        if (journalled) game.preferences().SetInt("HighScore", static_cast<int>(n));
         switch (pick(10)) {
             case 0:
             case 1:
@@ -117,7 +123,7 @@ int Play(const std::string& dir, unsigned seed, long changes) {
             default: pilot.UnLoadPowerups(); break;
         }
         game.Frame();
-        if (inventory.HasUnsavedChanges()) return 4;  // nothing else writes this folder
+        if (!journalled && inventory.HasUnsavedChanges()) return 4;  // nothing else writes this folder
         report();
     }
     return 0;
@@ -150,7 +156,8 @@ int Dump(const std::string& dir) {
                      },
                      [&](const std::string& id) {
                          return !text("SELECT 1 FROM inventory_equipped WHERE item_id = '" + id + "'").empty();
-                     }));
+                     },
+                     std::atoi(text("SELECT value FROM preferences WHERE key = 'HighScore'").c_str())));
     sqlite3_close(db);
     return 0;
 }
@@ -280,13 +287,18 @@ int FaultRun(const std::string& dir, unsigned seed, const std::string& trace) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 3 && args[0] == "play")
-        return Play(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() > 3 ? std::stol(args[3]) : -1);
+        return Play(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() > 3 ? std::stol(args[3]) : -1,
+                    false);
+    if (args.size() == 4 && args[0] == "journal")
+        return Play(args[1], static_cast<unsigned>(std::stoul(args[2])), std::stol(args[3]), true);
     if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
     if (args.size() == 2 && args[0] == "damage") return Damage(args[1]);
     if (args.size() == 3 && args[0] == "hold") return Hold(args[1], std::stod(args[2]));
     if ((args.size() == 3 || args.size() == 4) && args[0] == "fault-run")
         return FaultRun(args[1], static_cast<unsigned>(std::stoul(args[2])), args.size() == 4 ? args[3] : "");
-    std::cerr << "usage: voltrix_data_driver play DIR SEED [CHANGES] | dump DIR | damage DIR | hold DIR SECONDS | "
-                 "fault-run DIR SEED [TRACE]\n";
+    std::cerr
+        << "usage: voltrix_data_driver play DIR SEED [CHANGES] | journal DIR SEED CHANGES | dump DIR | damage DIR | "
+           "hold DIR SECONDS | "
+           "fault-run DIR SEED [TRACE]\n";
     return 2;
 }
