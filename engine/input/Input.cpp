@@ -229,6 +229,7 @@ void Input::PressBack() { state.backPending = true; }
 
 void Input::Wheel(Vec2 notches, Vec2 pos) {
     if (!std::isfinite(notches.x) || !std::isfinite(notches.y)) return;
+    if (observer) observer->OnWheel(notches, pos);
     state.wheelPending = state.wheelPending + notches;
     state.wheelAt = pos;
 }

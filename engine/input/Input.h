@@ -31,6 +31,7 @@ public:
     virtual ~InputObserver() = default;
     virtual void OnPointer(Pointer kind, int id, Vec2 pos) = 0;  // pos as fed: origin bottom-left
     virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnWheel(Vec2 /*notches*/, Vec2 /*pos*/) {}  // pos as fed: origin bottom-left
 };
 
 class Input {

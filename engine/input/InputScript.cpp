@@ -27,12 +27,30 @@ constexpr struct {
 std::string ReadEvent(const Json& j, ScriptedEvent& e) {
     if (!j.is_object()) return "expects a JSON object";
     for (const auto& [name, value] : j.items()) {
-        static const std::set<std::string> known{"frame", "touch", "x", "y", "key", "down"};
+        static const std::set<std::string> known{"frame", "touch", "x", "y", "key", "down", "wheel"};
         if (!known.count(name)) return "unknown member \"" + name + "\"";
     }
     if (!j.contains("frame") || !j["frame"].is_number_unsigned()) return "\"frame\" must be a whole number from 0 up";
     e.frame = j["frame"].get<std::uint64_t>();
-    if (j.contains("touch") == j.contains("key")) return "expects either \"touch\" or \"key\"";
+    if (j.contains("touch") + j.contains("key") + j.contains("wheel") != 1)
+        return "expects one of \"touch\", \"key\" or \"wheel\"";
+    auto position = [&](const char* what) -> std::string {
+        for (const char* axis : {"x", "y"})
+            if (!j.contains(axis) || !j[axis].is_number() || !std::isfinite(j[axis].get<double>()))
+                return std::string("a ") + what + " needs a number \"" + axis + "\"";
+        e.at = {j["x"].get<float>(), j["y"].get<float>()};
+        return {};
+    };
+    if (j.contains("wheel")) {
+        const Json& w = j["wheel"];
+        for (const char* axis : {"x", "y"})
+            if (!w.is_object() || !w.contains(axis) || !w[axis].is_number() || !std::isfinite(w[axis].get<double>()))
+                return std::string("\"wheel\" needs a number \"") + axis + "\"";
+        if (j.contains("down")) return "a wheel has no \"down\"";
+        e.kind = ScriptedEvent::Kind::Wheel;
+        e.notches = {w["x"].get<float>(), w["y"].get<float>()};
+        return position("wheel");
+    }
     if (j.contains("touch")) {
         const Json& t = j["touch"];
         if (t == "down")
@@ -46,11 +64,7 @@ std::string ReadEvent(const Json& j, ScriptedEvent& e) {
         else
             return "\"touch\" must be \"down\", \"move\", \"up\" or \"cancel\"";
         if (j.contains("down")) return "a touch has no \"down\"";
-        for (const char* axis : {"x", "y"})
-            if (!j.contains(axis) || !j[axis].is_number() || !std::isfinite(j[axis].get<double>()))
-                return std::string("a touch needs a number \"") + axis + "\"";
-        e.at = {j["x"].get<float>(), j["y"].get<float>()};
-        return {};
+        return position("touch");
     }
     auto key = j["key"].is_string() ? InputScript::KeyNamed(j["key"].get<std::string>()) : std::nullopt;
     if (!key) return "\"key\" must be one of back, thrust, enter, left, right, up, down";
@@ -155,6 +169,10 @@ void InputScript::Feed(std::uint64_t frame, std::ostream& log) {
             Input::SetKey(e.key, e.down);
             continue;
         }
+        if (e.kind == ScriptedEvent::Kind::Wheel) {
+            Input::Wheel(e.notches, ToTouch(e.at));
+            continue;
+        }
         const bool ends = e.kind == ScriptedEvent::Kind::TouchUp || e.kind == ScriptedEvent::Kind::TouchCancel;
         if (!OnScreen(e.at)) {
             log << "replay: line " << e.line << ": the touch at (" << e.at.x << ", " << e.at.y
@@ -168,7 +186,8 @@ void InputScript::Feed(std::uint64_t frame, std::ostream& log) {
             case ScriptedEvent::Kind::TouchMove: Input::PointerMove(kFingerId, at); break;
             case ScriptedEvent::Kind::TouchUp: Input::PointerUp(kFingerId, at); break;
             case ScriptedEvent::Kind::TouchCancel: Input::PointerCancel(kFingerId); break;
-            case ScriptedEvent::Kind::Key: break;
+            case ScriptedEvent::Kind::Key:
+            case ScriptedEvent::Kind::Wheel: break;
         }
     }
 }
@@ -199,6 +218,13 @@ void InputRecorder::OnPointer(Pointer kind, int id, Vec2 pos) {
 
 void InputRecorder::OnKey(Key key, bool down) {
     Write({{"frame", frame_}, {"key", InputScript::KeyName(key)}, {"down", down}});
+}
+
+void InputRecorder::OnWheel(Vec2 notches, Vec2 pos) {
+    Write({{"frame", frame_},
+           {"wheel", {{"x", notches.x}, {"y", notches.y}}},
+           {"x", pos.x},
+           {"y", Input::ScreenSize().y - pos.y}});
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // pixels with the origin top-left:
 //   {"frame":N,"touch":"down"|"move"|"up"|"cancel","x":X,"y":Y}
 //   {"frame":N,"key":"back"|"thrust"|"enter"|"left"|"right"|"up"|"down","down":true|false}
+//   {"frame":N,"wheel":{"x":DX,"y":DY},"x":X,"y":Y}   (notches, x right and y away; at the mouse)
 // An event of frame N is fed just before frame N's input is taken (frames count from 1), so a
 // session recorded in the window replays headless frame for frame. The touches are one finger;
 // "cancel" is a touch the system took away (the window lost focus): it ends without a click.
@@ -22,10 +23,11 @@
 namespace engine {
 
 struct ScriptedEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, Key };
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, Key, Wheel };
     std::uint64_t frame = 0;
     Kind kind = Kind::TouchDown;
-    Vec2 at;  // touches: top-left origin
+    Vec2 at;       // touches and the wheel: top-left origin
+    Vec2 notches;  // the wheel
     Key key = Key::Back;
     bool down = false;
     int line = 0;  // where it was written, for messages
@@ -59,7 +61,7 @@ private:
 };
 
 // Writes what a real session fed to the input as such lines: the first finger down (and its
-// story until it lifts; further fingers are not written) and every key.
+// story until it lifts; further fingers are not written), every key and every wheel turn.
 class InputRecorder : public InputObserver {
 public:
     // `out` must outlive the recorder. Installs itself as the input's observer until destroyed.
@@ -72,6 +74,7 @@ public:
     void SetFrame(std::uint64_t frame) { frame_ = frame; }
     void OnPointer(Pointer kind, int id, Vec2 pos) override;
     void OnKey(Key key, bool down) override;
+    void OnWheel(Vec2 notches, Vec2 pos) override;
 
 private:
     void Write(const nlohmann::ordered_json& event);

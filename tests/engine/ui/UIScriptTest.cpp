@@ -38,7 +38,11 @@ TEST(UIScriptParseTest, AMalformedLineIsNamedWithWhatIsWrong) {
         {"{\"frame\":1,\"touch\":\"up\",\"x\":\"1\",\"y\":2}", "a touch needs a number \"x\""},
         {"{\"frame\":1,\"key\":\"jump\",\"down\":true}", "\"key\" must be one of"},
         {"{\"frame\":1,\"key\":\"enter\"}", "a key needs \"down\""},
-        {"{\"frame\":1,\"key\":\"enter\",\"down\":true,\"touch\":\"up\"}", "either \"touch\" or \"key\""},
+        {"{\"frame\":1,\"key\":\"enter\",\"down\":true,\"touch\":\"up\"}", "one of \"touch\", \"key\" or \"wheel\""},
+        {"{\"frame\":1,\"wheel\":{\"x\":0,\"y\":-0.5},\"x\":540,\"y\":960}", ""},
+        {"{\"frame\":1,\"wheel\":{\"x\":0},\"x\":540,\"y\":960}", "\"wheel\" needs a number \"y\""},
+        {"{\"frame\":1,\"wheel\":-1,\"x\":540,\"y\":960}", "\"wheel\" needs a number \"x\""},
+        {"{\"frame\":1,\"wheel\":{\"x\":0,\"y\":1}}", "a wheel needs a number \"x\""},
         {"{\"frame\":1,\"key\":\"enter\",\"down\":true,\"when\":3}", "unknown member \"when\""},
         {"{\"frame\":5,\"key\":\"enter\",\"down\":true}\n{\"frame\":4,\"key\":\"enter\",\"down\":false}",
          "line 2: frame 4 comes after frame 5"},
@@ -124,6 +128,7 @@ TEST_F(UIScriptTest, ARecordedSessionReplaysToTheSameClicksOnTheSameFrames) {
         Input::PointerDown(0, UiDriver::ToTouch({540, 900}));
         Frame();
         recorder.SetFrame(7);
+        Input::Wheel({0, -1.5f}, UiDriver::ToTouch({300, 400}));
         Input::PointerCancel(0);  // the window lost focus
         Frames(3);
     }
@@ -134,6 +139,7 @@ TEST_F(UIScriptTest, ARecordedSessionReplaysToTheSameClicksOnTheSameFrames) {
               "{\"frame\":5,\"key\":\"thrust\",\"down\":true}\n"
               "{\"frame\":6,\"key\":\"thrust\",\"down\":false}\n"
               "{\"frame\":6,\"touch\":\"down\",\"x\":540.0,\"y\":900.0}\n"
+              "{\"frame\":7,\"wheel\":{\"x\":0.0,\"y\":-1.5},\"x\":300.0,\"y\":400.0}\n"
               "{\"frame\":7,\"touch\":\"cancel\",\"x\":540.0,\"y\":900.0}\n");
     const std::string live = std::exchange(clickFrames, "");
     EXPECT_EQ(live, "4 ");
