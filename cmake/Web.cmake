@@ -46,18 +46,20 @@ voltrix_include_root(voltrix_app PUBLIC app)
 target_link_libraries(voltrix_app PUBLIC voltrix_scenes)
 target_compile_definitions(voltrix_app PRIVATE VOLTRIX_INSTALLED_RESOURCES="/resources" VOLTRIX_VERSION="${PROJECT_VERSION}")
 
-# The page: voltrix.html from web/shell.html, voltrix.js and .wasm, and voltrix.data holding the
-# resources (the generated folder first, as in a build tree) and the fonts the game draws with.
+# The page: voltrix.html from web/shell.html, voltrix.js and .wasm, voltrix.data holding the
+# resources (the generated folder first, as in a build tree) and the Latin fonts, and fonts/
+# with the Chinese face, which the page fetches after its first frame (web/fonts.js).
 add_executable(voltrix app/web/main.cpp)
 set_target_properties(voltrix PROPERTIES SUFFIX ".html")
 target_link_libraries(voltrix PRIVATE voltrix_app)
 set(web_fonts)
-foreach(font dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf wqy/wqy-microhei.ttc)
+foreach(font dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf)
   list(APPEND web_fonts "SHELL:--preload-file /usr/share/fonts/truetype/${font}@/fonts/${font}")
 endforeach()
 target_link_options(voltrix PRIVATE
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/webgl.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/fonts.js"
   "SHELL:--preload-file ${VOLTRIX_WEB_GENERATED}@/resources/generated"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources/kept"
   ${web_fonts}
@@ -65,4 +67,8 @@ target_link_options(voltrix PRIVATE
   -sMINIFY_HTML=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 set_property(TARGET voltrix APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html
-  ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio.js ${CMAKE_SOURCE_DIR}/web/webgl.js)
+  ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio.js ${CMAKE_SOURCE_DIR}/web/webgl.js
+  ${CMAKE_SOURCE_DIR}/web/fonts.js)
+add_custom_command(TARGET voltrix POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+    ${CMAKE_BINARY_DIR}/fonts/wqy-microhei.ttc)

@@ -75,7 +75,7 @@ void AddLanguageManagers(engine::GameObject& managers, std::optional<engine::Sys
     if (language) read = [chosen = *language] { return chosen; };
     auto& texts = engine::GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
     texts.readDeviceLanguage = read;
-    texts.arialFont = "cjk";
+    texts.arialFont = style::kChineseFont;
     engine::GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>().readDeviceLanguage = read;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIElement.h"
 #include "game/core/LoadingBarScript.h"
+#include "game/localisation/DeviceLanguage.h"
+#include "game/localisation/MultilanguageManager.h"
 #include "scenes/AudioClips.h"
 #include "scenes/SceneStyle.h"
 #include "scenes/Scenes.h"
@@ -20,7 +22,7 @@ engine::Image& AddImage(const char* name, engine::GameObject& parent, engine::Re
 
 }  // namespace
 
-void BuildLoadingScene(engine::Scene&) {
+void BuildLoadingScene(engine::Scene&, const SceneSettings& settings) {
     auto& cameraObj = engine::GameObject::Create("Main Camera");
     cameraObj.SetTag("MainCamera");
     cameraObj.AddComponent<engine::Camera>().backgroundColor = style::kBackground;
@@ -52,4 +54,6 @@ void BuildLoadingScene(engine::Scene&) {
     loader.loadingBarFlow = &flow;
     loader.loadingBarPercentage = &percentage;
     for (const engine::AudioClip* clip : clips::kAll) loader.soundsAhead.push_back(clip->path);
+    if (MultilanguageManager::IsChinese(settings.language.value_or(DeviceLanguage())))
+        loader.facesAhead.push_back(style::kChineseFont);
 }

@@ -7,6 +7,8 @@
 namespace style {
 constexpr float kScreenWidth = 1080;
 constexpr float kScreenHeight = 1920;
+// The font family whose face holds the Chinese texts' characters.
+constexpr const char* kChineseFont = "cjk";
 
 constexpr engine::Color kBackground{0.03f, 0.04f, 0.10f, 1};
 constexpr engine::Color kAccent{0.20f, 0.85f, 1.00f, 1};

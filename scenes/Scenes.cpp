@@ -4,7 +4,8 @@
 #include "engine/SceneManager.h"
 
 void RegisterScenes(const SceneSettings& settings) {
-    engine::SceneManager::RegisterScene(kLoadingSceneIndex, "Loading", BuildLoadingScene);
+    engine::SceneManager::RegisterScene(kLoadingSceneIndex, "Loading",
+                                        [settings](engine::Scene& scene) { BuildLoadingScene(scene, settings); });
     engine::SceneManager::RegisterScene(kGameSceneIndex, "Game",
                                         [settings](engine::Scene& scene) { BuildGameScene(scene, settings); });
 }

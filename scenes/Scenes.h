@@ -23,5 +23,5 @@ struct SceneSettings {
 
 // Registers both scenes and the templates they copy from.
 void RegisterScenes(const SceneSettings& settings);
-void BuildLoadingScene(engine::Scene& scene);
+void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings);
 void BuildGameScene(engine::Scene& scene, const SceneSettings& settings);

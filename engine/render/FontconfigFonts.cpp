@@ -51,6 +51,8 @@ std::string AskFontconfig(const char* family, bool bold, const char* lang) {
 
 }  // namespace
 
+bool SystemFaceArriving(const std::string&) { return false; }  // fontconfig's faces are all installed
+
 std::string SystemFace(const std::string& family) {
     const FaceRequest request = RequestFor(family);
     std::string found = AskFontconfig(request.family, request.bold, request.lang);

@@ -20,4 +20,8 @@ FaceRequest RequestFor(const std::string& family);
 // The platform's file for FontLocator's family ("sans", "sans-bold", "cjk"), or empty.
 std::string SystemFace(const std::string& family);
 
+// Whether the platform is still fetching the family's face (the browser's Chinese face comes
+// after the page's first frame): until it is false, SystemFace may not find it yet.
+bool SystemFaceArriving(const std::string& family);
+
 }  // namespace engine

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "game/core/LoadingBarScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Context.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/SystemFonts.h"
 #include "game/services/OnlineStartup.h"
 
 namespace {
@@ -32,14 +34,19 @@ engine::Sequence LoadingBarScript::LoadlLevelWithProgress() {
     async->allowSceneActivation = false;
     while (!async->isDone()) {
         ShowProgress(async->progress(), async->progress() * 100);
-        // The load holds at 0.9 until activation is allowed, which waits for the network work.
+        // The load holds at 0.9 until activation is allowed, which waits for the network work
+        // and the faces still on their way.
         const OnlineStartup* startup = OnlineStartup::Of(*this);
-        if (async->progress() == 0.9f && (!startup || startup->Finished())) {
+        if (async->progress() == 0.9f && (!startup || startup->Finished()) && !FacesArriving()) {
             ShowProgress(1, 100);
             async->allowSceneActivation = true;
         }
         co_await engine::NextFrame{};
     }
+}
+
+bool LoadingBarScript::FacesArriving() const {
+    return std::any_of(facesAhead.begin(), facesAhead.end(), engine::SystemFaceArriving);
 }
 
 void LoadingBarScript::ShowProgress(float fill, float percentage) {

@@ -17,6 +17,9 @@ public:
     // Sound files the coming scene plays, decoded a little each frame while this screen shows,
     // so that the scene's first frames do not decode them.
     std::vector<std::string> soundsAhead;
+    // Font families the coming scene draws with: where the platform is still fetching one (the
+    // browser's Chinese face), the scene waits for it rather than drawing boxes.
+    std::vector<std::string> facesAhead;
 
     void Start() override;
     void LoadLevel();
@@ -28,4 +31,5 @@ public:
 private:
     engine::Sequence StartAfterASecond();
     void ShowProgress(float fill, float percentage);
+    bool FacesArriving() const;
 };

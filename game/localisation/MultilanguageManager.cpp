@@ -25,12 +25,12 @@ std::vector<std::string> ElementNames(std::string_view key) {
     return {std::string(key)};
 }
 
-bool IsChinese(engine::SystemLanguage language) {
+}  // namespace
+
+bool MultilanguageManager::IsChinese(engine::SystemLanguage language) {
     using L = engine::SystemLanguage;
     return language == L::Chinese || language == L::ChineseSimplified || language == L::ChineseTraditional;
 }
-
-}  // namespace
 
 const std::vector<MultilanguageManager::TextElement>& MultilanguageManager::TextElements() {
     static const std::vector<TextElement> elements = [] {

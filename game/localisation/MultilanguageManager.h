@@ -27,6 +27,8 @@ public:
     // The 115 text elements, in key order: one per key, named as the key, but eight "you have"
     // labels, the six controls-panel texts named without "Txt", and the ads-failure description.
     static const std::vector<TextElement>& TextElements();
+    // Whether the language's texts are the Chinese table, drawn in arialFont.
+    static bool IsChinese(engine::SystemLanguage language);
 
     // Where the device language comes from; the desktop's unless the scene says otherwise.
     std::function<engine::SystemLanguage()> readDeviceLanguage = DeviceLanguage;

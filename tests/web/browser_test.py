@@ -6,7 +6,8 @@ holds to fly and, with that finger still down, taps pause with a second one; aft
 another tab brought to the front hides the page, which pauses the game; resumed again, the pilot
 falls to the game over; after a reload the best score and the crystals are still there. Then a
 seeded autopilot run (?autopilot&seed=N) ends with the score that the desktop's headless run of
-the same seed ends with.
+the same seed ends with. A Chinese page whose face (fetched after the first frame) comes
+late waits for it on the loading screen and draws its menu in it.
 
     tests/web/browser_test.py [--build-web DIR] [--voltrix EXECUTABLE]
 
@@ -385,6 +386,39 @@ def check_autopilot(browser, url, voltrix):
     print(f"browser: autopilot seed {AUTOPILOT_SEED} ends at score {last_score(web)}, as on the desktop")
 
 
+CHINESE_FACE = "/fonts/wqy/wqy-microhei.ttc"
+FONT_HELD = 4.0  # seconds: longer than the loading screen lasts
+
+
+def paused_request(browser, seconds):
+    """The id of the first request the Fetch domain has paused, within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for event in browser.events:
+            if event.get("method") == "Fetch.requestPaused":
+                browser.events.remove(event)
+                return event["params"]["requestId"]
+        browser._read(0.2)
+    raise AssertionError(f"the page never asked for the Chinese face; console ends: {browser.console[-8:]}")
+
+
+def check_chinese_page(browser, url, voltrix):
+    """The Chinese face comes after the first frame: held back on a slow line, the loading screen
+    waits for it, and the menu's texts find it (no fallback to the Latin face, which has no
+    Chinese characters)."""
+    browser.send("Fetch.enable", patterns=[{"urlPattern": "*wqy-microhei.ttc"}])
+    open_page(browser, url + "?language=ChineseSimplified&trace")
+    held = paused_request(browser, 30)
+    browser.pump(FONT_HELD)
+    assert "MainMenu" not in states(trace_lines(browser)), "the main menu showed before the Chinese face arrived"
+    browser.send("Fetch.continueRequest", requestId=held)
+    wait_for_state(browser, "MainMenu", 30)
+    assert browser.evaluate(f"FS.analyzePath('{CHINESE_FACE}').exists"), "the Chinese face is not in /fonts"
+    fallbacks = [line for line in browser.console if "no face for" in line]
+    assert not fallbacks, f"Chinese texts drawn without their face: {fallbacks}"
+    print("browser: a Chinese page waits for its face and shows the menu in it")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build-web", type=pathlib.Path, default=TOP / "build-web")
@@ -402,7 +436,7 @@ def main():
         url = server.stdout.readline().split()[-1]
         # Each check in a browser of its own, from a first visit: the autopilot's run is the
         # desktop's on a fresh data folder.
-        for check in (check_touch_run, check_autopilot):
+        for check in (check_touch_run, check_autopilot, check_chinese_page):
             with tempfile.TemporaryDirectory(prefix="voltrix-web-profile") as profile:
                 browser = Browser(profile)
                 try:
