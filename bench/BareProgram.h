@@ -147,6 +147,50 @@ private:
         static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuad, 6);
     }
+    // A rounded rectangle as the game's painter draws it: rings of its edge, as many steps to a
+    // corner, faded over one output pixel at the outside (and the inside of an outline).
+    void RoundedRect(const engine::DrawCommand& c, SDL_Color col) {
+        float scale = 1, unused = 1;
+        SDL_RenderGetScale(renderer_, &scale, &unused);
+        const engine::Rect r = c.rect;
+        const float radius = c.size, half = 0.5f / scale;
+        const int steps = std::clamp(static_cast<int>(radius * scale * 0.3f) + 2, 2, 32), n = 4 * (steps + 1);
+        const SDL_Color clear{col.r, col.g, col.b, 0};
+        std::vector<SDL_Vertex>& v = softVertices_;
+        std::vector<int>& index = softIndices_;
+        v.clear();
+        index.clear();
+        auto ring = [&](float in, SDL_Color colour) {  // the edge moved `in` inwards
+            const int first = static_cast<int>(v.size());
+            const float round = std::max(radius - in, 0.0f);
+            const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
+            const float cy[4] = {r.y + r.h - radius, r.y + r.h - radius, r.y + radius, r.y + radius};
+            for (int corner = 0; corner < 4; ++corner)
+                for (int i = 0; i <= steps; ++i) {
+                    const float a = 1.5707963f * (static_cast<float>(corner) + static_cast<float>(i) / steps);
+                    v.push_back({{cx[corner] + round * std::cos(a), cy[corner] + round * std::sin(a)}, colour, {0, 0}});
+                }
+            return first;
+        };
+        auto band = [&](int outer, int inner) {
+            for (int i = 0; i < n; ++i) {
+                const int next = (i + 1) % n;
+                index.insert(index.end(), {outer + i, outer + next, inner + i, outer + next, inner + next, inner + i});
+            }
+        };
+        const int outside = ring(-half, clear), edge = ring(half, col);
+        band(outside, edge);
+        if (c.thickness <= 0 || c.thickness * 2 >= std::min(r.w, r.h)) {
+            v.push_back({{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}});
+            for (int i = 0; i < n; ++i) index.insert(index.end(), {n * 2, edge + i, edge + (i + 1) % n});
+        } else {
+            const int inner = ring(c.thickness - half, col), hole = ring(c.thickness + half, clear);
+            band(edge, inner);
+            band(inner, hole);
+        }
+        SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), index.data(),
+                           static_cast<int>(index.size()));
+    }
     // A soft shape's falloff, as the game's painter draws it: full colour at the centre or axis,
     // half at 0.3 of the way out, nothing at the rim.
     static SDL_Color Faded(SDL_Color c, float k) { return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * k))}; }
@@ -232,6 +276,7 @@ private:
                 Quad(p, col);
                 return;
             }
+            case engine::DrawCommand::Kind::RoundedRect: return RoundedRect(c, col);
             case engine::DrawCommand::Kind::Quad: {
                 const SDL_FPoint p[4] = {
                     {c.from.x, c.from.y}, {c.to.x, c.to.y}, {c.third.x, c.third.y}, {c.fourth.x, c.fourth.y}};

@@ -53,7 +53,7 @@ add_executable(voltrix app/web/main.cpp)
 set_target_properties(voltrix PROPERTIES SUFFIX ".html")
 target_link_libraries(voltrix PRIVATE voltrix_app)
 set(web_fonts)
-foreach(font dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf)
+foreach(font play/Play-Regular.ttf play/Play-Bold.ttf dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf)
   list(APPEND web_fonts "SHELL:--preload-file /usr/share/fonts/truetype/${font}@/fonts/${font}")
 endforeach()
 target_link_options(voltrix PRIVATE

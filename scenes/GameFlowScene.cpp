@@ -66,6 +66,7 @@ void AddNewBestBadge(GUIManager& gui, engine::GameObject& screen) {
     badge.alpha = 0;
     gui.flow.newBestScore = &badge;
     auto& plate = ui::Box("NewBestScorePlate", badge.gameObject(), {0, 0, 360, 110}, style::kCrystalYellow);
+    plate.shape.radius = 55;  // a pill, as the buttons
     plate.raycastTarget = false;
     ui::TableText("scoreNewBestText", badge.gameObject(), {10, 5, 340, 100},
                   {60, style::kBackground, style::kBoldFont});

@@ -76,6 +76,8 @@ void AddLanguageManagers(engine::GameObject& managers, std::optional<engine::Sys
     auto& texts = engine::GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
     texts.readDeviceLanguage = read;
     texts.arialFont = style::kChineseFont;
+    texts.boldFont = style::kBoldFont;
+    texts.arialBoldFont = "cjk-bold";
     engine::GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>().readDeviceLanguage = read;
 }
 

@@ -80,10 +80,9 @@ engine::GameObject& AddIndicator(engine::GameObject& screen) {
 // link below it: apart, since the last page shows the play control and the link together.
 void AddFootControls(GUIManager& gui, engine::GameObject& screen) {
     const engine::Rect playRect{280, 1420, 520, 170};
-    auto& play =
-        ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction}, {0, 0, 0, 0});
-    gui.help.helpPlayButton = &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"),
-                                           {84, style::kBackground, style::kBoldFont});
+    auto& play = ui::Button("helpTxtPlay", screen, playRect, {&Sounds::MenuSelectSfx, &Help::HelpPlayAction});
+    gui.help.helpPlayButton =
+        &ui::LabelOn(play.gameObject(), playRect, ui::TableString("helpTxtPlay"), {84, style::kText, style::kBoldFont});
     gui.help.helpPlayButton->SetEnabled(false);  // the image below says it
     ui::LanguageImage("helpBtnPlay", play.gameObject(), {0, 0, playRect.w, playRect.h}, "/HelpPanel/btn_play");
     play.gameObject().SetActive(false);

@@ -43,7 +43,7 @@ engine::Button& ShotButton(const std::string& name, engine::GameObject& hud, eng
     button.interactable = false;
     button.passesTouchesWhenNotInteractable = true;  // a thumb resting there still flies
     ui::Label(name + "Glyph", button.gameObject(), {0, 0, rect.w, rect.h}, art::kCrystalGlyph,
-              {110, style::kText, style::kFont});
+              {110, style::kText, style::kSymbolFont});
     button.gameObject().SetActive(false);
     return button;
 }
@@ -85,7 +85,7 @@ void AddHud(GUIManager& gui, engine::GameObject& canvas) {
         &ui::Label("CurrentScore", hud, {240, 50, 600, 170}, "0", {140, style::kText, style::kBoldFont});
     gui.hud.currentScore->anchors = kTop;
     ui::Label("CurrentCrystalsIcon", hud, {800, 80, 90, 110}, art::kCrystalGlyph,
-              {72, style::kCrystalYellow, style::kFont})
+              {72, style::kCrystalYellow, style::kSymbolFont})
         .anchors = kTopRight;
     gui.hud.currentCurrencyCrystals =
         &ui::Label("CurrentCurrencyCrystals", hud, {890, 80, 160, 110}, "0",
@@ -94,7 +94,8 @@ void AddHud(GUIManager& gui, engine::GameObject& canvas) {
     auto& pause =
         ui::Button("PauseButton", hud, {40, 60, 150, 150}, {&Flow::PauseAction}, WithAlpha(style::kButton, 0.6f));
     pause.anchors = engine::Anchors::At(0, 0);
-    ui::Label("PauseGlyph", pause.gameObject(), {0, 0, 150, 150}, art::kPauseGlyph, {64, style::kText, style::kFont});
+    ui::Label("PauseGlyph", pause.gameObject(), {0, 0, 150, 150}, art::kPauseGlyph,
+              {64, style::kText, style::kSymbolFont});
     AddBars(gui, hud);
     AddFlightPrompt(hud);
     gui.hud.tapToShootLeftButton = gui.hud.shotButtonLeft =

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The interface's own pictures: symbols of the DejaVu fonts, and the images the build draws
-// into the resource folder (tools/interface-art).
+// The interface's own pictures: symbols drawn as text (style::kSymbolFont), and the images the
+// build draws into the resource folder (tools/interface-art).
 namespace art {
 constexpr const char* kCrystalGlyph = "\u25C6";   // a diamond, as the crystals are drawn
 constexpr const char* kControlsGlyph = "\u2699";  // a gear
 constexpr const char* kPauseGlyph = "\u275A\u275A";
+constexpr const char* kTitleLogo = "Interface/title-logo.png";
+constexpr const char* kMenuPilot = "Interface/menu-pilot.png";
+constexpr const char* kMenuPilotFlame = "Interface/menu-pilot-flame.png";
 constexpr const char* kAttackSlotIcon = "Interface/slot-attack.png";
 constexpr const char* kDefenseSlotIcon = "Interface/slot-defense.png";
 constexpr const char* kMiscSlotIcon = "Interface/slot-misc.png";

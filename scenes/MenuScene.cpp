@@ -3,6 +3,7 @@
 #include "scenes/MenuScene.h"
 
 #include "engine/ui/ToggleGroup.h"
+#include "game/presentation/IdleHover.h"
 #include "game/ui/FullScreenFollower.h"
 #include "scenes/InterfaceArt.h"
 #include "scenes/UiBuilders.h"
@@ -19,7 +20,7 @@ using style::kScreenWidth;
 constexpr engine::Rect kMenuButton{290, 1660, 500, 150};  // "menu" at the foot of a screen
 
 const ui::TextStyle kButtonText{style::kButtonTextSize, style::kText, style::kBoldFont};
-const ui::TextStyle kGlyph{96, style::kText, style::kFont};
+const ui::TextStyle kGlyph{96, style::kText, style::kSymbolFont};
 
 engine::Rect Inside(engine::Rect r) { return {0, 0, r.w, r.h}; }
 
@@ -44,10 +45,29 @@ engine::Button& GlyphButton(const std::string& name, engine::GameObject& parent,
     return button;
 }
 
+engine::Image& Picture(const std::string& name, engine::GameObject& parent, engine::Rect rect, const char* sprite) {
+    auto& image = ui::Box(name, parent, rect, {1, 1, 1, 1});
+    image.sprite = sprite;
+    image.pictureOnly = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+// The lettered, lit title, and the pilot idling beside it on its jet.
+void AddTitle(engine::GameObject& menu) {
+    Picture("MenuTitle", menu, {30, 230, 790, 230}, art::kTitleLogo);
+    auto& pilot = Picture("MenuPilot", menu, {820, 180, 210, 280}, art::kMenuPilot);
+    auto& flame = Picture("MenuPilotFlame", pilot.gameObject(), {112, 203, 54, 88}, art::kMenuPilotFlame);
+    flame.preserveAspect = false;  // its length flickers
+    auto& idle = pilot.gameObject().AddComponent<IdleHover>();
+    idle.body = &pilot;
+    idle.flame = &flame;
+}
+
 void AddCrystalBalance(GUIManager& gui, engine::GameObject& menu) {
     auto& corner = ui::Node("CrystalBalance", menu, {700, 60, 340, 100});
     ui::Label("CrystalBalanceIcon", corner, {0, 0, 100, 100}, art::kCrystalGlyph,
-              {80, style::kCrystalYellow, style::kFont});
+              {80, style::kCrystalYellow, style::kSymbolFont});
     gui.equippedBar.currencyCrystals =
         &ui::Label("CurrencyCrystals", corner, {100, 0, 240, 100}, "0",
                    {72, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
@@ -63,6 +83,9 @@ void AddEquippedBar(EquippedBar& equipped, engine::GameObject& menu) {
     for (int i = 0; i < 3; ++i) {
         auto& tile = ui::Button(tiles[i], bar, {static_cast<float>(i) * 210, 0, 150, 150},
                                 {&Sounds::MenuSelectSfx, &StoreScreen::SpaceStoreAction}, {0, 0, 0, 0});
+        // The slot's picture is the face; the focus ring takes its rounded corners.
+        for (engine::Look* look : {&tile.normal, &tile.pressed, &tile.disabled})
+            look->shape.radius = style::kSmallFrameRadius;
         auto& slot = ui::Box(names[i], tile.gameObject(), {0, 0, 150, 150}, {1, 1, 1, 1});
         slot.raycastTarget = false;
         *slots[i] = &slot;
@@ -112,8 +135,7 @@ void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::FullScreenPanel("MainMenuPanel", canvas, true, {0, 0, 0, 0});
     auto& menu = panel.gameObject();
     gui.menus.mainMenuPanel = &panel;
-    ui::Label("MenuTitle", menu, {0, 230, kScreenWidth, 200}, "VOLTRIX",
-              {style::kTitleSize, style::kAccent, style::kBoldFont});
+    AddTitle(menu);
     AddCrystalBalance(gui, menu);
 
     TextButton("PlayButton", menu, {240, 540, 600, 210}, {&Sounds::MenuSelectSfx, &Flow::PlayAction}, "menuTxtPlay",
@@ -135,7 +157,7 @@ void AddMainMenu(GUIManager& gui, engine::GameObject& canvas) {
                             {&Sounds::MenuSelectSfx, &Menus::FreeCrystalsAction, &Menus::BonusCrystalsAction},
                             "menuTxtFreeCrystal");
     ui::Label("FreeCrystalsIcon", free.gameObject(), {330, 15, 80, 100}, art::kCrystalGlyph,
-              {60, style::kCrystalYellow, style::kFont});
+              {60, style::kCrystalYellow, style::kSymbolFont});
     AddSoundSwitches(gui, menu);
     ui::SaveNoticeLines(menu, {60, 100, 960, 120});
 }
@@ -251,8 +273,7 @@ void AddCredits(GUIManager& gui, engine::GameObject& canvas) {
     auto& panel = ui::FullScreenPanel("CreditsPanel", canvas, false, style::kBackdrop);
     gui.menus.creditsPanel = &panel;
     auto& screen = panel.gameObject();
-    ui::Label("CreditsTitle", screen, {0, 160, kScreenWidth, 200}, "VOLTRIX",
-              {style::kTitleSize, style::kAccent, style::kBoldFont});
+    Picture("CreditsTitle", screen, {90, 160, 900, 230}, art::kTitleLogo);
     struct Credit {
         const char* image;
         const char* path;
@@ -287,7 +308,7 @@ void AddBonusCrystals(GUIManager& gui, engine::GameObject& canvas) {
     gui.menus.sparkBonusCrystal = &ui::Sparks("SparkBonusCrystal", screen, {140, 700, 800, 460});
     // The crystal to the left of the centre and the count to its right, so "◆ 4" stands in the middle.
     ui::Label("BonusCrystalIcon", screen, {130, 760, 390, 300}, art::kCrystalGlyph,
-              {220, style::kCrystalYellow, style::kFont, engine::TextAlign::Right});
+              {220, style::kCrystalYellow, style::kSymbolFont, engine::TextAlign::Right});
     gui.menus.bonusCrystals = &ui::Label("BonusCrystals", screen, {560, 760, 400, 300}, "0",
                                          {240, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
     // "store" under the crystals is a way there, drawn as a control.

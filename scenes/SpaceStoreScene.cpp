@@ -103,7 +103,7 @@ void AddBuyButton(StoreScreen::Row& elements, const RowLayout& r, engine::GameOb
     auto& buy = ui::Button(std::string(r.name) + "Buy", row, {800, 75, 250, 150},
                            {&Sounds::ItemBuySfx, ui::Action(&StoreScreen::BuyAction, r.powerup)});
     ui::Label(std::string(r.name) + "PriceIcon", buy.gameObject(), {20, 25, 80, 100}, art::kCrystalGlyph,
-              {64, style::kCrystalYellow, style::kFont});
+              {64, style::kCrystalYellow, style::kSymbolFont});
     elements.price = &ui::Label(std::string(r.name) + "Price", buy.gameObject(), {100, 15, 130, 120}, "0",
                                 {style::kButtonTextSize, style::kText, style::kBoldFont, engine::TextAlign::Left});
     elements.buy = &buy;
@@ -113,7 +113,8 @@ void AddBuyButton(StoreScreen::Row& elements, const RowLayout& r, engine::GameOb
 float AddRow(GUIManager& gui, const RowLayout& r, engine::GameObject& list, float y) {
     if (r.barAbove) y = AddBar(*r.barAbove, list, y);
     auto& row = ui::Node(std::string(r.name) + "Row", list, {0, y, style::kScreenWidth, kRowHeight});
-    ui::Box(std::string(r.name) + "Plate", row, {20, 10, 1040, kRowHeight - 20}, style::kPanel).raycastTarget = false;
+    ui::Frame(std::string(r.name) + "Plate", row, {20, 10, 1040, kRowHeight - 20}, style::kSmallFrameRadius,
+              style::kPanel);
     Words(row, {290, 25, 490, 90}, r.titleKey, r.titleKey, r.titleImage, r.titlePath,
           {60, style::kText, style::kBoldFont, engine::TextAlign::Left});
     ui::TableText(r.descriptionKey, row, {290, 120, 490, 80},
@@ -271,7 +272,7 @@ void AddBubble(GUIManager& gui, const BubbleLayout& b, engine::GameObject& canva
         plain.raycastTarget = false;
     }
     engine::Image& image = b.imagePath ? ui::LanguageImage(b.imageName, bubble, b.balloon, b.imagePath)
-                                       : ui::Box(b.imageName, bubble, b.balloon, kOpaqueBalloon);
+                                       : ui::Frame(b.imageName, bubble, b.balloon, style::kFrameRadius, kOpaqueBalloon);
     image.raycastTarget = false;
     image.SetEnabled(false);
     gui.tutorials.*b.image = &image;
@@ -307,7 +308,7 @@ void AddSpaceStore(GUIManager& gui, engine::GameObject& canvas) {
                {&Sounds::MenuSelectSfx, &Tutorials::SpaceStoreHelpAction}, nullptr, "?");
     auto& balance = ui::Node("SpaceStoreBalance", screen, {830, 110, 230, 110});
     ui::Label("SpaceStoreBalanceIcon", balance, {0, 5, 80, 100}, art::kCrystalGlyph,
-              {72, style::kCrystalYellow, style::kFont});
+              {72, style::kCrystalYellow, style::kSymbolFont});
     gui.store.crystalsSpaceStore = &ui::Label("CrystalsSpaceStore", balance, {80, 0, 150, 110}, "0",
                                               {64, style::kCrystalYellow, style::kBoldFont, engine::TextAlign::Left});
     TextButton("SpaceStoreMenuButton", screen, {290, 1660, 500, 150}, {&Sounds::MenuSelectSfx, &Menus::MenuAction},

@@ -7,6 +7,7 @@
 #include "game/core/GameTrace.h"
 #include "game/localisation/LanguageEnglish.h"
 #include "game/ui/SaveNotice.h"
+#include "scenes/ButtonStyle.h"
 
 namespace ui {
 
@@ -66,6 +67,14 @@ engine::Image& Box(const std::string& name, engine::GameObject& parent, engine::
     image.rect = rect;
     image.color = color;
     return image;
+}
+
+engine::Image& Frame(const std::string& name, engine::GameObject& parent, engine::Rect rect, float radius,
+                     engine::Color fill) {
+    auto& frame = Box(name, parent, rect, fill);
+    frame.shape = {radius, style::kFrameRim, style::kFrameRimWidth, {1, 1, 1, style::kFrameLight}};
+    frame.raycastTarget = false;
+    return frame;
 }
 
 std::string LanguageImagePath(std::string_view path) {
@@ -137,9 +146,13 @@ engine::Button& Button(const std::string& name, engine::GameObject& parent, engi
                        std::initializer_list<Action> actions, engine::Color color) {
     auto& button = Child(name, parent).AddComponent<engine::Button>();
     button.rect = rect;
-    button.normal.color = color;
-    button.pressed.color = style::kButtonPressed;
-    button.disabled.color = style::kButtonDisabled;
+    if (color == style::kButton) {
+        style::StyleButton(button, style::ButtonSizeOf(rect));
+    } else {  // a face of its own: see-through over a picture, or the HUD's tinted squares
+        button.normal.color = color;
+        button.pressed.color = style::kButtonPressed;
+        button.disabled.color = style::kButtonDisabled;
+    }
     Bind(button, actions);
     return button;
 }
@@ -147,9 +160,9 @@ engine::Button& Button(const std::string& name, engine::GameObject& parent, engi
 engine::Button& ImageButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                             std::initializer_list<Action> actions, const std::string& imageName,
                             std::string_view imagePath, std::string_view textKey) {
-    auto& button = Button(name, parent, rect, actions, {0, 0, 0, 0});
+    auto& button = Button(name, parent, rect, actions);
     const engine::Rect inside{0, 0, rect.w, rect.h};
-    TableText(textKey, button.gameObject(), inside, {style::kButtonTextSize, style::kBackground, style::kBoldFont})
+    TableText(textKey, button.gameObject(), inside, {style::kButtonTextSize, style::kText, style::kBoldFont})
         .SetEnabled(false);
     LanguageImage(imageName, button.gameObject(), inside, imagePath);
     return button;

@@ -48,6 +48,10 @@ engine::GameObject& Canvas(const std::string& name);
 engine::CanvasGroup& FullScreenPanel(const std::string& name, engine::GameObject& canvas, bool shown,
                                      engine::Color backdrop = {0, 0, 0, 0});
 engine::Image& Box(const std::string& name, engine::GameObject& parent, engine::Rect rect, engine::Color color);
+// The interface's one frame for a panel, a bubble or a card (style::kFrame...), drawn by the
+// engine: a rounded box with the accent rim and light over its top, taking no touches.
+engine::Image& Frame(const std::string& name, engine::GameObject& parent, engine::Rect rect,
+                     float radius = style::kFrameRadius, engine::Color fill = style::kFrameFill);
 // The image with words `path` ("/PausePanel/game_paused_logo") from the language folder.
 engine::Image& LanguageImage(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                              std::string_view path);
@@ -78,9 +82,11 @@ std::string TableString(std::string_view key);
 
 // Every click is traced with the control's name, then runs the actions in order.
 void Bind(engine::Button& button, std::initializer_list<Action> actions);
+// In the button colour a button takes the interface's button style (scenes/ButtonStyle.h) at
+// the size its rectangle suits; in another colour it is a flat box of that colour.
 engine::Button& Button(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                        std::initializer_list<Action> actions, engine::Color color = style::kButton);
-// A button whose face is an image with words and whose text (the same words) waits under it
+// A styled button whose words are an image and whose text (the same words) waits under it
 // for a language without images.
 engine::Button& ImageButton(const std::string& name, engine::GameObject& parent, engine::Rect rect,
                             std::initializer_list<Action> actions, const std::string& imageName,

@@ -48,6 +48,7 @@ struct InputState {
     std::vector<PointerEvent> carried;   // could not be shown yet, replayed next frame
     bool backPending = false;
     bool backDown = false;
+    std::optional<Vec2> hover;
     std::array<KeyState, kKeyCount> keys{};
     Vec2 wheelPending, wheel, wheelAt;
 };
@@ -164,6 +165,10 @@ Touch Input::GetTouch(int index) {
 bool Input::BackKeyDown() { return state.backDown; }
 
 Vec2 Input::ScreenSize() { return state.screen; }
+
+std::optional<Vec2> Input::Hover() { return state.hover; }
+
+void Input::SetHover(std::optional<Vec2> pos) { state.hover = pos; }
 
 bool Input::GetKey(Key key) { return StateOf(key).frameHeld; }
 

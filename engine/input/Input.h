@@ -5,6 +5,7 @@
 // navigation). Desktop input (mouse, keys) is mapped onto it by the backend; the primary
 // action's key is also a touch.
 #include <memory>
+#include <optional>
 
 #include "engine/Math.h"
 
@@ -65,6 +66,10 @@ public:
     // away from the player), and where the pointer stood (origin bottom-left).
     static Vec2 WheelDelta();
     static Vec2 WheelPosition();
+    // Where a mouse that holds no button points (origin bottom-left, as touches), or none: a
+    // touch screen, or the mouse outside the window. It shows what a click would press; it is
+    // no touch, so the game never reads it and a recording leaves it out.
+    static std::optional<Vec2> Hover();
 
     // The touch the primary key stands for while it is held: at the screen centre, never a pointer.
     static constexpr int kPrimaryTouchId = -1;
@@ -82,6 +87,7 @@ public:
     static void PressBack();
     // Wheel turns add up until the next BeginFrame; the last position counts.
     static void Wheel(Vec2 notches, Vec2 pos);
+    static void SetHover(std::optional<Vec2> pos);
     // A key going down or up; repeats of a held key are not fed. Key::Back also presses back,
     // Key::Primary also lands or lifts the primary touch.
     static void SetKey(Key key, bool down);

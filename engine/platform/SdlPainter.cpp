@@ -146,6 +146,10 @@ void SdlPainter::Impl::Draw(const DrawCommand& c) {
             else
                 FillEllipse(c.rect, c.color);
             return;
+        case DrawCommand::Kind::RoundedRect:
+            if (Finite(c.rect) && Finite(c.size) && Finite(c.thickness) && c.rect.w > 0 && c.rect.h > 0)
+                FillRoundedRect(c.rect, c.size, c.thickness, c.color);
+            return;
         case DrawCommand::Kind::Line:
             if (!Finite(c.from.x) || !Finite(c.from.y) || !Finite(c.to.x) || !Finite(c.to.y) || !Finite(c.thickness))
                 return;
@@ -230,6 +234,65 @@ void SdlPainter::Impl::FillSoftEllipse(Rect r, Color color) {
 }
 
 void SdlPainter::Impl::DrawGeometry() {
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlPainter::Impl::RoundedOutline(Rect r, float radius, int segments, SDL_Color col) {
+    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= segments; ++i) {
+            const float a = kPi * 0.5f * (static_cast<float>(corner) + static_cast<float>(i) / segments);
+            vertices.push_back(
+                {{centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)}, col, {0, 0}});
+        }
+}
+
+namespace {
+
+Rect Grown(Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+}  // namespace
+
+void SdlPainter::Impl::Band(int outer, int inner, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int next = (i + 1) % n;
+        indices.insert(indices.end(), {outer + i, outer + next, inner + i, outer + next, inner + next, inner + i});
+    }
+}
+
+// Edges fade out over one output pixel (a band to a clear copy of the edge), since geometry is
+// drawn without anti-aliasing and a curve would show its steps.
+void SdlPainter::Impl::FillRoundedRect(Rect r, float radius, float outline, Color color) {
+    const SDL_Color col = ToSdl(color);
+    const SDL_Color clear{col.r, col.g, col.b, 0};
+    const float half = 0.5f / OutputScale();
+    const int segments = std::clamp(static_cast<int>(radius * OutputScale() * 0.3f) + 2, 2, 32);
+    const int n = 4 * (segments + 1);
+    vertices.clear();
+    indices.clear();
+    auto edge = [&](Rect at, float round, SDL_Color c) {
+        const int first = static_cast<int>(vertices.size());
+        RoundedOutline(at, std::max(round, 0.0f), segments, c);
+        return first;
+    };
+    const int outside = edge(Grown(r, half), radius + half, clear), rim = edge(Grown(r, -half), radius - half, col);
+    Band(outside, rim, n);
+    if (outline <= 0 || outline * 2 >= std::min(r.w, r.h)) {
+        const int centre = static_cast<int>(vertices.size());
+        vertices.push_back({{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, col, {0, 0}});
+        for (int i = 0; i < n; ++i) indices.insert(indices.end(), {centre, rim + i, rim + (i + 1) % n});
+    } else {
+        // The band to the same shape `outline` farther in, corner for corner, fading inwards too.
+        const Rect in = Grown(r, -outline);
+        const float inner = radius - outline;
+        const int band = edge(Grown(in, half), inner + half, col), hole = edge(Grown(in, -half), inner - half, clear);
+        Band(rim, band, n);
+        Band(band, hole, n);
+    }
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

@@ -48,10 +48,15 @@ struct SdlPainter::Impl {
     template <class T>
     using ByName = std::unordered_map<std::string, T, ViewHash, std::equal_to<>>;
     ByName<TextEntry> texts;
-    ByName<FontEntry> fonts;          // "path#px"
-    ByName<std::string> familyFiles;  // resolved once per family
-    ByName<SDL_Texture*> sprites;     // null: missing, asked once
-    std::string textKey;              // the key of the text being drawn, its room reused
+    // A family's face: its file, and whether its glyphs are drawn emboldened.
+    struct FamilyFace {
+        std::string path;
+        bool emboldened = false;
+    };
+    ByName<FontEntry> fonts;         // "path#px", "path#px#bold"
+    ByName<FamilyFace> familyFaces;  // resolved once per family
+    ByName<SDL_Texture*> sprites;    // null: missing, asked once
+    std::string textKey;             // the key of the text being drawn, its room reused
     std::set<std::string> warned;
 
     Blend drawBlend = Blend::Over;  // the renderer's, for shapes
@@ -84,13 +89,19 @@ struct SdlPainter::Impl {
     int EllipseSegments(Rect r) const;
     void FillEllipse(Rect r, Color color);
     void FillSoftEllipse(Rect r, Color color);
+    void FillRoundedRect(Rect r, float radius, float outline, Color color);
+    // Adds the points of a rounded rectangle's edge, clockwise from its right side, `segments`
+    // steps to each corner.
+    void RoundedOutline(Rect r, float radius, int segments, SDL_Color col);
+    // Triangles between two rings of `n` points that start at `outer` and `inner` in vertices.
+    void Band(int outer, int inner, int n);
     void DrawLine(Vec2 from, Vec2 to, float thickness, Color color);
     void DrawSoftLine(Vec2 from, Vec2 to, float thickness, Color color);
     void DrawGeometry();
     // SdlTextures.cpp
     void DrawText(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
-    TTF_Font* FontFor(const std::string& path, int px, Uint64 now);
+    TTF_Font* FontFor(const FamilyFace& face, int px, Uint64 now);
     void EvictStale(Uint64 now);
     void FreeTextures();
     // SdlBlur.cpp

@@ -20,13 +20,16 @@ constexpr int kMaxFontPx = 512;        // beyond this a glyph texture only waste
 
 }  // namespace
 
-TTF_Font* SdlPainter::Impl::FontFor(const std::string& path, int px, Uint64 now) {
-    std::string key = path + '#' + std::to_string(px);
+TTF_Font* SdlPainter::Impl::FontFor(const FamilyFace& face, int px, Uint64 now) {
+    std::string key = face.path + '#' + std::to_string(px) + (face.emboldened ? "#bold" : "");
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         FontEntry entry;
-        entry.font = OpenFontInMemory(path, px);
-        if (!entry.font) WarnOnce("font:" + path, "cannot open font " + path + " (" + TTF_GetError() + ")");
+        entry.font = OpenFontInMemory(face.path, px);
+        if (!entry.font)
+            WarnOnce("font:" + face.path, "cannot open font " + face.path + " (" + TTF_GetError() + ")");
+        else if (face.emboldened)
+            TTF_SetFontStyle(entry.font, TTF_STYLE_BOLD);
         it = fonts.emplace(key, entry).first;
     }
     it->second.lastUsed = now;
@@ -36,13 +39,16 @@ TTF_Font* SdlPainter::Impl::FontFor(const std::string& path, int px, Uint64 now)
 void SdlPainter::Impl::DrawText(const DrawCommand& c) {
     if (c.text.empty() || c.size <= 0 || !ttfReady) return;
     const std::string_view family = c.font.empty() ? std::string_view("sans") : c.font;
-    auto fam = familyFiles.find(family);
-    if (fam == familyFiles.end()) {
-        fam = familyFiles.emplace(family, FontLocator::FindOrLatin(std::string(family), &log)).first;
-        if (fam->second.empty())
+    auto fam = familyFaces.find(family);
+    if (fam == familyFaces.end()) {
+        const std::string name(family);
+        fam = familyFaces.emplace(name, FamilyFace{FontLocator::FindOrLatin(name, &log), FontLocator::Emboldened(name)})
+                  .first;
+        if (fam->second.path.empty())
             WarnOnce("family:" + fam->first, "no font file for family '" + fam->first + "'; its texts are not drawn");
     }
-    const std::string& path = fam->second;
+    const FamilyFace& face = fam->second;
+    const std::string& path = face.path;
     if (path.empty()) return;
 
     // Rasterise at the window's real pixel size so text stays sharp however the window is scaled.
@@ -51,12 +57,12 @@ void SdlPainter::Impl::DrawText(const DrawCommand& c) {
     const Uint64 now = SDL_GetTicks64();
     // Colour is applied as a texture modulation, so a fading or tinted text keeps its texture.
     std::string& key = textKey;
-    key.assign(path).append(1, '\n').append(std::to_string(px)).append(1, '\n');
+    key.assign(path).append(face.emboldened ? "\nbold\n" : "\n").append(std::to_string(px)).append(1, '\n');
     key.append(1, static_cast<char>('0' + static_cast<int>(c.align))).append(1, '\n').append(c.text);
     auto it = texts.find(key);
     if (it == texts.end()) {
         TextEntry entry;
-        if (TTF_Font* font = FontFor(path, px, now)) {
+        if (TTF_Font* font = FontFor(face, px, now)) {
             int wrapAlign = c.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                             : c.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_LEFT;

@@ -81,6 +81,7 @@ WindowEvents Window::PollEvents() {
                         m.CancelHeldTouches();
                         break;
                     case SDL_WINDOWEVENT_RESTORED: out.restored = true; break;
+                    case SDL_WINDOWEVENT_LEAVE: Input::SetHover(std::nullopt); break;
                     case SDL_WINDOWEVENT_MOVED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED: m.KeepWindowedPlace(); break;
                     default: break;
@@ -100,7 +101,10 @@ WindowEvents Window::PollEvents() {
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 m.mouseAt = m.FromLogicalPixel(e.motion.x, e.motion.y);
-                if (m.mouseHeld) Input::PointerMove(kMouseTouchId, m.mouseAt);
+                if (m.mouseHeld)
+                    Input::PointerMove(kMouseTouchId, m.mouseAt);
+                else
+                    Input::SetHover(m.mouseAt);
                 break;
             // A touchpad's two-finger scroll comes as wheel turns too, in fractions of a notch.
             case SDL_MOUSEWHEEL: {
@@ -113,6 +117,7 @@ WindowEvents Window::PollEvents() {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m.mouseHeld) break;
                 m.mouseHeld = false;
                 Input::PointerUp(kMouseTouchId, m.FromLogicalPixel(e.button.x, e.button.y));
+                Input::SetHover(m.FromLogicalPixel(e.button.x, e.button.y));
                 break;
             // Finger coordinates arrive normalised to the logical screen (SDL maps them out of the bars).
             case SDL_FINGERDOWN: {

@@ -113,6 +113,12 @@ void DrawList::BlurBehind(Rect r, float opacity) { Add(DrawCommand::Kind::BlurBe
 
 void DrawList::PushClip(Rect r) { Add(DrawCommand::Kind::Clip, r, {}); }
 
+void DrawList::FillRoundedRect(Rect r, float radius, Color c, float outline) {
+    DrawCommand& command = Add(DrawCommand::Kind::RoundedRect, r, c);
+    command.size = std::max(std::min(radius, std::min(r.w, r.h) * 0.5f), 0.0f);
+    command.thickness = std::max(outline, 0.0f);
+}
+
 void DrawList::PopClip() { Add(DrawCommand::Kind::Unclip, {}, {}); }
 
 }  // namespace engine

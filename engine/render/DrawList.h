@@ -21,20 +21,20 @@ enum class TextAlign { Left, Center, Right };
 enum class Blend : std::uint8_t { Over, Add };
 
 struct DrawCommand {
-    enum class Kind { Rect, Ellipse, Line, Quad, Text, Sprite, BlurBehind, Clip, Unclip };
+    enum class Kind { Rect, Ellipse, RoundedRect, Line, Quad, Text, Sprite, BlurBehind, Clip, Unclip };
     Kind kind = Kind::Rect;
-    Rect rect;            // Rect, Ellipse, Sprite, Clip, Text (the box the text is aligned in; lines
-                          // break only at '\n', never to fit the box)
+    Rect rect;            // Rect, Ellipse, RoundedRect, Sprite, Clip, Text (the box the text is
+                          // aligned in; lines break only at '\n', never to fit the box)
     Vec2 from, to;        // Line; Quad: its first two corners
     Vec2 third, fourth;   // Quad: its other two corners
-    float thickness = 1;  // Line
+    float thickness = 1;  // Line; RoundedRect: the width of its outline, 0 fills it
     Color color;
     float angleDeg = 0;  // Rect and Sprite rotation about their centre
     // The characters live in the list that holds the command, each followed by a '\0' (so a
     // backend may hand data() to a C interface), until that list is cleared or destroyed.
     std::string_view text;  // Text: the string; Sprite: the image path
     std::string_view font;  // Text: a font family name the backend resolves
-    float size = 0;         // Text: pixel height
+    float size = 0;         // Text: pixel height; RoundedRect: the corners' radius
     TextAlign align = TextAlign::Left;
     Blend blend = Blend::Over;  // Rect, Ellipse, Line, Sprite
     // Ellipse: the colour at the centre fades through a halo to nothing at the rim; Line: from
@@ -61,6 +61,9 @@ public:
     // Inline, with the command made where it stays: the world adds hundreds a frame.
     void FillRect(Rect r, Color c, float angleDeg = 0) { Add(DrawCommand::Kind::Rect, r, c).angleDeg = angleDeg; }
     void FillEllipse(Rect r, Color c) { Add(DrawCommand::Kind::Ellipse, r, c); }
+    // A rectangle with round corners of `radius` (a pill at half its height), filled, or only its
+    // outline `outline` wide inside its edge.
+    void FillRoundedRect(Rect r, float radius, Color c, float outline = 0);
     void Line(Vec2 from, Vec2 to, float thickness, Color c);
     // A convex four-sided shape, its corners in order round it (a facet, a tapered limb); a
     // triangle when two corners meet.

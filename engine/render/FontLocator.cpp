@@ -14,17 +14,21 @@ namespace engine {
 namespace {
 
 // Paths relative to a font folder, best first. Both the Debian layout (folder per package) and
-// a flat folder (an override directory, Arch's TTF/) are covered.
-const std::vector<std::string> kSans = {
+// a flat folder (an override directory, Arch's TTF/) are covered. The interface's own family is
+// Play (its regular weight for text, its bold for titles and numbers); DejaVu stands in for it
+// and draws the symbols Play lacks.
+const std::vector<std::string> kDejaVu = {
     "dejavu/DejaVuSans.ttf",      "DejaVuSans.ttf",       "dejavu-sans-fonts/DejaVuSans.ttf",
     "noto/NotoSans-Regular.ttf",  "NotoSans-Regular.ttf", "liberation/LiberationSans-Regular.ttf",
     "LiberationSans-Regular.ttf",
 };
-const std::vector<std::string> kSansBold = {
+const std::vector<std::string> kDejaVuBold = {
     "dejavu/DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf", "dejavu-sans-fonts/DejaVuSans-Bold.ttf",
     "noto/NotoSans-Bold.ttf",     "NotoSans-Bold.ttf",   "liberation/LiberationSans-Bold.ttf",
     "LiberationSans-Bold.ttf",
 };
+const std::vector<std::string> kPlay = {"play/Play-Regular.ttf", "Play-Regular.ttf"};
+const std::vector<std::string> kPlayBold = {"play/Play-Bold.ttf", "Play-Bold.ttf"};
 const std::vector<std::string> kCjk = {
     "wqy/wqy-microhei.ttc",
     "wqy-microhei.ttc",
@@ -42,24 +46,39 @@ bool IsFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-std::vector<std::string> CandidatesFor(const std::string& family) {
+std::string Lower(const std::string& family) {
     std::string f = family;
     std::transform(f.begin(), f.end(), f.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (f == "cjk") return kCjk;  // a Latin font would only draw boxes for these texts
-    std::vector<std::string> list;
-    if (f == "sans-bold") list = kSansBold;
-    list.insert(list.end(), kSans.begin(), kSans.end());  // regular text beats no text
-    return list;
+    return f;
+}
+
+bool IsCjk(const std::string& f) { return f == "cjk" || f == "cjk-bold"; }
+
+std::vector<std::string> Joined(std::initializer_list<const std::vector<std::string>*> lists) {
+    std::vector<std::string> all;
+    for (const auto* list : lists) all.insert(all.end(), list->begin(), list->end());
+    return all;
+}
+
+std::vector<std::string> CandidatesFor(const std::string& family) {
+    const std::string f = Lower(family);
+    if (IsCjk(f)) return kCjk;  // a Latin font would only draw boxes for these texts
+    if (f == "symbols") return kDejaVu;
+    // Another face of the family, then another family, then regular text: any text beats none.
+    if (f == "sans-bold") return Joined({&kPlayBold, &kDejaVuBold, &kPlay, &kDejaVu});
+    return Joined({&kPlay, &kDejaVu});
 }
 
 }  // namespace
 
 FaceRequest RequestFor(const std::string& family) {
-    std::string f = family;
-    std::transform(f.begin(), f.end(), f.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (f == "cjk") return {"WenQuanYi Micro Hei", false, "zh-cn", "fonts-wqy-microhei"};
-    return {"DejaVu Sans", f == "sans-bold", "en", "fonts-dejavu-core"};
+    const std::string f = Lower(family);
+    if (IsCjk(f)) return {"WenQuanYi Micro Hei", false, "zh-cn", "fonts-wqy-microhei"};
+    if (f == "symbols") return {"DejaVu Sans", false, "en", "fonts-dejavu-core"};
+    return {"Play", f == "sans-bold", "en", "fonts-play"};
 }
+
+bool FontLocator::Emboldened(const std::string& family) { return Lower(family) == "cjk-bold"; }
 
 std::string FontLocator::FindIn(const std::string& family, const std::vector<std::string>& folders) {
     for (const auto& file : CandidatesFor(family))

@@ -11,10 +11,17 @@ namespace engine {
 
 class FontLocator {
 public:
-    // Families: "sans" (DejaVu Sans), "sans-bold" (DejaVu Sans Bold, else the regular face),
-    // "cjk" (WenQuanYi Micro Hei, else another face covering simplified Chinese). An empty or
-    // unknown family is "sans". Returns a file, or an empty string when there is none.
+    // Families: "sans", the interface's text weight (Play, else DejaVu Sans); "sans-bold", its
+    // display weight for titles and numbers (Play Bold, else DejaVu Sans Bold, else a regular
+    // face); "symbols", the signs the interface draws as text (DejaVu Sans); "cjk" (WenQuanYi
+    // Micro Hei, else another face covering simplified Chinese) and "cjk-bold", the same face
+    // drawn emboldened. An empty or unknown family is "sans". Returns a file, or an empty string
+    // when there is none.
     static std::string Find(const std::string& family);
+
+    // A family whose face has no weight of its own as heavy as the family's: its glyphs are
+    // drawn emboldened (TTF_STYLE_BOLD), by the measurer and the painter alike.
+    static bool Emboldened(const std::string& family);
 
     // The family's face, else the Latin face, so a missing CJK face draws letters it has rather
     // than nothing, with one line on `log` saying which font is missing. Empty only when there

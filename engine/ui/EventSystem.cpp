@@ -193,6 +193,8 @@ void EventSystem::Reset() {
     for (auto& p : pointers_) SetPressed(p.press, false);
     pointers_.clear();
     SetFocus(nullptr);
+    if (hovered_) hovered_->hovered_ = false;
+    hovered_ = {};
 }
 
 void EventSystem::SetFocus(Selectable* control) {
@@ -243,6 +245,16 @@ void EventSystem::RouteInput() {
     RouteWheel();
     Navigate();
     ShowFocus();
+    ShowHover();
+}
+
+void EventSystem::ShowHover() {
+    const std::optional<Vec2> mouse = Input::Hover();
+    Selectable* now = mouse ? PressTargetOf(Raycast(ToScreen(*mouse))) : nullptr;
+    if (now == hovered_.get()) return;
+    if (hovered_) hovered_->hovered_ = false;
+    hovered_ = now ? now->SelfRef<Selectable>() : Ref<Selectable>();
+    if (now) now->hovered_ = true;
 }
 
 void EventSystem::RouteWheel() {

@@ -11,7 +11,9 @@
 // one; so does the primary key when the interface covers the screen's centre (a menu), never
 // when the game shows through there (play), where it stays the game's. On a screen that has just
 // opened, Enter presses its first control at once. The wheel scrolls the view under the mouse; a
-// pager on screen, or a focused slider, may take the wheel and the arrows (engine/ui/NavigationHandlers.h).
+// pager on screen, or a focused slider, may take the wheel and the arrows
+// (engine/ui/NavigationHandlers.h). The control under a mouse that holds no button shows its
+// hover look.
 #include <vector>
 
 #include "engine/FrameLoop.h"
@@ -68,6 +70,8 @@ private:
     static void SetPressed(const Ref<Selectable>& s, bool on);
     void ShowFocus();
     void RouteWheel();
+    // Marks the control under the mouse (none on a touch screen, where nothing hovers).
+    void ShowHover();
     void Navigate();
     bool OfferMove(Vec2 direction);
     void Move(Vec2 direction);
@@ -77,6 +81,7 @@ private:
     static constexpr std::size_t kFingers = 10;  // room for every finger of two hands at once
     std::vector<Pointer> pointers_;
     Ref<Selectable> focus_;
+    Ref<Selectable> hovered_;
     bool focusVisible_ = false;
 };
 

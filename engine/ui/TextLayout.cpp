@@ -36,6 +36,7 @@ constexpr std::size_t kFacesPerFamily = 3;
 
 struct Face {
     std::string path;
+    int style = TTF_STYLE_NORMAL;  // emboldened for a family drawn so
     struct Sized {
         TTF_Font* font = nullptr;
         int px = 0;
@@ -45,6 +46,12 @@ struct Face {
     bool HasFont() const { return sized[0].font != nullptr; }
 };
 
+TTF_Font* OpenStyled(const Face& face, int px) {
+    TTF_Font* font = OpenFontInMemory(face.path, px);
+    if (font) TTF_SetFontStyle(font, face.style);
+    return font;
+}
+
 Face& FaceFor(const std::string& family) {
     static auto& faces = *new std::map<std::string, Face>;
     auto it = faces.find(family);
@@ -52,7 +59,8 @@ Face& FaceFor(const std::string& family) {
     Face face;
     if (TTF_WasInit() > 0 || TTF_Init() == 0) {
         face.path = FontLocator::FindOrLatin(family);  // measured as it is drawn
-        if (!face.path.empty()) face.sized[0] = {OpenFontInMemory(face.path, 16), 16, 0};
+        face.style = FontLocator::Emboldened(family) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+        if (!face.path.empty()) face.sized[0] = {OpenStyled(face, 16), 16, 0};
     }
     return faces.emplace(family, std::move(face)).first->second;
 }
@@ -69,7 +77,7 @@ TTF_Font* SizedFace(Face& face, int px) {
         if (s.lastUse < oldest->lastUse) oldest = &s;
     }
     if (!oldest->font) {
-        if (TTF_Font* opened = OpenFontInMemory(face.path, px)) {
+        if (TTF_Font* opened = OpenStyled(face, px)) {
             *oldest = {opened, px, uses};
             return opened;
         }

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kFocusFrame = 6;  // thickness of the focus frame, outside the control
+constexpr float kFocusGap = 4;    // between a rounded control and its ring, so the ring reads as one
 
 template <class Test>
 bool AllGroups(const GameObject& obj, Test test) {
@@ -19,14 +20,44 @@ bool AllGroups(const GameObject& obj, Test test) {
     return true;
 }
 
-void DrawLook(DrawList& out, const Look& look, Rect r, float alpha) {
-    Color c = look.color;
+Color Faded(Color c, float alpha) {
     c.a *= alpha;
+    return c;
+}
+
+constexpr float kShineGap = 0.04f, kShineHeight = 0.42f;  // of the face's height
+
+// The light over a rounded face's upper part, inside `face` (the face within its rim, its
+// corners of `radius`): its own corners, rounder for its lower height, sit straight under the
+// face's, so they stay inside them.
+Rect ShineOf(Rect face, float radius) {
+    const float gap = face.h * kShineGap, height = face.h * kShineHeight;
+    const float inset = std::max(radius - std::min(radius, height * 0.5f), gap);
+    return {face.x + inset, face.y + gap, face.w - 2 * inset, height};
+}
+
+// A rounded face: its fill, light over its upper part, then the rim.
+void DrawShaped(DrawList& out, const Shape& shape, Rect r, Color fill, float alpha, float scale) {
+    const float rim = shape.rimWidth * scale;
+    const float radius = std::min(shape.radius * scale, std::min(r.w, r.h) * 0.5f);
+    out.FillRoundedRect(r, radius, fill);
+    if (const Color shine = Faded(shape.shine, alpha); shine.a > 0) {
+        const Rect face{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
+        const float inner = std::max(radius - rim, 0.0f);
+        out.FillRoundedRect(ShineOf(face, inner), std::min(inner, face.h * kShineHeight * 0.5f), shine);
+    }
+    if (const Color edge = Faded(shape.rim, alpha); edge.a > 0 && rim > 0) out.FillRoundedRect(r, radius, edge, rim);
+}
+
+void DrawLook(DrawList& out, const Look& look, Rect r, float alpha, float scale) {
+    const Color c = Faded(look.color, alpha);
     if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
-    if (look.sprite.empty())
-        out.FillRect(r, c);
-    else
+    if (!look.sprite.empty())
         out.Sprite(look.sprite, r, c);
+    else if (!look.shape.IsPlain())
+        DrawShaped(out, look.shape, r, c, alpha, scale);
+    else
+        out.FillRect(r, c);
 }
 
 }  // namespace
@@ -99,10 +130,12 @@ void Image::DrawPlaced(DrawList& out, const UIPlacement& at) const {
     Color c = color;
     c.a *= at.alpha;
     if (r.w <= 0 || r.h <= 0 || c.a <= 0 || (pictureOnly && sprite.empty())) return;
-    if (sprite.empty())
-        out.FillRect(r, c);
-    else
+    if (!sprite.empty())
         out.Sprite(sprite, SpriteRect(r), c);
+    else if (!shape.IsPlain())
+        DrawShaped(out, shape, r, c, at.alpha, at.scale);
+    else
+        out.FillRect(r, c);
 }
 
 bool Text::LaidOutAsNow() const {
@@ -183,20 +216,28 @@ bool Selectable::IsInteractable() const {
 
 const Look& Selectable::LookWithin(bool groupsInteractable) const {
     if (!(interactable && IsActiveAndEnabled() && groupsInteractable)) return disabled;
-    return pressed_ ? pressed : normal;
+    if (pressed_) return pressed;
+    return hovered_ && hover ? *hover : normal;
 }
 
 const Look& Selectable::CurrentLook() const { return LookWithin(IsInteractable()); }
 
-void Selectable::DrawUI(DrawList& out, float alpha) const { DrawLook(out, CurrentLook(), ScreenRect(), alpha); }
+void Selectable::DrawUI(DrawList& out, float alpha) const {
+    DrawLook(out, CurrentLook(), ScreenRect(), alpha, CanvasScale());
+}
 
 void Selectable::DrawPlaced(DrawList& out, const UIPlacement& at) const {
-    DrawLook(out, LookWithin(at.interactable), at.rect, at.alpha);
+    DrawLook(out, LookWithin(at.interactable), at.rect, at.alpha, at.scale);
 }
 
 void Selectable::DrawFocus(DrawList& out) const {
     const Rect r = ScreenRect();
-    const float t = kFocusFrame * CanvasScale();
+    const float scale = CanvasScale(), t = kFocusFrame * scale;
+    if (const float radius = CurrentLook().shape.radius * scale; radius > 0) {  // a ring of the control's own shape
+        const float away = kFocusGap * scale + t;
+        out.FillRoundedRect({r.x - away, r.y - away, r.w + 2 * away, r.h + 2 * away}, radius + away, focusColor, t);
+        return;
+    }
     out.FillRect({r.x - t, r.y - t, r.w + 2 * t, t}, focusColor);
     out.FillRect({r.x - t, r.y + r.h, r.w + 2 * t, t}, focusColor);
     out.FillRect({r.x - t, r.y, t, r.h}, focusColor);

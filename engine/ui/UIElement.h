@@ -5,6 +5,7 @@
 // into the screen's; without one they are the screen's. Drawn over the world, in hierarchy
 // order (later siblings and children on top), faded by the opacity of the groups above them.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,23 @@ private:
     UIRegistration registration_{*this};
 };
 
+// What a rectangle drawn without a sprite may be beyond a plain box: round corners, a rim and
+// light over its upper part.
+struct Shape {
+    float radius = 0;  // layout pixels; half the height or more makes a pill
+    Color rim{0, 0, 0, 0};
+    float rimWidth = 0;  // layout pixels, inside the edge
+    Color shine{0, 0, 0, 0};
+    bool IsPlain() const { return radius <= 0 && rimWidth <= 0; }
+};
+
 class Image : public UIElement {
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
     Image() { raycastTarget = true; }
     Color color;
-    std::string sprite;  // path relative to the resource folder; empty draws a plain rectangle
+    std::string sprite;  // path relative to the resource folder; empty draws a rectangle of `shape`
+    Shape shape;
     // An image made for its picture (words lettered on it) draws nothing without one, rather
     // than a rectangle of its colour.
     bool pictureOnly = false;
@@ -164,6 +176,7 @@ private:
 struct Look {
     Color color{1, 1, 1, 0};
     std::string sprite;
+    Shape shape;
 };
 
 // Base of the controls: what can be pressed, clicked and focused by the keyboard.
@@ -178,6 +191,8 @@ public:
     // for a screen whose first control should not be pressed by a hasty Enter.
     bool focusFirst = false;
     Look normal, pressed, disabled;
+    // Under the mouse, neither pressed nor disabled; none keeps the normal look there.
+    std::optional<Look> hover;
     Color focusColor{1.0f, 0.85f, 0.2f, 1};
     // Every click that reaches the control, after it has reacted, whether it is interactable or
     // not: for the sound of a refused tap.
@@ -186,7 +201,8 @@ public:
     // Interactable itself and through every group above it, and active.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
-    bool HasFocus() const { return focused_; }  // the keyboard's focus, shown
+    bool HasFocus() const { return focused_; }   // the keyboard's focus, shown
+    bool IsHovered() const { return hovered_; }  // the mouse is over it
     const Look& CurrentLook() const;
     // A control that follows the finger while it is held (a slider) is told where the finger
     // is from the press on, and is never dragged away by a scroll view around it.
@@ -207,6 +223,7 @@ private:
     void PerformClick();
     bool pressed_ = false;
     bool focused_ = false;
+    bool hovered_ = false;
 };
 
 // The element's rectangle on the screen in the frame its parent gives it, and the frame it

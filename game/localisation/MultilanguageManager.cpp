@@ -86,5 +86,8 @@ void MultilanguageManager::LoadTranslation(const LanguageMaster& lang) {
 
 void MultilanguageManager::ChangeFontToChinese() {
     for (const auto& bound : texts)
-        if (auto* element = bound.element.get()) element->font = arialFont;
+        if (auto* element = bound.element.get()) {
+            const bool display = !arialBoldFont.empty() && element->font == boldFont;
+            element->font = display ? arialBoldFont : arialFont;
+        }
 }

@@ -33,6 +33,8 @@ public:
     // Where the device language comes from; the desktop's unless the scene says otherwise.
     std::function<engine::SystemLanguage()> readDeviceLanguage = DeviceLanguage;
     std::string arialFont;  // the font family that holds the Chinese table's characters
+    // The texts set in `boldFont` (the display weight) take `arialBoldFont` instead, when set.
+    std::string boldFont, arialBoldFont;
     engine::SystemLanguage languageToTranslate = engine::SystemLanguage::Unknown;
     std::unique_ptr<LanguageMaster> currentLanguage;
 

@@ -158,7 +158,7 @@ TEST_F(CommandLineTest, NoFontFoundSaysWhichOneIsNeeded) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     std::ifstream err(dir / "err.txt");
     const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("DejaVu Sans (Debian package fonts-dejavu-core)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Play (Debian package fonts-play)"), std::string::npos) << text;
 }
 
 }  // namespace

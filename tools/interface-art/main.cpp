@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Draws the interface's own pictures that carry no words (the help pager's page dots, the
-// equipped bar's empty slots, the store's item icons and their equipped frame, the store bubbles' plain balloon, the
-// sound switches' speakers) into the build's resource folder:
+// Draws the interface's own pictures that no language changes (the title logo, the pilot beside
+// it, the help pager's page dots, the equipped bar's empty slots, the store's item icons and their
+// equipped frame, the store bubbles' plain balloon, the sound switches' speakers) into the
+// build's resource folder:
 //   voltrix-interface-art OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/Interface/<name>.png. The names are those scenes/InterfaceArt.h uses.
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,13 +14,14 @@
 #include <iostream>
 #include <string>
 
+#include "engine/render/FontLocator.h"
 #include "scenes/SceneStyle.h"
 #include "tools/language-images/Canvas.h"
+#include "tools/language-images/LitLogo.h"
 #include "tools/language-images/Pictograms.h"
 
 namespace {
 
-constexpr engine::Color kEdge{0.20f, 0.85f, 1.00f, 0.55f};
 constexpr engine::Color kSlot{0.08f, 0.10f, 0.20f, 0.92f};
 constexpr engine::Color kMark{0.92f, 0.95f, 1.00f, 0.55f};
 
@@ -30,16 +33,15 @@ struct Picture {
 
 // An empty slot of the equipped bar with a faint sign of its category.
 void Slot(Canvas& c, const std::function<void(Canvas&)>& sign) {
-    c.Panel({0, 0, c.Width(), c.Height()}, 28, 6, kSlot, kEdge);
+    c.FramedPanel({0, 0, c.Width(), c.Height()}, style::kSmallFrameRadius, kSlot);
     sign(c);
 }
 
 constexpr engine::Color kItem{0.10f, 0.22f, 0.40f, 1};
-constexpr engine::Color kItemEdge{0.20f, 0.85f, 1.00f, 1};
 
 // A store item: a lit slot with the item's sign in the accent colours.
 void Item(Canvas& c, const std::function<void(Canvas&)>& sign) {
-    c.Panel({0, 0, c.Width(), c.Height()}, 36, 8, kItem, kItemEdge);
+    c.FramedPanel({0, 0, c.Width(), c.Height()}, style::kSmallFrameRadius, kItem);
     sign(c);
 }
 
@@ -100,11 +102,57 @@ void Stroke(Canvas& c, Point a, Point b, float width, engine::Color color) {
 
 // A store bubble's balloon without words, the shape of the lettered ones.
 void PlainBalloon(Canvas& c) {
-    c.Panel({0, 0, c.Width(), c.Height()}, 48, 6, {style::kPanel.r, style::kPanel.g, style::kPanel.b, 1},
-            style::kAccent);
+    c.FramedPanel({0, 0, c.Width(), c.Height()}, style::kFrameRadius,
+                  {style::kPanel.r, style::kPanel.g, style::kPanel.b, 1});
+}
+
+constexpr engine::Color kOutline{0.02f, 0.05f, 0.14f, 1};
+constexpr engine::Color kSuit{0.86f, 0.91f, 1.00f, 1};
+constexpr engine::Color kSuitShade{0.62f, 0.70f, 0.84f, 1};
+constexpr engine::Color kPack{0.34f, 0.39f, 0.50f, 1};
+constexpr engine::Color kVisor{0.08f, 0.50f, 0.82f, 1};
+
+struct Part {
+    PixelRect r;
+    float radius;
+    engine::Color color;
+};
+
+// The pilot hovering, turned towards the title on its left: helmet and visor, suit, the jet
+// pack on its back, each part over a dark outline so the figure reads against the shaft.
+void Pilot(Canvas& c) {
+    const Part parts[] = {
+        {{128, 110, 62, 110}, 16, kPack},                   // the jet pack
+        {{138, 212, 42, 22}, 6, {0.20f, 0.23f, 0.30f, 1}},  // its nozzle
+        {{122, 205, 26, 70}, 12, kSuitShade},               // the far leg
+        {{92, 205, 28, 72}, 12, kSuit},                     // the near leg
+        {{118, 266, 34, 22}, 9, kPack},                     // boots
+        {{86, 268, 36, 22}, 9, kPack},
+        {{84, 112, 74, 106}, 26, kSuit},          // the body
+        {{84, 150, 74, 12}, 4, style::kAccent},   // the suit's stripe
+        {{66, 124, 26, 78}, 13, kSuitShade},      // the near arm
+        {{70, 32, 92, 92}, 46, kSuit},            // the helmet
+        {{66, 56, 66, 42}, 20, kVisor},           // the visor
+        {{76, 62, 28, 10}, 5, {1, 1, 1, 0.75f}},  // light on the visor
+    };
+    constexpr int kLine = 4;
+    for (const Part& p : parts)
+        if (p.color.a >= 1)
+            c.FillRoundedRect({p.r.x - kLine, p.r.y - kLine, p.r.w + 2 * kLine, p.r.h + 2 * kLine}, p.radius + kLine,
+                              kOutline);
+    for (const Part& p : parts) c.FillRoundedRect(p.r, p.radius, p.color);
+}
+
+// The jet's flame, its root at the top: orange, then yellow, then a white core.
+void Flame(Canvas& c) {
+    c.FillConvex({{6, 0}, {56, 0}, {31, 100}}, {1.00f, 0.50f, 0.12f, 0.85f});
+    c.FillConvex({{16, 0}, {46, 0}, {31, 66}}, {1.00f, 0.86f, 0.35f, 1});
+    c.FillConvex({{24, 0}, {38, 0}, {31, 32}}, {1, 1, 0.95f, 1});
 }
 
 const Picture kPictures[] = {
+    {"menu-pilot", 240, 320, Pilot},
+    {"menu-pilot-flame", 62, 100, Flame},
     {"speaker-on", 120, 120,
      [](Canvas& c) {  // playing: the speaker and two waves
          Speaker(c, style::kText);
@@ -187,6 +235,23 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     if (error) {
         std::cerr << "voltrix-interface-art: cannot make " << folder << ": " << error.message() << "\n";
+        return 1;
+    }
+    if (TTF_Init() != 0) {
+        std::cerr << "voltrix-interface-art: " << TTF_GetError() << "\n";
+        return 1;
+    }
+    const std::string titleFont = engine::FontLocator::Find("sans-bold");
+    auto logo = titleFont.empty() ? nullptr : LitLogo(titleFont, "VOLTRIX", 200);
+    TTF_Quit();
+    if (!logo) {
+        std::cerr << "voltrix-interface-art: cannot letter the title: needs "
+                  << engine::FontLocator::Describe("sans-bold") << "\n";
+        return 1;
+    }
+    if (!logo->SavePng((folder / "title-logo.png").string())) {
+        std::cerr << "voltrix-interface-art: cannot write " << folder / "title-logo.png"
+                  << "\n";
         return 1;
     }
     for (const Picture& picture : kPictures) {

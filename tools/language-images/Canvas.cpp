@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "scenes/SceneStyle.h"
+
 namespace {
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -69,6 +71,22 @@ void Canvas::Frame(PixelRect r, float radius, float border, engine::Color edge) 
             const float outsideInner = Clamp01(0.5f + RoundedRectDistance(px, py, inner, innerRadius));
             Blend(x, y, edge, inside * outsideInner);
         }
+}
+
+void Canvas::FramedPanel(PixelRect r, float radius) { FramedPanel(r, radius, style::kFrameFill); }
+
+void Canvas::FramedPanel(PixelRect r, float radius, engine::Color fill) {
+    const float rim = style::kFrameRimWidth;
+    Panel(r, radius, rim, fill, style::kFrameRim);
+    const int b = static_cast<int>(rim);
+    const PixelRect inside{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
+    const float lit = inside.h * style::kFrameLightShare, round = std::max(radius - rim, 0.0f);
+    for (int y = inside.y; y < inside.y + static_cast<int>(lit); ++y) {
+        const float fade = 1 - static_cast<float>(y - inside.y) / lit;
+        for (int x = inside.x; x < inside.x + inside.w; ++x)
+            Blend(x, y, {1, 1, 1, style::kFrameLight * fade},
+                  0.5f - RoundedRectDistance(x + 0.5f, y + 0.5f, inside, round));
+    }
 }
 
 void Canvas::FillCircle(Point c, float radius, engine::Color color) {

@@ -33,15 +33,20 @@ public:
     void Panel(PixelRect r, float radius, float border, engine::Color fill, engine::Color edge);
     // A rounded frame `border` pixels wide with nothing inside: what lies below shows through.
     void Frame(PixelRect r, float radius, float border, engine::Color edge);
+    // The interface's one frame (scenes/SceneStyle.h): its rim, its fill (or `fill`) and the
+    // light over the top of the fill.
+    void FramedPanel(PixelRect r, float radius);
+    void FramedPanel(PixelRect r, float radius, engine::Color fill);
     void FillCircle(Point centre, float radius, engine::Color color);
     // A convex polygon, its corners in either turning order.
     void FillConvex(const std::vector<Point>& corners, engine::Color color);
     // Lays `source` over the canvas with its top-left corner at (x, y).
     void Compose(const SDL_Surface& source, int x, int y);
+    // Lays `color` over one pixel, `coverage` of it (0 to 1); outside the canvas, nothing.
+    void Blend(int x, int y, engine::Color color, float coverage);
 
     bool SavePng(const std::string& file) const;
 
 private:
-    void Blend(int x, int y, engine::Color color, float coverage);
     SDL_Surface* surface;
 };

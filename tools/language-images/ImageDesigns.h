@@ -14,7 +14,7 @@ enum class ImageKind {
     Label,        // a caption in the text colour
     ItemTitle,    // a store item's name in the crystal yellow
     Bar,          // a store category bar
-    Button,       // a round button with its word
+    Button,       // a button's word, over the face its control draws
     WideButton,   // a control scheme's bar
     Balloon,      // a help or alert balloon, its title along the top
     TallBalloon,  // the same, as tall as a store bubble's lines and close label need

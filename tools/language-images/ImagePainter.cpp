@@ -23,7 +23,8 @@ Look LookOf(ImageKind kind) {
         case ImageKind::Label: return {560, 110, {10, 5, 540, 100}, {style::kText, kShadow, 0.06f, 80, 24}};
         case ImageKind::ItemTitle: return {640, 100, {10, 5, 620, 90}, {style::kCrystalYellow, kShadow, 0.06f, 70, 22}};
         case ImageKind::Bar: return {1000, 110, {40, 12, 920, 86}, {style::kAccent, kShadow, 0, 64, 24}};
-        case ImageKind::Button: return {520, 170, {40, 25, 440, 120}, {style::kBackground, kShadow, 0, 84, 24}};
+        // Only the words: the control under them draws the button's face and its looks.
+        case ImageKind::Button: return {520, 170, {60, 25, 400, 120}, {style::kText, kShadow, 0, 84, 24}};
         // The bar keeps its right end clear for the lamp that shows the chosen scheme.
         case ImageKind::WideButton: return {1000, 160, {40, 25, 820, 110}, {style::kText, kShadow, 0, 60, 22}};
         case ImageKind::Balloon: return {900, 520, {50, 30, 800, 130}, {style::kCrystalYellow, kShadow, 0.05f, 72, 24}};
@@ -39,15 +40,12 @@ Look LookOf(ImageKind kind) {
 // The shape behind the words.
 void PaintBackdrop(Canvas& canvas, ImageKind kind) {
     PixelRect all{0, 0, canvas.Width(), canvas.Height()};
-    Color panel = style::kPanel;
-    panel.a = 0.95f;
     switch (kind) {
-        case ImageKind::Bar: canvas.Panel(all, 24, 4, panel, style::kAccent); break;
-        case ImageKind::Button: canvas.Panel(all, 60, 6, style::kAccent, style::kText); break;
-        case ImageKind::WideButton: canvas.Panel(all, 40, 5, panel, style::kAccent); break;
+        case ImageKind::Bar:
+        case ImageKind::WideButton: canvas.FramedPanel(all, style::kSmallFrameRadius); break;
         case ImageKind::Balloon:
         case ImageKind::TallBalloon:
-        case ImageKind::Tutorial: canvas.Panel(all, 48, 6, panel, style::kAccent); break;
+        case ImageKind::Tutorial: canvas.FramedPanel(all, style::kFrameRadius); break;
         case ImageKind::LoadingBar: canvas.FillRoundedRect(all, 30, style::kCrystalYellow); break;
         default: break;
     }

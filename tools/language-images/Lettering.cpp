@@ -33,7 +33,9 @@ std::vector<std::string> Words(std::string_view text) {
 
 }  // namespace
 
-Lettering::Lettering(const std::string& fontFile) : font(TTF_OpenFont(fontFile.c_str(), 64)) {}
+Lettering::Lettering(const std::string& fontFile, bool emboldened) : font(TTF_OpenFont(fontFile.c_str(), 64)) {
+    if (font && emboldened) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+}
 
 Lettering::~Lettering() {
     if (font) TTF_CloseFont(font);

@@ -22,7 +22,9 @@ struct LetteringStyle {
 
 class Lettering {
 public:
-    explicit Lettering(const std::string& fontFile);
+    // `emboldened`: the face's glyphs drawn heavier than the file draws them, for a face that
+    // has no bold of its own.
+    Lettering(const std::string& fontFile, bool emboldened);
     ~Lettering();
     Lettering(const Lettering&) = delete;
     Lettering& operator=(const Lettering&) = delete;

@@ -26,7 +26,7 @@ namespace {
 struct LanguageFolder {
     const char* name;  // the device language the folder is named after
     std::unique_ptr<LanguageMaster> (*table)();
-    const char* fontFamily;
+    const char* fontFamily;  // the interface's display weight, in a face that has the language
 };
 
 std::unique_ptr<LanguageMaster> English() { return std::make_unique<LanguageEnglish>(); }
@@ -36,8 +36,11 @@ std::unique_ptr<LanguageMaster> Chinese() { return std::make_unique<LanguageChin
 // Every Chinese desktop, simplified or traditional, reads the one Chinese table. French and
 // Polish desktops get no folder: their interface shows the texts without these images.
 const LanguageFolder kFolders[] = {
-    {"English", English, "sans-bold"},     {"Portuguese", Portuguese, "sans-bold"}, {"Chinese", Chinese, "cjk"},
-    {"ChineseSimplified", Chinese, "cjk"}, {"ChineseTraditional", Chinese, "cjk"},
+    {"English", English, "sans-bold"},
+    {"Portuguese", Portuguese, "sans-bold"},
+    {"Chinese", Chinese, "cjk-bold"},
+    {"ChineseSimplified", Chinese, "cjk-bold"},
+    {"ChineseTraditional", Chinese, "cjk-bold"},
 };
 
 bool Fail(const std::string& message) {
@@ -66,7 +69,7 @@ bool WriteFolder(const std::filesystem::path& root, const LanguageFolder& folder
     if (fontFile.empty())
         return Fail("no font for " + std::string(folder.name) + ": " +
                     engine::FontLocator::Describe(folder.fontFamily));
-    Lettering lettering(fontFile);
+    Lettering lettering(fontFile, engine::FontLocator::Emboldened(folder.fontFamily));
     if (!lettering.IsOpen()) return Fail(fontFile + ": " + TTF_GetError());
     auto table = folder.table();
     std::set<std::string_view> written;

@@ -63,8 +63,10 @@ TEST_F(FontLocatorTest, FamiliesResolveToTheirFilesWithFallbacks) {
         {"sans-bold", {debian}, sans},   // no bold face: regular text beats no text
         {"sans", {flat, debian}, sans},  // DejaVu wherever it is beats Noto in an earlier folder
         {"sans", {flat}, noto},
+        {"symbols", {flat, debian}, sans},
         {"cjk", {debian}, cjk},
-        {"cjk", {flat}, ""},  // a Latin font would only draw boxes
+        {"cjk-bold", {debian}, cjk},  // the one face, drawn emboldened
+        {"cjk", {flat}, ""},          // a Latin font would only draw boxes
         {"sans", {empty}, ""},
         {"sans", {}, ""},
         {"sans", {(root_ / "missing").string()}, ""},
@@ -76,6 +78,13 @@ TEST_F(FontLocatorTest, FamiliesResolveToTheirFilesWithFallbacks) {
 
     const std::string bold = Touch(debian, "dejavu/DejaVuSans-Bold.ttf");
     EXPECT_EQ(FontLocator::FindIn("sans-bold", {debian}), bold);
+    // The interface's own family, where it is installed, beats the stand-in; the symbols stay.
+    const std::string play = Touch(flat, "Play-Regular.ttf"), playBold = Touch(debian, "play/Play-Bold.ttf");
+    EXPECT_EQ(FontLocator::FindIn("sans", {debian, flat}), play);
+    EXPECT_EQ(FontLocator::FindIn("sans-bold", {flat, debian}), playBold);
+    EXPECT_EQ(FontLocator::FindIn("symbols", {flat, debian}), sans);
+    EXPECT_TRUE(FontLocator::Emboldened("cjk-bold"));
+    EXPECT_FALSE(FontLocator::Emboldened("cjk") || FontLocator::Emboldened("sans-bold"));
 }
 
 TEST_F(FontLocatorTest, OverrideFolderComesFirst) {
@@ -97,12 +106,15 @@ TEST_F(FontLocatorTest, FontconfigNamesTheFacesThatCoverEachFamily) {
         const char* family;
         const char* file;
     };
-    for (const Case& c : {Case{"sans", "DejaVuSans.ttf"}, Case{"", "DejaVuSans.ttf"},
-                          Case{"sans-bold", "DejaVuSans-Bold.ttf"}, Case{"cjk", "wqy-microhei.ttc"}}) {
+    // Play comes as TrueType and OpenType both: either file is the face.
+    for (const Case& c :
+         {Case{"sans", "Play-Regular"}, Case{"", "Play-Regular"}, Case{"sans-bold", "Play-Bold"},
+          Case{"symbols", "DejaVuSans"}, Case{"cjk", "wqy-microhei"}, Case{"cjk-bold", "wqy-microhei"}}) {
         SCOPED_TRACE(c.family);
-        EXPECT_EQ(fs::path(FontLocator::Find(c.family)).filename(), c.file);
+        EXPECT_EQ(fs::path(FontLocator::Find(c.family)).stem(), c.file);
     }
     EXPECT_NE(FontLocator::Describe("cjk").find("fonts-wqy-microhei"), std::string::npos);
+    EXPECT_NE(FontLocator::Describe("sans").find("fonts-play"), std::string::npos);
 }
 
 // With no face for Chinese the Chinese texts still show, in the Latin face, and the log says

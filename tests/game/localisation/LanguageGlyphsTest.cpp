@@ -38,7 +38,9 @@ TEST(LanguageGlyphs, EveryCharacterOfEachTableIsInItsFont) {
         const char* family;
     };
     Case cases[] = {{std::make_unique<LanguageEnglish>(), "sans"},
+                    {std::make_unique<LanguageEnglish>(), "sans-bold"},
                     {std::make_unique<LanguagePortuguese>(), "sans"},
+                    {std::make_unique<LanguagePortuguese>(), "sans-bold"},
                     {std::make_unique<LanguageChinese>(), "cjk"}};
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     for (const auto& c : cases) {

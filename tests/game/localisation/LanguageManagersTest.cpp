@@ -61,7 +61,7 @@ protected:
         engine::SceneManager::RegisterScene(1, "game", [device](engine::Scene&) {
             auto& screens = GameObject::Create("Screens");
             auto& menu = GameObject::Create("MainMenu", screens);
-            Text(menu, "menuTxtPlay");
+            Text(menu, "menuTxtPlay").font = "sans-bold";
             Text(menu, "scoreNewBestText").fontSize = 60;
             auto& store = GameObject::Create("StorePanel", screens);
             store.SetActive(false);
@@ -87,6 +87,8 @@ protected:
             auto& texts = GameObject::Create("MultilanguageManager", managers).AddComponent<MultilanguageManager>();
             texts.readDeviceLanguage = [device] { return device; };
             texts.arialFont = "cjk";
+            texts.boldFont = "sans-bold";
+            texts.arialBoldFont = "cjk-bold";
             auto& images = GameObject::Create("LanguageManager", managers).AddComponent<LanguageManager>();
             images.readDeviceLanguage = [device] { return device; };
         });
@@ -145,19 +147,21 @@ TEST_F(LanguageManagers, TheDesktopLanguageChoosesTheTableTheFontAndTheImageFold
         const char* play;     // menuTxtPlay
         const char* youHave;  // all eight store labels
         const char* slide;    // controlSlideToShootTitle
-        const char* font;     // of every text element
+        const char* font;     // of every text element at the text weight
+        const char* display;  // of menuTxtPlay, at the display weight
         const char* newBest;
         float newBestSize;
         const char* folder;  // the images' folder; empty: none supplied
     };
     const Case cases[] = {
-        {SystemLanguage::Portuguese, "jogar", "você tem", "deslize para atirar", "sans", "Recorde!", 40,
+        {SystemLanguage::Portuguese, "jogar", "você tem", "deslize para atirar", "sans", "sans-bold", "Recorde!", 40,
          "Language-Portuguese"},
-        {SystemLanguage::Polish, "play", "you have", "slide to shoot", "sans", "new best", 60, "Language-Polish"},
-        {SystemLanguage::ChineseTraditional, "游戏", "你拥有", "滑动射击", "cjk", "新最高分", 60,
+        {SystemLanguage::Polish, "play", "you have", "slide to shoot", "sans", "sans-bold", "new best", 60,
+         "Language-Polish"},
+        {SystemLanguage::ChineseTraditional, "游戏", "你拥有", "滑动射击", "cjk", "cjk-bold", "新最高分", 60,
          "Language-ChineseTraditional"},
-        {SystemLanguage::French, "play", "you have", "slide to shoot", "sans", "new best", 60, ""},
-        {SystemLanguage::Unknown, "play", "you have", "slide to shoot", "sans", "new best", 60, ""},
+        {SystemLanguage::French, "play", "you have", "slide to shoot", "sans", "sans-bold", "new best", 60, ""},
+        {SystemLanguage::Unknown, "play", "you have", "slide to shoot", "sans", "sans-bold", "new best", 60, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(engine::SystemLanguageName(c.device)));
@@ -165,8 +169,9 @@ TEST_F(LanguageManagers, TheDesktopLanguageChoosesTheTableTheFontAndTheImageFold
         EXPECT_EQ(TextNamed("menuTxtPlay").text, c.play);
         for (const char* label : kYouHaveLabels) EXPECT_EQ(TextNamed(label).text, c.youHave) << label;
         EXPECT_EQ(TextNamed("controlSlideToShootTitle").text, c.slide);
-        for (const char* name : {"menuTxtPlay", "controlSlideToShootTitle", "alertTxtAdsFailureDescription"})
+        for (const char* name : {"controlSlideToShootTitle", "alertTxtAdsFailureDescription"})
             EXPECT_EQ(TextNamed(name).font, c.font) << name;
+        EXPECT_EQ(TextNamed("menuTxtPlay").font, c.display);
         EXPECT_EQ(TextNamed("scoreNewBestText").text, c.newBest);
         EXPECT_EQ(TextNamed("scoreNewBestText").fontSize, c.newBestSize);
 
@@ -258,7 +263,7 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
         const char* logo;
         const char* newBest;  // the score panel's label, as it is left
         float newBestSize;
-        const char* font;  // of every text element; empty: each keeps its own
+        const char* font;  // of every text element (or its display weight); empty: each keeps its own
     };
     const Case cases[] = {
         {SystemLanguage::Portuguese, Language::Portuguese, "Language-Portuguese/StorePanel/store_logo.png", "Recorde!",
@@ -297,7 +302,7 @@ TEST(GameSceneLanguage, TheGameShowsTheChosenLanguageWithTheBuildsImages) {
             bool keyed = false;
             for (const auto& element : MultilanguageManager::TextElements()) keyed = keyed || element.name == o.name();
             if (keyed && *c.font) {
-                EXPECT_EQ(text->font, c.font) << o.name();
+                EXPECT_TRUE(text->font == c.font || text->font == std::string(c.font) + "-bold") << o.name();
             }
             return false;
         });
