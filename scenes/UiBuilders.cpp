@@ -181,9 +181,7 @@ engine::Toggle& Toggle(const std::string& name, engine::GameObject& parent, engi
 engine::Toggle& Switch(const std::string& name, engine::GameObject& parent, engine::Rect rect, const Action& action,
                        SwitchReads reads, std::optional<engine::Rect> words) {
     auto& toggle = Toggle(name, parent, rect, action);
-    toggle.normal.color = style::kButton;
-    toggle.pressed.color = style::kButtonPressed;
-    toggle.disabled.color = style::kButtonDisabled;
+    style::StyleButton(toggle, style::ButtonSizeOf(rect));
     const engine::Rect area = words.value_or(engine::Rect{0, 0, rect.w, rect.h});
     const TextStyle look{style::kSmallSize, style::kText, style::kBoldFont, engine::TextAlign::Center};
     engine::Text& on = TableText("menuTxtSwitchOn", toggle.gameObject(), area, look);
@@ -207,12 +205,19 @@ engine::Slider& Slider(const std::string& name, engine::GameObject& parent, engi
     slider.step = step;
     const float trackHeight = rect.h * 0.2f, trackY = (rect.h - trackHeight) * 0.5f;
     const float handleWidth = rect.h * 0.4f, handleHeight = rect.h * 0.7f;
-    Box(name + "Track", slider.gameObject(), {0, trackY, rect.w, trackHeight}, style::kButton).raycastTarget = false;
+    // Rounded as the buttons are: the track and its fill pills, the handle a rounded tile, the
+    // focus ring a pill round the whole.
+    for (engine::Look* look : {&slider.normal, &slider.pressed, &slider.disabled}) look->shape.radius = rect.h / 2;
+    auto& track = Box(name + "Track", slider.gameObject(), {0, trackY, rect.w, trackHeight}, style::kButton);
+    track.raycastTarget = false;
+    track.shape.radius = trackHeight / 2;
     auto& fill = Box(name + "Fill", slider.gameObject(), {0, trackY, 0, trackHeight}, style::kAccent);
     fill.raycastTarget = false;
+    fill.shape.radius = trackHeight / 2;
     auto& handle = Box(name + "Handle", slider.gameObject(),
                        {-handleWidth * 0.5f, (rect.h - handleHeight) * 0.5f, handleWidth, handleHeight}, style::kText);
     handle.raycastTarget = false;
+    handle.shape.radius = handleWidth / 2;
     slider.fill = &fill;
     slider.handle = &handle;
     slider.onValueChanged.Subscribe([action](float) {
