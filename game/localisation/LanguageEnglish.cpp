@@ -145,7 +145,7 @@ LanguageEnglish::LanguageEnglish() {
     keysTxtPauseMouse = "the pause button, top left";
     keysTxtEscape = "Escape or Backspace";
     keysTxtPauseGamepad = "Start or B";
-    keysTxtBackMouse = "the menu or ✕ button";
+    keysTxtBackMouse = "the menu or × button";
     keysTxtBackGamepad = "B or Back";
     keysTxtNavigateMouse = "click; the wheel scrolls";
     keysTxtNavigateKeyboard = "arrows, then Enter or Space";

@@ -144,7 +144,7 @@ LanguagePortuguese::LanguagePortuguese() {
     keysTxtPauseMouse = "o botão de pausa, no alto à esquerda";
     keysTxtEscape = "Esc ou Backspace";
     keysTxtPauseGamepad = "Start ou B";
-    keysTxtBackMouse = "o botão menu ou ✕";
+    keysTxtBackMouse = "o botão menu ou ×";
     keysTxtBackGamepad = "B ou Back";
     keysTxtNavigateMouse = "clique; a roda rola";
     keysTxtNavigateKeyboard = "setas, depois Enter ou Espaço";
